@@ -1,0 +1,400 @@
+#include "calendar/SimpleCalEvents.h"
+
+#include "controls/TolvaneGenUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+const char* const YearName = "Year";
+const char* const MonthName = "Month";
+const char* const DayName = "Day";
+const char* const ValueName = "value";
+const char* const RootName = "Events";
+
+// pugixml keeps whitespace-only text out of the tree, so the indentation of a written
+// file never comes back as content.
+constexpr unsigned ParseOptions = pugi::parse_full;
+constexpr unsigned SaveOptions = pugi::format_indent | pugi::format_no_declaration;
+
+struct TValueText
+{
+    char Digits[8];
+};
+
+TValueText ValueText(Word Value)
+{
+    TValueText Text{};
+    std::to_chars(Text.Digits, Text.Digits + sizeof Text.Digits - 1, Value);
+    return Text;
+}
+
+// Text that is not a decimal integer counts as 0, which no purge limit lies below.
+long long ValueNumber(const char* Text)
+{
+    long long Number = 0;
+    const char* End = Text + std::strlen(Text);
+    const auto [Stop, Error] = std::from_chars(Text, End, Number);
+    return Error == std::errc() && Stop == End ? Number : 0;
+}
+
+long long PurgeLimit(const char* Name, Word Year, Word Month, Word Day)
+{
+    if (std::strcmp(Name, YearName) == 0)
+        return Year;
+    if (std::strcmp(Name, MonthName) == 0)
+        return Month;
+    if (std::strcmp(Name, DayName) == 0)
+        return Day;
+    return 0;
+}
+
+pugi::xml_node FindChild(pugi::xml_node Parent, const char* Name, Word Value, bool Create)
+{
+    if (!Parent)
+        return {};
+    const TValueText Text = ValueText(Value);
+    for (pugi::xml_node Child = Parent.first_child(); Child; Child = Child.next_sibling()) {
+        if (Child.type() != pugi::node_element || std::strcmp(Child.name(), Name) != 0)
+            continue;
+        const pugi::xml_attribute Attribute = Child.attribute(ValueName);
+        if (Attribute && std::strcmp(Attribute.value(), Text.Digits) == 0)
+            return Child;
+    }
+    if (!Create)
+        return {};
+    pugi::xml_node Child = Parent.append_child(Name);
+    Child.append_attribute(ValueName).set_value(Text.Digits);
+    return Child;
+}
+
+bool PurgeNode(pugi::xml_node Node, Word Year, Word Month, Word Day)
+{
+    bool Removed = false;
+    pugi::xml_node Next;
+    for (pugi::xml_node Child = Node.first_child(); Child; Child = Next) {
+        Next = Child.next_sibling();
+        const pugi::xml_attribute Attribute = Child.attribute(ValueName);
+        if (!Attribute)
+            continue;
+        const long long Value = ValueNumber(Attribute.value());
+        if (Value <= 0)
+            continue;
+        const long long Limit = PurgeLimit(Child.name(), Year, Month, Day);
+        if (Value < Limit) {
+            Node.remove_child(Child);
+            Removed = true;
+        } else if (Value == Limit && PurgeNode(Child, Year, Month, Day)) {
+            Removed = true;
+            if (!Child.first_child())
+                Node.remove_child(Child);
+        }
+    }
+    return Removed;
+}
+
+// Drops the characters XML 1.0 cannot carry (C0 controls other than tab, CR and LF),
+// holds line breaks as single LF, as a parsed file does, and cuts trailing blanks and
+// line breaks.
+QString StoredForm(const QString& Text)
+{
+    QString Result;
+    Result.reserve(Text.size());
+    for (qsizetype Index = 0; Index < Text.size(); ++Index) {
+        const char16_t Code = Text[Index].unicode();
+        if (Code == u'\r') {
+            Result += u'\n';
+            if (Index + 1 < Text.size() && Text[Index + 1] == u'\n')
+                ++Index;
+        } else if (Code >= u' ' || Code == u'\t' || Code == u'\n') {
+            Result += QChar(Code);
+        }
+    }
+    qsizetype Length = Result.size();
+    while (Length > 0 && Result[Length - 1].unicode() <= u' ')
+        --Length;
+    Result.truncate(Length);
+    return Result;
+}
+
+// The note held by a Day element, with LF line breaks.
+QString StoredText(pugi::xml_node DayNode, const QString& FileName)
+{
+    const pugi::xml_node Content = DayNode.first_child();
+    if (!Content)
+        return {};
+    const pugi::xml_node_type Type = Content.type();
+    if (Content.next_sibling() || (Type != pugi::node_pcdata && Type != pugi::node_cdata))
+        throw std::runtime_error(
+            QStringLiteral("The note of day %1 in \"%2\" is not plain text")
+                .arg(QString::fromUtf8(DayNode.attribute(ValueName).value()), FileName)
+                .toStdString());
+    return QString::fromUtf8(Content.value());
+}
+
+bool SameTextIgnoringAsciiCase(const QString& Left, const QString& Right)
+{
+    if (Left.size() != Right.size())
+        return false;
+    auto Fold = [](char16_t Code) -> char16_t {
+        return Code >= u'A' && Code <= u'Z' ? Code - u'A' + u'a' : Code;
+    };
+    for (qsizetype Index = 0; Index < Left.size(); ++Index)
+        if (Fold(Left[Index].unicode()) != Fold(Right[Index].unicode()))
+            return false;
+    return true;
+}
+
+// Every line of the file ends with CR LF, including the line breaks inside notes.
+class TCrLfWriter : public pugi::xml_writer
+{
+public:
+    explicit TCrLfWriter(QByteArray& Output) : FOutput(Output) {}
+
+    void write(const void* Data, size_t Size) override
+    {
+        const char* Rest = static_cast<const char*>(Data);
+        const char* End = Rest + Size;
+        while (Rest < End) {
+            const char* LineFeed = static_cast<const char*>(std::memchr(Rest, '\n', End - Rest));
+            if (!LineFeed) {
+                FOutput.append(Rest, End - Rest);
+                return;
+            }
+            FOutput.append(Rest, LineFeed - Rest);
+            FOutput.append("\r\n", 2);
+            Rest = LineFeed + 1;
+        }
+    }
+
+private:
+    QByteArray& FOutput;
+};
+
+// Line and column (both from 1, the column in characters) of a byte offset in UTF-8 text.
+std::pair<int, int> LineAndColumn(const QByteArray& Text, qsizetype Offset)
+{
+    int Line = 1;
+    int Column = 1;
+    const qsizetype Stop = std::min(Offset, Text.size());
+    for (qsizetype Index = 0; Index < Stop; ++Index) {
+        const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
+        if (Byte == '\n') {
+            ++Line;
+            Column = 1;
+        } else if ((Byte & 0xC0) != 0x80) {
+            ++Column;
+        }
+    }
+    return {Line, Column};
+}
+
+} // namespace
+
+TSimpleCalendarEvents::TSimpleCalendarEvents() = default;
+
+TSimpleCalendarEvents::~TSimpleCalendarEvents() = default;
+
+void TSimpleCalendarEvents::SetEnabled(bool Value)
+{
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    if (Value)
+        OpenDocument();
+    else
+        ReleaseDocument();
+    Changed();
+}
+
+void TSimpleCalendarEvents::SetFileName(const QString& Value)
+{
+    if (SameTextIgnoringAsciiCase(Value, FFileName))
+        return;
+    FFileName = Value;
+    FHasFileName = TrimmedLength(Value) > 0;
+    OpenDocument();
+    Changed();
+}
+
+bool TSimpleCalendarEvents::HasEvent(Word Year, Word Month, Word Day) const
+{
+    return Locate(Year, Month, Day, false);
+}
+
+QString TSimpleCalendarEvents::GetEventText(Word Year, Word Month, Word Day) const
+{
+    if (!Locate(Year, Month, Day, false))
+        return {};
+    return StoredText(FCache.DayNode, FFileName).replace(u'\n', QStringLiteral("\r\n"));
+}
+
+bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const QString& Text)
+{
+    const QString Note = StoredForm(Text);
+    if (FDocument && TrimmedLength(Note) == 0) {
+        if (!Locate(Year, Month, Day, false))
+            return false;
+        RemoveLocatedDay();
+    } else {
+        if (!Locate(Year, Month, Day, true))
+            return false;
+        if (StoredText(FCache.DayNode, FFileName) == Note)
+            return false;
+        FCache.DayNode.text().set(Note.toUtf8().constData());
+    }
+    SaveChange();
+    return true;
+}
+
+void TSimpleCalendarEvents::DeleteEventsBefore(Word Year, Word Month, Word Day)
+{
+    if (!FDocument)
+        return;
+    const pugi::xml_node Root = FDocument->document_element();
+    if (!Root || !PurgeNode(Root, Year, Month, Day))
+        return;
+    FCache = {};
+    SaveChange();
+}
+
+void TSimpleCalendarEvents::Assign(const TSimpleCalendarEvents* Source)
+{
+    if (!Source)
+        return;
+    FEnabled = Source->FEnabled;
+    FFileName = Source->FFileName;
+    FShowHints = Source->FShowHints;
+    Changed();
+}
+
+void TSimpleCalendarEvents::Changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+void TSimpleCalendarEvents::OpenDocument()
+{
+    if (!FDocument)
+        FDocument = std::make_unique<pugi::xml_document>();
+    FCache = {};
+    FDocument->reset();
+    FDocumentActive = false;
+    if (!FHasFileName)
+        return;
+    if (QFileInfo::exists(FFileName))
+        LoadFile();
+    if (!FDocument->document_element()) {
+        FDocument->append_child(pugi::node_declaration).append_attribute("version") = "1.0";
+        FDocument->append_child(RootName);
+    }
+    FDocumentActive = true;
+}
+
+void TSimpleCalendarEvents::LoadFile()
+{
+    QFile File(FFileName);
+    if (!File.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Cannot read the notes file \"%1\": %2")
+                                     .arg(FFileName, File.errorString())
+                                     .toStdString());
+    const QByteArray Content = File.readAll();
+    const pugi::xml_parse_result Result =
+        FDocument->load_buffer(Content.constData(), Content.size(), ParseOptions);
+    if (Result)
+        return;
+    FDocument->reset();
+    const auto [Line, Column] = LineAndColumn(Content, Result.offset);
+    throw std::runtime_error(
+        QStringLiteral("Cannot read the notes file \"%1\": line %2, column %3: %4")
+            .arg(FFileName)
+            .arg(Line)
+            .arg(Column)
+            .arg(QString::fromUtf8(Result.description()))
+            .toStdString());
+}
+
+void TSimpleCalendarEvents::ReleaseDocument()
+{
+    FCache = {};
+    FDocument.reset();
+    FDocumentActive = false;
+}
+
+bool TSimpleCalendarEvents::IsDocumentEmpty() const
+{
+    return !FDocument || !FDocumentActive || !FDocument->first_child();
+}
+
+bool TSimpleCalendarEvents::Locate(Word Year, Word Month, Word Day, bool Create) const
+{
+    if (IsDocumentEmpty())
+        return false;
+    if (Year != FCache.Year || (!FCache.YearNode && Create)) {
+        FCache = {};
+        FCache.Year = Year;
+        FCache.YearNode = FindChild(FDocument->document_element(), YearName, Year, Create);
+    }
+    if (Month != FCache.Month || (!FCache.MonthNode && Create)) {
+        FCache.Month = Month;
+        FCache.Day = 0;
+        FCache.DayNode = {};
+        FCache.MonthNode = FindChild(FCache.YearNode, MonthName, Month, Create);
+    }
+    if (Day != FCache.Day || (!FCache.DayNode && Create)) {
+        FCache.Day = Day;
+        FCache.DayNode = FindChild(FCache.MonthNode, DayName, Day, Create);
+    }
+    return static_cast<bool>(FCache.DayNode);
+}
+
+// Removes the Day element the cache points at, then its Month and Year when they are
+// left empty. The cache forgets every level it no longer holds, so a second element
+// with the same value is found by the next lookup.
+void TSimpleCalendarEvents::RemoveLocatedDay()
+{
+    TLookupCache& Cache = FCache;
+    Cache.MonthNode.remove_child(Cache.DayNode);
+    Cache.Day = 0;
+    Cache.DayNode = {};
+    if (Cache.MonthNode.first_child())
+        return;
+    Cache.YearNode.remove_child(Cache.MonthNode);
+    Cache.Month = 0;
+    Cache.MonthNode = {};
+    if (Cache.YearNode.first_child())
+        return;
+    FDocument->document_element().remove_child(Cache.YearNode);
+    Cache = {};
+}
+
+// The change stays in memory when the save fails; OnChange still runs so that the
+// calendar shows what the store holds.
+void TSimpleCalendarEvents::SaveChange()
+{
+    try {
+        SaveDocument();
+    } catch (...) {
+        Changed();
+        throw;
+    }
+    Changed();
+}
+
+void TSimpleCalendarEvents::SaveDocument() const
+{
+    QByteArray Content;
+    TCrLfWriter Writer(Content);
+    FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
+    QSaveFile File(FFileName);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Content) != Content.size() || !File.commit())
+        throw std::runtime_error(QStringLiteral("Cannot save the notes file \"%1\": %2")
+                                     .arg(FFileName, File.errorString())
+                                     .toStdString());
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "calendar/SimpleCalDates.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <pugixml.hpp>
+
+// At most one text note per day, kept in an XML file that is rewritten whole after
+// every change. The store does not test Enabled itself: its callers do.
+class TSimpleCalendarEvents
+{
+public:
+    TSimpleCalendarEvents();
+    virtual ~TSimpleCalendarEvents();
+    TSimpleCalendarEvents(const TSimpleCalendarEvents&) = delete;
+    TSimpleCalendarEvents& operator=(const TSimpleCalendarEvents&) = delete;
+
+    bool Enabled() const { return FEnabled; }
+    // Opening the file may throw std::runtime_error (unreadable or malformed file).
+    virtual void SetEnabled(bool Value);
+    const QString& FileName() const { return FFileName; }
+    virtual void SetFileName(const QString& Value);
+    bool HasFileName() const { return FHasFileName; }
+    bool ShowHints() const { return FShowHints; }
+    void SetShowHints(bool Value) { FShowHints = Value; }
+
+    bool HasEvent(Word Year, Word Month, Word Day) const;
+    // Line breaks come back as CR LF.
+    QString GetEventText(Word Year, Word Month, Word Day) const;
+    // Stores, changes or (for blank text) removes the note and saves the file at once.
+    // Returns whether anything changed. A failed save throws; the change stays in memory.
+    bool SetEventText(Word Year, Word Month, Word Day, const QString& Text);
+    // Removes every note dated strictly before the given day.
+    void DeleteEventsBefore(Word Year, Word Month, Word Day);
+    // Copies Enabled, FileName and ShowHints as plain values: nothing is reopened.
+    void Assign(const TSimpleCalendarEvents* Source);
+
+    std::function<void(TSimpleCalendarEvents* Sender)> OnChange;
+
+protected:
+    void Changed();
+
+private:
+    // The last path walked, including paths that found nothing, so that a month without
+    // notes is not searched again on every paint.
+    struct TLookupCache
+    {
+        Word Year = 0;
+        Word Month = 0;
+        Word Day = 0;
+        pugi::xml_node YearNode;
+        pugi::xml_node MonthNode;
+        pugi::xml_node DayNode;
+    };
+
+    void OpenDocument();
+    void LoadFile();
+    void ReleaseDocument();
+    bool IsDocumentEmpty() const;
+    bool Locate(Word Year, Word Month, Word Day, bool Create) const;
+    void RemoveLocatedDay();
+    void SaveChange();
+    void SaveDocument() const;
+
+    std::unique_ptr<pugi::xml_document> FDocument;
+    bool FDocumentActive = false;
+    mutable TLookupCache FCache;
+    bool FEnabled = false;
+    QString FFileName;
+    bool FHasFileName = false;
+    bool FShowHints = false;
+};
