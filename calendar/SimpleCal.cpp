@@ -1,0 +1,753 @@
+#include "calendar/SimpleCal.h"
+
+#include "calendar/SimpleCalButton.h"
+#include "calendar/SimpleHintWin.h"
+#include "controls/TolvaneGenUtils.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr Word FirstYear = 1;
+constexpr Word LastYear = 9999;
+constexpr int LeavePollInterval = 100;
+constexpr int MaxBorder = 49;
+
+// Puts the canvas back as it was when a drawing step ends, also when an
+// OnDrawDate handler throws.
+class TCanvasState
+{
+public:
+    explicit TCanvasState(QPainter& Canvas) : FCanvas(Canvas) { FCanvas.save(); }
+    ~TCanvasState() { FCanvas.restore(); }
+    TCanvasState(const TCanvasState&) = delete;
+    TCanvasState& operator=(const TCanvasState&) = delete;
+
+private:
+    QPainter& FCanvas;
+};
+
+// Text drawn with its top-left corner at (X, Y), without background.
+void DrawTextAt(QPainter& Canvas, int X, int Y, const QString& Text)
+{
+    Canvas.drawText(QPoint(X, Y + Canvas.fontMetrics().ascent()), Text);
+}
+
+TShiftState ShiftStateOf(const QMouseEvent* Event, bool DoubleClick)
+{
+    TShiftState shift;
+    const Qt::KeyboardModifiers modifiers = Event->modifiers();
+    const Qt::MouseButtons buttons = Event->buttons();
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        shift |= ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= ssMiddle;
+    if (DoubleClick)
+        shift |= ssDouble;
+    return shift;
+}
+
+} // namespace
+
+TCustomSimpleCalendar::TCustomSimpleCalendar(QWidget* Owner) : QWidget(Owner)
+{
+    // Moves without a button held drive the hover frame and the month buttons.
+    setMouseTracking(true);
+    FToday = CurrentDate();
+    DecodeDate(FToday, FTodayYear, FTodayMonth, FTodayDay);
+    FDate = FToday;
+    FDateYear = FTodayYear;
+    FDateMonth = FTodayMonth;
+    FTheme.OnChange = [this](TSimpleCalendarTheme*) { SubObjectChanged(); };
+    FPrevButton = std::make_unique<TSimpleCalendarButton>(this, QStringLiteral("SCPREVMON"));
+    FNextButton = std::make_unique<TSimpleCalendarButton>(this, QStringLiteral("SCNEXTMON"));
+    FEvents.OnChange = [this](TSimpleCalendarEvents*) { SubObjectChanged(); };
+    FLayout.CalcMetrics(font());
+    ApplyAutoSize();
+}
+
+TCustomSimpleCalendar::~TCustomSimpleCalendar()
+{
+    FreeHintWindow();
+    FTheme.OnChange = nullptr;
+    FEvents.OnChange = nullptr;
+}
+
+// ---- update lock and redraw ----
+
+void TCustomSimpleCalendar::BeginUpdate()
+{
+    ++FUpdateCount;
+}
+
+void TCustomSimpleCalendar::EndUpdate()
+{
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    Redraw();
+}
+
+void TCustomSimpleCalendar::Redraw()
+{
+    if (FUpdateCount > 0)
+        return;
+    if (FDoubleBuffered)
+        repaint();
+    else
+        update();
+}
+
+void TCustomSimpleCalendar::SubObjectChanged()
+{
+    Redraw();
+}
+
+// ---- properties ----
+
+void TCustomSimpleCalendar::SetAlign(TAlign Value)
+{
+    if (Value == FAlign)
+        return;
+    FAlign = Value;
+    ApplyAutoSize();
+}
+
+void TCustomSimpleCalendar::SetAutoSize(bool Value)
+{
+    if (Value == FAutoSize)
+        return;
+    FAutoSize = Value;
+    ApplyAutoSize();
+    update();
+}
+
+void TCustomSimpleCalendar::SetDate(TDateTime Value)
+{
+    if (Value == FDate)
+        return;
+    FDate = Value;
+    Word day = 0;
+    DecodeDate(FDate, FDateYear, FDateMonth, day);
+    Redraw();
+}
+
+void TCustomSimpleCalendar::SetToday(TDateTime Value)
+{
+    if (Value == FToday)
+        return;
+    FToday = Value;
+    DecodeDate(FToday, FTodayYear, FTodayMonth, FTodayDay);
+    Redraw();
+}
+
+void TCustomSimpleCalendar::SetWeekSetting(Byte& Field, Byte Value)
+{
+    if (Value < 1 || Value > 7 || Value == Field)
+        return;
+    Field = Value;
+    Redraw();
+}
+
+void TCustomSimpleCalendar::SetFirstDayOfWeek(Byte Value)
+{
+    SetWeekSetting(FFirstDayOfWeek, Value);
+}
+
+void TCustomSimpleCalendar::SetWeekendDay1(Byte Value)
+{
+    SetWeekSetting(FWeekendDay1, Value);
+}
+
+void TCustomSimpleCalendar::SetWeekendDay2(Byte Value)
+{
+    SetWeekSetting(FWeekendDay2, Value);
+}
+
+void TCustomSimpleCalendar::SetShowToday(bool Value)
+{
+    if (Value == FShowToday)
+        return;
+    FShowToday = Value;
+    Redraw();
+}
+
+void TCustomSimpleCalendar::SetBorder(int Value)
+{
+    if (Value < 0 || Value > MaxBorder || Value == FBorder)
+        return;
+    FBorder = Value;
+    FLayout.CalcMetrics(font());
+    ApplyAutoSize();
+    Redraw();
+}
+
+void TCustomSimpleCalendar::SetShowOtherMonths(bool Value)
+{
+    if (Value == FShowOtherMonths)
+        return;
+    FShowOtherMonths = Value;
+    Redraw();
+}
+
+// ---- layout and hit-testing ----
+
+int TCustomSimpleCalendar::PreferredWidth()
+{
+    return FLayout.AutoWidth(FBorder);
+}
+
+int TCustomSimpleCalendar::PreferredHeight()
+{
+    return FLayout.AutoHeight(FBorder);
+}
+
+QSize TCustomSimpleCalendar::sizeHint() const
+{
+    return QSize(FLayout.AutoWidth(FBorder), FLayout.AutoHeight(FBorder));
+}
+
+void TCustomSimpleCalendar::ApplyAutoSize()
+{
+    updateGeometry();
+    if (AutoSizing())
+        resize(sizeHint());
+}
+
+void TCustomSimpleCalendar::FontChanged()
+{
+    FLayout.CalcMetrics(font());
+    ApplyAutoSize();
+    Redraw();
+}
+
+void TCustomSimpleCalendar::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        FontChanged();
+}
+
+void TCustomSimpleCalendar::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    // Whoever resizes an automatically sized calendar gets the automatic size back.
+    if (AutoSizing() && size() != sizeHint())
+        resize(sizeHint());
+}
+
+const TSimpleCalendarCell& TCustomSimpleCalendar::Cells(int Column, int Row) const
+{
+    return FCells.at(std::size_t(Column - 1)).at(std::size_t(Row - 1));
+}
+
+bool TCustomSimpleCalendar::DateAt(int X, int Y, Word& Year, Word& Month, Word& Day) const
+{
+    if (!PointInDays(X, Y))
+        return false;
+    const TSimpleCalendarCell& cell = Cells(ColAt(X), RowAt(Y));
+    Year = cell.Year;
+    Month = cell.Month;
+    Day = cell.Day;
+    return true;
+}
+
+Byte TCustomSimpleCalendar::GetAreaAt(int X, int Y) const
+{
+    if (!CalendarRect().contains(X, Y))
+        return AreaNone;
+    if (FLayout.InHeader(Y)) {
+        if (!FShowOtherMonths)
+            return AreaHeader;
+        if (FPrevButton->Rect().contains(X, Y))
+            return AreaPrevButton;
+        if (FNextButton->Rect().contains(X, Y))
+            return AreaNextButton;
+        return AreaHeader;
+    }
+    if (FLayout.InDayNames(Y))
+        return AreaDayNames;
+    const int column = ColAt(X);
+    const TSimpleCalendarCell& cell = Cells(column, RowAt(Y));
+    if (IsToday(cell.Year, cell.Month, cell.Day))
+        return AreaToday;
+    if (DayHasEvent(cell.Year, cell.Month, cell.Day))
+        return AreaEvent;
+    if (cell.Month != FDateMonth)
+        return AreaInactiveDay;
+    if (ColumnIsWeekend(column))
+        return AreaWeekend;
+    return AreaDay;
+}
+
+bool TCustomSimpleCalendar::IsToday(Word Year, Word Month, Word Day) const
+{
+    return Year == FTodayYear && Month == FTodayMonth && Day == FTodayDay;
+}
+
+bool TCustomSimpleCalendar::ColumnIsWeekend(int Column) const
+{
+    const int weekday = ColumnToWeekday(Column, FFirstDayOfWeek - 1);
+    return weekday == FWeekendDay1 || weekday == FWeekendDay2;
+}
+
+bool TCustomSimpleCalendar::DayHasEvent(Word Year, Word Month, Word Day) const
+{
+    return FEvents.Enabled() && FEvents.HasEvent(Year, Month, Day);
+}
+
+// ---- callbacks ----
+
+void TCustomSimpleCalendar::DoDateChange()
+{
+    if (OnDateChange)
+        OnDateChange(this);
+}
+
+void TCustomSimpleCalendar::DoDrawDate(Word AYear, Word AMonth, Word ADay, TColor& BGColour,
+                                       TColor& ElipseColour, TColor& FontColour)
+{
+    if (OnDrawDate)
+        OnDrawDate(this, AYear, AMonth, ADay, BGColour, ElipseColour, FontColour);
+}
+
+void TCustomSimpleCalendar::DoDateClick(Word AYear, Word AMonth, Word ADay)
+{
+    if (OnDateClick)
+        OnDateClick(this, AYear, AMonth, ADay);
+}
+
+// ---- month buttons ----
+
+void TCustomSimpleCalendar::ChangeMonth(bool Forward)
+{
+    Word month = FDateMonth;
+    Word year = FDateYear;
+    if (Forward) {
+        if (year == LastYear && month == 12)
+            return;
+        NextMonth(month, year);
+    } else {
+        if (year == FirstYear && month == 1)
+            return;
+        PrevMonth(month, year);
+    }
+    FDateMonth = month;
+    FDateYear = year;
+    FDate = EncodeDate(year, month, 1);
+    DoDateChange();
+    Redraw();
+}
+
+// ---- painting ----
+
+void TCustomSimpleCalendar::paintEvent(QPaintEvent*)
+{
+    QPainter canvas(this);
+    PaintCalendar(canvas);
+}
+
+void TCustomSimpleCalendar::PaintCalendar(QPainter& Canvas)
+{
+    if (!FDoubleBuffered) {
+        // Nothing clears the surface: what the calendar leaves out keeps the parent's picture.
+        DrawCalendar(Canvas);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(backgroundRole()));
+    {
+        QPainter imageCanvas(&image);
+        imageCanvas.setFont(font());
+        DrawCalendar(imageCanvas);
+    }
+    Canvas.drawImage(0, 0, image);
+}
+
+void TCustomSimpleCalendar::DrawCalendar(QPainter& Canvas)
+{
+    FLayout.CalcCalendarRect(width(), height());
+    const int left = CalendarRect().left();
+    const int top = CalendarRect().top();
+    Canvas.setFont(font());
+    DrawHeader(Canvas, left, top);
+    DrawDayNames(Canvas, left, top + FLayout.HeaderHeight());
+    DrawDays(Canvas, left, top + FLayout.GridTop());
+}
+
+void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas, int Left, int Top)
+{
+    const TCanvasState state(Canvas);
+    QFont bold = Canvas.font();
+    bold.setBold(true);
+    Canvas.setFont(bold);
+    Canvas.setBrush(Qt::NoBrush);
+    Canvas.setPen(ColorToQColor(FTheme.HeaderFontColour()));
+    const QString caption = QLocale::system().standaloneMonthName(FDateMonth, QLocale::LongFormat) +
+                            QLatin1Char(' ') + QString::number(FDateYear);
+    const QSize extent = Canvas.fontMetrics().size(0, caption);
+    FCaptionRect = QRect(Left + (FLayout.CalendarWidth() - extent.width()) / 2,
+                         Top + (FLayout.HeaderHeight() - extent.height()) / 2, extent.width(),
+                         extent.height());
+    DrawTextAt(Canvas, FCaptionRect.left(), FCaptionRect.top(), caption);
+    if (!FShowOtherMonths)
+        return;
+    FPrevButton->SetRect(FLayout.PrevButtonRect());
+    FPrevButton->Draw(Canvas);
+    FNextButton->SetRect(FLayout.NextButtonRect());
+    FNextButton->Draw(Canvas);
+}
+
+void TCustomSimpleCalendar::DrawDayNames(QPainter& Canvas, int Left, int Top)
+{
+    const TCanvasState state(Canvas);
+    Canvas.setBrush(Qt::NoBrush);
+    Canvas.setPen(ColorToQColor(FTheme.DayNameColour()));
+    const QLocale locale = QLocale::system();
+    int x = Left;
+    for (int column = 1; column <= CalendarColumns; ++column) {
+        const QString name =
+            locale.dayName(ColumnToWeekday(column, FFirstDayOfWeek - 1), QLocale::ShortFormat);
+        const QSize extent = Canvas.fontMetrics().size(0, name);
+        DrawTextAt(Canvas, x + (FLayout.CellWidth() - extent.width()) / 2,
+                   Top + (FLayout.DayNameHeight() - extent.height()) / 2, name);
+        x += FLayout.CellWidth();
+    }
+}
+
+void TCustomSimpleCalendar::DrawDays(QPainter& Canvas, int Left, int Top)
+{
+    for (const TSimpleCalendarWalkEntry& entry :
+         WalkMonth(FDateYear, FDateMonth, FFirstDayOfWeek)) {
+        TSimpleCalendarCell& cell =
+            FCells.at(std::size_t(entry.Column - 1)).at(std::size_t(entry.Row - 1));
+        cell.Year = entry.Year;
+        cell.Month = entry.Month;
+        cell.Day = entry.Day;
+        cell.Rect = QRect(Left + (entry.Column - 1) * FLayout.CellWidth(),
+                          Top + (entry.Row - 1) * FLayout.CellHeight(), FLayout.CellWidth(),
+                          FLayout.CellHeight());
+        DrawDay(Canvas, entry.Column, entry.Row, IsToday(entry.Year, entry.Month, entry.Day),
+                DayHasEvent(entry.Year, entry.Month, entry.Day));
+    }
+}
+
+void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool IsTodayCell,
+                                    bool HasNote)
+{
+    const TCanvasState state(Canvas);
+    Canvas.setBrush(Qt::NoBrush);
+    const TSimpleCalendarCell& cell = Cells(Column, Row);
+    const QString number = QString::number(cell.Day);
+    const QSize extent = Canvas.fontMetrics().size(0, number);
+    const bool markToday = IsTodayCell && FShowToday;
+    TColor background = HasNote ? FTheme.EventColour() : clNone;
+    TColor ellipse = markToday ? FTheme.TodayColour() : clNone;
+    TColor fontColour = FTheme.DayColour();
+    if (markToday)
+        fontColour = FTheme.TodayFontColour();
+    else if (HasNote)
+        fontColour = FTheme.EventFontColour();
+    else if (cell.Month != FDateMonth)
+        fontColour = FTheme.InactiveDayColour();
+    else if (ColumnIsWeekend(Column))
+        fontColour = FTheme.WeekendColour();
+    DoDrawDate(cell.Year, cell.Month, cell.Day, background, ellipse, fontColour);
+
+    // The outline of a 1-pixel pen covers one pixel more than the rectangle it is given.
+    const QRect outline = cell.Rect.adjusted(1, 1, -2, -2);
+    if (background != clNone) {
+        Canvas.setPen(ColorToQColor(clGray));
+        Canvas.setBrush(ColorToQColor(background));
+        Canvas.drawRect(outline);
+        Canvas.setBrush(Qt::NoBrush);
+    }
+    if (ellipse != clNone) {
+        Canvas.setPen(Qt::black);
+        Canvas.setBrush(ColorToQColor(ellipse));
+        Canvas.drawEllipse(outline);
+        Canvas.setBrush(Qt::NoBrush);
+    }
+    Canvas.setPen(ColorToQColor(fontColour));
+    DrawTextAt(Canvas, cell.Rect.left() + (FLayout.CellWidth() - extent.width()) / 2,
+               cell.Rect.top() + (FLayout.CellHeight() - extent.height()) / 2, number);
+    if (Column == FHoverCol && Row == FHoverRow)
+        DrawHoverFrame(Canvas, Column, Row);
+}
+
+void TCustomSimpleCalendar::DrawHoverFrame(QPainter& Canvas, int Column, int Row)
+{
+    const TCanvasState state(Canvas);
+    Canvas.setCompositionMode(QPainter::RasterOp_NotDestination);
+    // Four edges that share no pixel, so each pixel is inverted exactly once
+    // and drawing the frame twice restores the picture.
+    const QRect& r = Cells(Column, Row).Rect;
+    Canvas.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+    Canvas.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+    Canvas.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), Qt::black);
+    Canvas.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), Qt::black);
+}
+
+// ---- mouse ----
+
+void TCustomSimpleCalendar::mouseMoveEvent(QMouseEvent* Event)
+{
+    const QPoint point = Event->position().toPoint();
+    // Without a mouse capture, moves beyond the control belong to whatever lies there.
+    if (rect().contains(point))
+        MouseMove(ShiftStateOf(Event, false), point.x(), point.y());
+}
+
+void TCustomSimpleCalendar::mousePressEvent(QMouseEvent* Event)
+{
+    const QPoint point = Event->position().toPoint();
+    MouseDown(Event->button(), ShiftStateOf(Event, false), point.x(), point.y());
+}
+
+void TCustomSimpleCalendar::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    const QPoint point = Event->position().toPoint();
+    MouseDown(Event->button(), ShiftStateOf(Event, true), point.x(), point.y());
+}
+
+void TCustomSimpleCalendar::mouseReleaseEvent(QMouseEvent* Event)
+{
+    const QPoint point = Event->position().toPoint();
+    // A release outside the control is never seen: the control takes no mouse capture.
+    if (rect().contains(point))
+        MouseUp(Event->button(), ShiftStateOf(Event, false), point.x(), point.y());
+}
+
+void TCustomSimpleCalendar::enterEvent(QEnterEvent* Event)
+{
+    QWidget::enterEvent(Event);
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TCustomSimpleCalendar::leaveEvent(QEvent* Event)
+{
+    QWidget::leaveEvent(Event);
+    MouseLeave();
+}
+
+bool TCustomSimpleCalendar::NoteTracking() const
+{
+    return FEvents.Enabled() && FEvents.HasFileName();
+}
+
+void TCustomSimpleCalendar::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+    bool changed = false;
+    if (FShowOtherMonths) {
+        changed = TrackButton(*FPrevButton, *FNextButton, X, Y) || changed;
+        changed = TrackButton(*FNextButton, *FPrevButton, X, Y) || changed;
+    }
+    if (!NoteTracking()) {
+        RestoreDefaultCursor();
+    } else if (FPrevButton->Down() || FNextButton->Down()) {
+        // Hovering over days waits while a month button is held.
+    } else if (PointInDays(X, Y)) {
+        const int column = ColAt(X);
+        const int row = RowAt(Y);
+        if (column != FHoverCol || row != FHoverRow) {
+            SetHover(column, row);
+            ShowDayCursor();
+            changed = true;
+            if (FEvents.ShowHints()) {
+                const TSimpleCalendarCell& cell = Cells(column, row);
+                ShowEventHint(cell.Year, cell.Month, cell.Day);
+            }
+        }
+    } else if (FHoverCol > 0 && FHoverRow > 0) {
+        ClearHover();
+        RestoreDefaultCursor();
+        FreeHintWindow();
+    }
+    if (changed && !FLeaveTimer)
+        StartLeaveTimer();
+}
+
+void TCustomSimpleCalendar::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+    if (FShowOtherMonths) {
+        if (FPrevButton->Rect().contains(X, Y)) {
+            FPrevButton->SetDown(true);
+            UpdateButton(*FPrevButton);
+        } else if (FNextButton->Rect().contains(X, Y)) {
+            FNextButton->SetDown(true);
+            UpdateButton(*FNextButton);
+        } else if ((Shift & ssDouble) && GetAreaAt(X, Y) == AreaHeader) {
+            SetDate(FToday);
+        }
+    }
+    Word year = 0;
+    Word month = 0;
+    Word day = 0;
+    if (DateAt(X, Y, year, month, day))
+        DoDateClick(year, month, day);
+}
+
+void TCustomSimpleCalendar::MouseUp(Qt::MouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+    if (!FShowOtherMonths)
+        return;
+    if (FPrevButton->Rect().contains(X, Y)) {
+        FPrevButton->SetDown(false);
+        UpdateButton(*FPrevButton);
+        ChangeMonth(false);
+    } else if (FPrevButton->Down()) {
+        FPrevButton->SetDown(false);
+        UpdateButton(*FPrevButton);
+    } else if (FNextButton->Rect().contains(X, Y)) {
+        FNextButton->SetDown(false);
+        UpdateButton(*FNextButton);
+        ChangeMonth(true);
+    } else if (FNextButton->Down()) {
+        FNextButton->SetDown(false);
+        UpdateButton(*FNextButton);
+    }
+}
+
+void TCustomSimpleCalendar::MouseLeave()
+{
+    if (FShowOtherMonths) {
+        ResetButton(*FPrevButton);
+        ResetButton(*FNextButton);
+    }
+    if (NoteTracking()) {
+        if (FHoverCol > 0 && FHoverRow > 0)
+            ClearHover();
+        FreeHintWindow();
+    }
+    RestoreDefaultCursor();
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+bool TCustomSimpleCalendar::TrackButton(TSimpleCalendarButton& Button,
+                                        const TSimpleCalendarButton& Other, int X, int Y)
+{
+    if (Button.Rect().contains(X, Y)) {
+        if (Other.Down() || Button.Hot())
+            return false;
+        Button.SetHot(true);
+        UpdateButton(Button);
+        return true;
+    }
+    if (Button.Hot()) {
+        Button.SetHot(false);
+        UpdateButton(Button);
+    }
+    return false;
+}
+
+void TCustomSimpleCalendar::UpdateButton(const TSimpleCalendarButton& Button)
+{
+    update(Button.Rect());
+}
+
+void TCustomSimpleCalendar::ResetButton(TSimpleCalendarButton& Button)
+{
+    if (!Button.Hot() && !Button.Down())
+        return;
+    Button.SetHot(false);
+    Button.SetDown(false);
+    UpdateButton(Button);
+}
+
+void TCustomSimpleCalendar::SetHover(int Column, int Row)
+{
+    if (FHoverCol > 0 && FHoverRow > 0)
+        update(Cells(FHoverCol, FHoverRow).Rect);
+    FHoverCol = Column;
+    FHoverRow = Row;
+    update(Cells(FHoverCol, FHoverRow).Rect);
+}
+
+void TCustomSimpleCalendar::ClearHover()
+{
+    update(Cells(FHoverCol, FHoverRow).Rect);
+    FHoverCol = -1;
+    FHoverRow = -1;
+}
+
+void TCustomSimpleCalendar::ShowDayCursor()
+{
+    if (FDayCursor == Qt::ArrowCursor)
+        RestoreDefaultCursor();
+    else
+        setCursor(FDayCursor);
+}
+
+void TCustomSimpleCalendar::RestoreDefaultCursor()
+{
+    if (testAttribute(Qt::WA_SetCursor))
+        unsetCursor();
+}
+
+// ---- note hints and the leave poll ----
+
+void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
+{
+    FreeHintWindow();
+    const QString text = FEvents.GetEventText(Year, Month, Day);
+    if (TrimmedLength(text) <= 0)
+        return;
+    FHintWindow = new TSimpleHintWindow(this, text, 0, clInfoBk, false, true);
+    FHintWindow->OnDestroy = [this](TSimpleHintWindow*) { FHintWindow = nullptr; };
+}
+
+void TCustomSimpleCalendar::FreeHintWindow()
+{
+    delete FHintWindow;
+    FHintWindow = nullptr;
+}
+
+void TCustomSimpleCalendar::StartLeaveTimer()
+{
+    StopLeaveTimer();
+    FLeaveTimer = new QTimer(this);
+    FLeaveTimer->setInterval(LeavePollInterval);
+    connect(FLeaveTimer, &QTimer::timeout, this, [this] { LeaveTimerTick(); });
+    FLeaveTimer->start();
+}
+
+void TCustomSimpleCalendar::StopLeaveTimer()
+{
+    if (!FLeaveTimer)
+        return;
+    // The tick that stops the timer runs inside the timer's own signal.
+    FLeaveTimer->stop();
+    FLeaveTimer->deleteLater();
+    FLeaveTimer = nullptr;
+}
+
+void TCustomSimpleCalendar::LeaveTimerTick()
+{
+    if (!FLeaveTimer || rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    StopLeaveTimer();
+    MouseLeave();
+}

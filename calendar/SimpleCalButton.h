@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+// One of the two month buttons in the calendar's header. It is no widget of its
+// own: the calendar places it while painting its header and draws it there.
+// At rest only the triangle shows over the header's background.
+class TSimpleCalendarButton
+{
+public:
+    // Throws std::runtime_error when the glyph resource cannot be loaded.
+    TSimpleCalendarButton(QWidget* Calendar, const QString& ResourceName);
+    virtual ~TSimpleCalendarButton() = default;
+
+    void Draw(QPainter& Canvas) const;
+    virtual void DrawFrame(QPainter& Canvas, const QRect& R, bool Pressed) const;
+
+    const QRect& Rect() const { return FRect; }
+    void SetRect(const QRect& Value) { FRect = Value; }
+    bool Down() const { return FDown; }
+    void SetDown(bool Value) { FDown = Value; }
+    bool Hot() const { return FHot; }
+    void SetHot(bool Value) { FHot = Value; }
+    const QPixmap& Glyph() const { return FGlyph; }
+
+private:
+    static QPixmap LoadGlyph(const QString& ResourceName);
+
+    QWidget* FCalendar;
+    QPixmap FGlyph;
+    QRect FRect{0, 0, 0, 0};
+    bool FDown = false;
+    bool FHot = false;
+};

@@ -1,0 +1,59 @@
+#include "calendar/SimpleCalLayout.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <algorithm>
+
+void TSimpleCalendarLayout::CalcMetrics(const QFont& Font)
+{
+    const QFontMetrics metrics(Font);
+    const QLocale locale = QLocale::system();
+    int widest = 0;
+    int tallest = 0;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        const QSize extent = metrics.size(0, locale.dayName(weekday, QLocale::ShortFormat));
+        widest = std::max(widest, extent.width());
+        tallest = std::max(tallest, extent.height());
+    }
+    FCellWidth = widest + 2;
+    FCellHeight = metrics.size(0, QStringLiteral("3")).height() + 2;
+    FDayNameHeight = tallest + 2;
+    int tallestMonth = 0;
+    for (int month = 1; month <= 12; ++month)
+        tallestMonth = std::max(
+            tallestMonth, metrics.size(0, locale.monthName(month, QLocale::ShortFormat)).height());
+    FHeaderHeight = tallestMonth + 20;
+}
+
+void TSimpleCalendarLayout::CalcCalendarRect(int Width, int Height)
+{
+    const int left = std::max((Width - CalendarWidth()) / 2, 0);
+    const int top = std::max((Height - CalendarHeight()) / 2, 0);
+    FCalendarRect = QRect(left, top, CalendarWidth(), CalendarHeight());
+}
+
+QRect TSimpleCalendarLayout::PrevButtonRect() const
+{
+    return QRect(FCalendarRect.left() + 5, FCalendarRect.top() + (FHeaderHeight - ButtonHeight) / 2,
+                 ButtonWidth, ButtonHeight);
+}
+
+QRect TSimpleCalendarLayout::NextButtonRect() const
+{
+    return PrevButtonRect().translated(CalendarWidth() - 31 - 5, 0);
+}
+
+int TSimpleCalendarLayout::ColAt(int X) const
+{
+    return (X - FCalendarRect.left()) / FCellWidth + 1;
+}
+
+int TSimpleCalendarLayout::RowAt(int Y) const
+{
+    return (Y - (FCalendarRect.top() + GridTop())) / FCellHeight + 1;
+}
+
+bool TSimpleCalendarLayout::PointInDays(int X, int Y) const
+{
+    return FCalendarRect.contains(X, Y) && !InDayNames(Y);
+}

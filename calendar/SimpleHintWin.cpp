@@ -1,0 +1,118 @@
+#include "calendar/SimpleHintWin.h"
+
+#include "platform/CursorMetrics.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <climits>
+#include <qdrawutil.h>
+
+namespace {
+
+// The text sits inside a one-pixel frame and two more pixels in from its top left;
+// the window adds six pixels to the text's width and height.
+constexpr int FrameWidth = 1;
+constexpr int TextInset = 2;
+constexpr int Padding = 6;
+
+QString DisplayText(const QString& Text)
+{
+    QString text = Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+} // namespace
+
+QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Desktop)
+{
+    QRect placement(Point, Size);
+    if (placement.bottom() > Desktop.bottom())
+        placement.moveBottom(Desktop.bottom());
+    if (placement.right() > Desktop.right())
+        placement.moveRight(Desktop.right());
+    if (placement.left() < Desktop.left())
+        placement.moveLeft(Desktop.left());
+    if (placement.top() < Desktop.top())
+        placement.moveTop(Desktop.top());
+    return placement;
+}
+
+TSimpleHintWindow::TSimpleHintWindow(QWidget* Owner, const QString& Text, int HideTime,
+                                     TColor Colour, bool RaisedBorder, bool Delayed)
+    : QWidget(Owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                         Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+      FText(DisplayText(Text)), FHideTime(HideTime), FRaisedBorder(RaisedBorder)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::Window, ColorToQColor(Colour));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(QToolTip::font());
+    if (Delayed)
+        StartShowTimer(HintPause);
+    else
+        ShowAtCursor();
+}
+
+TSimpleHintWindow::~TSimpleHintWindow()
+{
+    if (OnDestroy)
+        OnDestroy(this);
+}
+
+void TSimpleHintWindow::StartShowTimer(int Interval)
+{
+    FShowTimer = std::make_unique<QTimer>();
+    FShowTimer->setSingleShot(true);
+    connect(FShowTimer.get(), &QTimer::timeout, this, [this] {
+        FShowTimer.reset();
+        ShowAtCursor();
+    });
+    FShowTimer->start(Interval);
+}
+
+void TSimpleHintWindow::ShowAtCursor()
+{
+    const QPoint point = QCursor::pos() + QPoint(0, CursorHeightMargin());
+    // Unlimited width: lines break only where the text breaks them.
+    const QRect measured = fontMetrics().boundingRect(QRect(0, 0, INT_MAX, 0), 0, FText);
+    const QSize size(measured.width() + Padding, measured.height() + Padding);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect(point, size);
+    FPlacement = PlaceHintWindow(point, size, desktop);
+    setGeometry(FPlacement);
+    show();
+    raise();
+    update();
+    if (FHideTime <= 0)
+        return;
+    FHideTimer = std::make_unique<QTimer>();
+    FHideTimer->setSingleShot(true);
+    connect(FHideTimer.get(), &QTimer::timeout, this, &QObject::deleteLater);
+    FHideTimer->start(FHideTime);
+}
+
+void TSimpleHintWindow::paintEvent(QPaintEvent*)
+{
+    QPainter canvas(this);
+    canvas.setPen(palette().color(QPalette::ToolTipText));
+    canvas.drawText(rect().adjusted(FrameWidth + TextInset, FrameWidth + TextInset, 0, 0), 0,
+                    FText);
+    DrawBorder(canvas);
+}
+
+void TSimpleHintWindow::DrawBorder(QPainter& Canvas)
+{
+    if (FRaisedBorder)
+        qDrawShadePanel(&Canvas, rect(), palette(), false, FrameWidth);
+    else
+        qDrawPlainRect(&Canvas, rect(), palette().color(QPalette::ToolTipText), FrameWidth);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "controls/Colours.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// Where a hint of the given size goes for a cursor point: at the point, pushed
+// back inside the desktop when it would stick out on any side.
+QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Desktop);
+
+// A small pop-up showing a day's note below the mouse cursor. It never takes the
+// focus or the mouse: input passes to the window beneath it. Its holder deletes
+// it to hide it.
+class TSimpleHintWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The usual delay before a hint appears.
+    static constexpr int HintPause = 500;
+
+    // HideTime 0 or less keeps the window until its holder deletes it; Delayed
+    // waits HintPause before the first showing.
+    TSimpleHintWindow(QWidget* Owner, const QString& Text, int HideTime, TColor Colour,
+                      bool RaisedBorder, bool Delayed);
+    ~TSimpleHintWindow() override;
+
+    const QString& Text() const { return FText; }
+    int HideTime() const { return FHideTime; }
+    bool RaisedBorder() const { return FRaisedBorder; }
+    // The window's place on the screen since the last ShowAtCursor.
+    const QRect& Placement() const { return FPlacement; }
+    void ShowAtCursor();
+
+    // Called at the start of the destruction so that a holder can drop its pointer.
+    std::function<void(TSimpleHintWindow* Sender)> OnDestroy;
+
+protected:
+    virtual void DrawBorder(QPainter& Canvas);
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    void StartShowTimer(int Interval);
+
+    QString FText;
+    QRect FPlacement;
+    std::unique_ptr<QTimer> FShowTimer;
+    std::unique_ptr<QTimer> FHideTimer;
+    int FHideTime;
+    bool FRaisedBorder;
+};
