@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/SimpleCalButton.h"
 #include "calendar/SimpleCalDates.h"
 #include "calendar/SimpleCalEvents.h"
 #include "calendar/SimpleCalLayout.h"
@@ -14,7 +15,6 @@
 
 class QPainter;
 class QTimer;
-class TSimpleCalendarButton;
 class TSimpleHintWindow;
 
 // What GetAreaAt reports for a point of the calendar.

@@ -1,0 +1,291 @@
+#include "CalendarFixture.h"
+
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Gray(128, 128, 128);
+const QColor Silver(192, 192, 192);
+const QColor Teal(0, 128, 128);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
+
+} // namespace
+
+class TestSimpleCalPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dayColours_data();
+    void dayColours();
+    void todayWithNote();
+    void parentShowsBetweenNumbers();
+    void doubleBufferedIsOpaque();
+    void drawDateHookChangesColours();
+    void drawDateHookRunsOncePerCellInWalkOrder();
+    void hoverFrameDrawnAndErased();
+    void buttonLooks();
+    void themedButtonFrame();
+    void pictures();
+};
+
+// Colour of the day number, and whether the note box shows, for cells of November 2008.
+void TestSimpleCalPaint::dayColours_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QColor>("number");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("ordinary Wednesday 12th") << 3 << 3 << Black << false;
+    QTest::newRow("weekend Sunday 16th") << 7 << 3 << Teal << false;
+    QTest::newRow("leading 27 October") << 1 << 1 << Silver << false;
+    QTest::newRow("trailing Saturday 6 December") << 6 << 6 << Silver << false;
+    QTest::newRow("note on the 20th") << 4 << 4 << Black << true;
+    QTest::newRow("note on leading 28 October") << 2 << 1 << Black << true;
+}
+
+void TestSimpleCalPaint::dayColours()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QColor, number);
+    QFETCH(bool, box);
+    TCalendarFixture fixture;
+    fixture.EnableNotes(false);
+    fixture.AddNote(2008, 11, 20, QStringLiteral("Dentist"));
+    fixture.AddNote(2008, 10, 28, QStringLiteral("Trip"));
+    fixture.Show();
+    const QImage image = fixture.Grab();
+    const QRect cell = fixture.Calendar->Cells(column, row).Rect;
+    const QRect inside = cell.adjusted(2, 2, -2, -2);
+    QVERIFY(CountColour(image, inside, number) > 3);
+    for (const QColor& other : {Black, Teal, Silver})
+        if (other != number)
+            QCOMPARE(CountColour(image, inside, other), 0);
+    const QRect boxFrame = cell.adjusted(1, 1, -1, -1);
+    QCOMPARE(image.pixelColor(boxFrame.topLeft()),
+             box ? Gray : TPictureParent::PictureAt(boxFrame.left(), boxFrame.top()));
+    QCOMPARE(image.pixelColor(boxFrame.bottomRight()),
+             box ? Gray : TPictureParent::PictureAt(boxFrame.right(), boxFrame.bottom()));
+    QCOMPARE(CountColour(image, inside, Red) > 0, box);
+    // The box leaves the cell's outermost pixels to the parent.
+    QVERIFY(ShowsPicture(image, QRect(cell.topLeft(), QSize(cell.width(), 1))));
+}
+
+void TestSimpleCalPaint::todayWithNote()
+{
+    TCalendarFixture fixture;
+    fixture.EnableNotes(false);
+    fixture.AddNote(2008, 11, 15, QStringLiteral("Birthday"));
+    fixture.Show();
+    const QRect cell = fixture.Calendar->Cells(6, 3).Rect;
+    QImage image = fixture.Grab();
+    QVERIFY(CountColour(image, cell, Green) > 20);
+    QVERIFY(CountColour(image, cell, White) > 3);
+    QVERIFY(CountColour(image, cell, Red) > 0);
+    QCOMPARE(image.pixelColor(cell.topLeft() + QPoint(1, 1)), Gray);
+    // The ellipse has a black outline: its leftmost point lies on the box's inner edge.
+    QCOMPARE(image.pixelColor(cell.left() + 1, cell.center().y()), Black);
+
+    fixture.Calendar->SetShowToday(false);
+    image = fixture.Grab();
+    QCOMPARE(CountColour(image, cell, Green), 0);
+    QCOMPARE(CountColour(image, cell, White), 0);
+    QVERIFY(CountColour(image, cell, Red) > 20);
+    QVERIFY(CountColour(image, cell.adjusted(2, 2, -2, -2), Black) > 3);
+}
+
+void TestSimpleCalPaint::parentShowsBetweenNumbers()
+{
+    TCalendarFixture fixture;
+    fixture.Calendar->SetShowOtherMonths(false);
+    fixture.Show();
+    const QImage image = fixture.Grab();
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    // The border, the header beside the caption and the gaps between numbers.
+    QVERIFY(ShowsPicture(image, QRect(0, 0, calendar.width(), calendar.Border())));
+    QVERIFY(
+        ShowsPicture(image, QRect(calendar.CalendarRect().left(), calendar.CalendarRect().top(),
+                                  calendar.CaptionRect().left() - calendar.CalendarRect().left(),
+                                  calendar.Layout().HeaderHeight())));
+    const QRect cell = calendar.Cells(3, 3).Rect;
+    QVERIFY(ShowsPicture(image, QRect(cell.left(), cell.top(), 2, cell.height())));
+    // The caption is centred over the grid.
+    const QRect caption = calendar.CaptionRect();
+    QVERIFY(qAbs((caption.left() - calendar.CalendarRect().left()) -
+                 (calendar.CalendarRect().right() - caption.right())) <= 1);
+}
+
+void TestSimpleCalPaint::doubleBufferedIsOpaque()
+{
+    TCalendarFixture fixture;
+    const QColor background(10, 200, 30);
+    QPalette palette = fixture.Calendar->palette();
+    palette.setColor(fixture.Calendar->backgroundRole(), background);
+    fixture.Calendar->setPalette(palette);
+    fixture.Calendar->SetDoubleBuffered(true);
+    fixture.Show();
+    const QImage image = fixture.Grab();
+    const QRect area = fixture.Calendar->geometry();
+    QCOMPARE(CountColour(image, area, background) + CountColour(image, area, Black) +
+                 CountColour(image, area, White) + CountColour(image, area, Teal) +
+                 CountColour(image, area, Silver) + CountColour(image, area, Green),
+             area.width() * area.height());
+    QCOMPARE(image.pixelColor(0, 0), background);
+    QVERIFY(CountColour(image, fixture.Calendar->Cells(6, 3).Rect, Green) > 20);
+}
+
+void TestSimpleCalPaint::drawDateHookChangesColours()
+{
+    TCalendarFixture fixture;
+    fixture.Calendar->OnDrawDate = [](TCustomSimpleCalendar*, Word, Word, Word Day,
+                                      TColor& BGColour, TColor& ElipseColour, TColor&) {
+        if (Day == 12)
+            BGColour = clYellow;
+        if (Day == 15)
+            ElipseColour = clNone;
+    };
+    fixture.Show();
+    const QImage image = fixture.Grab();
+    const QRect ordinary = fixture.Calendar->Cells(3, 3).Rect;
+    QVERIFY(CountColour(image, ordinary, QColor(255, 255, 0)) > 20);
+    QCOMPARE(image.pixelColor(ordinary.topLeft() + QPoint(1, 1)), Gray);
+    const QRect today = fixture.Calendar->Cells(6, 3).Rect;
+    QCOMPARE(CountColour(image, today, Green), 0);
+    QVERIFY(CountColour(image, today, White) > 3);
+}
+
+void TestSimpleCalPaint::drawDateHookRunsOncePerCellInWalkOrder()
+{
+    TCalendarFixture fixture;
+    QList<QDate> seen;
+    fixture.Calendar->OnDrawDate = [&seen](TCustomSimpleCalendar*, Word Year, Word Month, Word Day,
+                                           TColor&, TColor&,
+                                           TColor&) { seen.append(QDate(Year, Month, Day)); };
+    fixture.Calendar->grab();
+    QCOMPARE(seen.size(), 42);
+    QCOMPARE(seen.first(), QDate(2008, 10, 27));
+    for (int i = 1; i < seen.size(); ++i)
+        QCOMPARE(seen[i - 1].daysTo(seen[i]), 1);
+}
+
+void TestSimpleCalPaint::hoverFrameDrawnAndErased()
+{
+    TCalendarFixture fixture;
+    fixture.EnableNotes(false);
+    fixture.Show();
+    const QImage before = fixture.Grab();
+    const QRect cell = fixture.Calendar->Cells(3, 3).Rect;
+    QTest::mouseMove(fixture.Calendar, cell.center());
+    QCOMPARE(fixture.Calendar->HoverCol(), 3);
+    const QImage framed = fixture.Grab();
+    for (const QPoint& corner : {cell.topLeft(), cell.topRight(), cell.bottomLeft(),
+                                 cell.bottomRight(), QPoint(cell.left(), cell.center().y())}) {
+        const QRgb inverted = ~before.pixel(corner) & RGB_MASK;
+        QCOMPARE(framed.pixel(corner) & RGB_MASK, inverted);
+    }
+    // Only the outline is inverted.
+    QCOMPARE(framed.pixel(cell.topLeft() + QPoint(1, 1)),
+             before.pixel(cell.topLeft() + QPoint(1, 1)));
+    SaveArtefact(framed, QStringLiteral("calendar-hover"));
+
+    QTest::mouseMove(fixture.Calendar,
+                     QPoint(cell.center().x(), fixture.Calendar->CalendarRect().top() + 2));
+    QCOMPARE(fixture.Calendar->HoverCol(), -1);
+    QCOMPARE(fixture.Grab(), before);
+}
+
+void TestSimpleCalPaint::buttonLooks()
+{
+    TCalendarFixture fixture;
+    fixture.Calendar->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    fixture.Calendar->SetShowOtherMonths(true);
+    fixture.Show();
+    QImage image = fixture.Grab();
+    const QRect button = fixture.Calendar->PrevButton().Rect();
+    QCOMPARE(button.size(), QSize(26, 21));
+    // At rest: the triangle only, its widest row at glyph row 5, columns 1..5.
+    const QPoint glyph = button.topLeft() + QPoint(9, 4);
+    QCOMPARE(image.pixelColor(glyph + QPoint(1, 5)), Black);
+    QCOMPARE(image.pixelColor(glyph + QPoint(5, 1)), Black);
+    QCOMPARE(CountColour(image, button, Black), 2 * (1 + 2 + 3 + 4 + 5));
+    QVERIFY(ShowsPicture(image, QRect(button.topLeft(), QSize(button.width(), 4))));
+
+    // Hot: a raised frame filled with the button face, the triangle unmoved.
+    QTest::mouseMove(fixture.Calendar, button.center());
+    QVERIFY(fixture.Calendar->PrevButton().Hot());
+    image = fixture.Grab();
+    const QColor face = fixture.Calendar->palette().color(QPalette::Button);
+    QCOMPARE(image.pixelColor(button.topLeft() + QPoint(3, 3)), face);
+    QCOMPARE(image.pixelColor(glyph + QPoint(1, 5)), Black);
+    QVERIFY(image.pixelColor(button.bottomRight()) != image.pixelColor(button.topLeft()));
+
+    // Pressed while hot: a flat frame and the triangle one pixel right and down.
+    QTest::mousePress(fixture.Calendar, Qt::LeftButton, {}, button.center());
+    image = fixture.Grab();
+    QCOMPARE(image.pixelColor(glyph + QPoint(1, 5)), face);
+    QCOMPARE(image.pixelColor(glyph + QPoint(2, 6)), Black);
+    QCOMPARE(image.pixelColor(button.bottomRight()), image.pixelColor(button.topLeft()));
+    SaveArtefact(image, QStringLiteral("calendar-button-pressed"));
+
+    // Moved off while pressed: the raised frame again, triangle unshifted.
+    QTest::mouseMove(fixture.Calendar, fixture.Calendar->CaptionRect().center());
+    image = fixture.Grab();
+    QVERIFY(fixture.Calendar->PrevButton().Down());
+    QCOMPARE(image.pixelColor(glyph + QPoint(1, 5)), Black);
+    QCOMPARE(image.pixelColor(button.topLeft() + QPoint(3, 3)), face);
+
+    // Released away from both buttons: back at rest, no step.
+    QTest::mouseRelease(fixture.Calendar, Qt::LeftButton, {},
+                        fixture.Calendar->CaptionRect().center());
+    QVERIFY(ShowsPicture(fixture.Grab(), QRect(button.topLeft(), QSize(button.width(), 4))));
+    QCOMPARE(fixture.Calendar->DateMonth(), Word(11));
+}
+
+void TestSimpleCalPaint::themedButtonFrame()
+{
+    TCalendarFixture fixture;
+    fixture.Calendar->setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    fixture.Calendar->SetShowOtherMonths(true);
+    fixture.Show();
+    const QRect button = fixture.Calendar->NextButton().Rect();
+    QVERIFY(ShowsPicture(fixture.Grab(), QRect(button.topLeft(), QSize(button.width(), 4))));
+    QTest::mouseMove(fixture.Calendar, button.center());
+    QVERIFY(fixture.Calendar->NextButton().Hot());
+    const QImage image = fixture.Grab();
+    SaveArtefact(image, QStringLiteral("calendar-button-themed-hot"));
+    QVERIFY(!ShowsPicture(image, QRect(button.topLeft(), QSize(button.width(), 4))));
+}
+
+void TestSimpleCalPaint::pictures()
+{
+    TCalendarFixture fixture;
+    fixture.EnableNotes(false);
+    fixture.AddNote(2008, 11, 20, QStringLiteral("Dentist"));
+    fixture.AddNote(2008, 11, 15, QStringLiteral("Birthday"));
+    fixture.Calendar->SetShowOtherMonths(true);
+    fixture.Show();
+    SaveArtefact(fixture.Grab(), QStringLiteral("calendar-default-colours"));
+
+    TSimpleCalendarTheme* theme = fixture.Calendar->Theme();
+    theme->SetHeaderFontColour(clYellow);
+    theme->SetDayNameColour(clAqua);
+    theme->SetDayColour(clWhite);
+    theme->SetWeekendColour(clFuchsia);
+    theme->SetEventColour(clNavy);
+    theme->SetEventFontColour(clWhite);
+    theme->SetTodayColour(clYellow);
+    theme->SetTodayFontColour(clBlack);
+    theme->SetInactiveDayColour(clGray);
+    fixture.Calendar->SetFirstDayOfWeek(7);
+    const QImage custom = fixture.Grab();
+    SaveArtefact(custom, QStringLiteral("calendar-custom-colours"));
+    QVERIFY(CountColour(custom, fixture.Calendar->CaptionRect(), QColor(255, 255, 0)) > 10);
+}
+
+QTEST_MAIN(TestSimpleCalPaint)
+#include "tst_SimpleCalPaint.moc"
