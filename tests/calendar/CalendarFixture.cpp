@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QPainter>
 #include <QTest>
@@ -55,6 +56,10 @@ void TCalendarFixture::Show()
 {
     Parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Parent));
+    // Start with the pointer beside the calendar, away from where the last test left it.
+    const QPoint beside(Parent.width() - 5, Parent.height() - 5);
+    QCursor::setPos(Parent.mapToGlobal(beside));
+    QTest::mouseMove(&Parent, beside);
 }
 
 QImage TCalendarFixture::Grab()

@@ -1,0 +1,340 @@
+#include "CalendarFixture.h"
+#include "calendar/SimpleHintWin.h"
+
+#include <QCursor>
+#include <QTest>
+
+namespace {
+
+// Moves the pointer as a user would: the cursor position that the leave poll
+// reads and the move event the control receives.
+void MoveTo(QWidget* Widget, const QPoint& Point)
+{
+    QCursor::setPos(Widget->mapToGlobal(Point));
+    QTest::mouseMove(Widget, Point);
+}
+
+// What a double click delivers: press, release, then the double-click press and its release.
+void DoubleClick(QWidget* Widget, const QPoint& Point)
+{
+    QTest::mouseClick(Widget, Qt::LeftButton, {}, Point);
+    QTest::mouseDClick(Widget, Qt::LeftButton, {}, Point);
+    QTest::mouseRelease(Widget, Qt::LeftButton, {}, Point);
+}
+
+TSimpleHintWindow* HintOf(TSimpleCalendar* Calendar)
+{
+    return Calendar->findChild<TSimpleHintWindow*>();
+}
+
+} // namespace
+
+class TestSimpleCalMouse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noTrackingWithoutNotes_data();
+    void noTrackingWithoutNotes();
+    void ownersCursorGivesWayToDefault();
+    void hoverFollowsTheMouse();
+    void hintAfterThePause();
+    void hintDroppedWhenMovingOnEarly();
+    void noHintWhenHintsAreOff();
+    void dateClicks();
+    void doubleClickInHeaderShowsToday_data();
+    void doubleClickInHeaderShowsToday();
+    void pressAndReleaseOnAButtonSteps_data();
+    void pressAndReleaseOnAButtonSteps();
+    void pressOnOneButtonReleaseOnTheOther();
+    void releaseOutsideDoesNotStep();
+    void mouseCallbacksComeFirst();
+    void leavePollBacksUpTheLeaveNotice();
+};
+
+void TestSimpleCalMouse::noTrackingWithoutNotes_data()
+{
+    QTest::addColumn<bool>("withFileName");
+    QTest::newRow("notes disabled") << true;
+    QTest::newRow("notes enabled without a file name") << false;
+}
+
+void TestSimpleCalMouse::noTrackingWithoutNotes()
+{
+    QFETCH(bool, withFileName);
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    if (withFileName)
+        calendar.Events()->SetFileName(fixture.Folder.filePath(QStringLiteral("notes.xml")));
+    else
+        calendar.Events()->SetEnabled(true);
+    calendar.SetDayCursor(Qt::PointingHandCursor);
+    QList<QDate> clicks;
+    calendar.OnDateClick = [&clicks](TCustomSimpleCalendar*, Word Year, Word Month, Word Day) {
+        clicks.append(QDate(Year, Month, Day));
+    };
+    fixture.Show();
+    const QImage before = fixture.Grab();
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    QCOMPARE(calendar.HoverCol(), -1);
+    QVERIFY(!calendar.testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(fixture.Grab(), before);
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, fixture.CellCentre(3, 3));
+    QCOMPARE(clicks, QList<QDate>{QDate(2008, 11, 12)});
+}
+
+void TestSimpleCalMouse::ownersCursorGivesWayToDefault()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    calendar.setCursor(Qt::PointingHandCursor);
+    fixture.Show();
+    MoveTo(&calendar, calendar.rect().center());
+    QVERIFY(!calendar.testAttribute(Qt::WA_SetCursor));
+}
+
+void TestSimpleCalMouse::hoverFollowsTheMouse()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(false);
+    calendar.SetDayCursor(Qt::PointingHandCursor);
+    fixture.Show();
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    QCOMPARE(QPoint(calendar.HoverCol(), calendar.HoverRow()), QPoint(3, 3));
+    QCOMPARE(calendar.cursor().shape(), Qt::PointingHandCursor);
+    MoveTo(&calendar, fixture.CellCentre(4, 5));
+    QCOMPARE(QPoint(calendar.HoverCol(), calendar.HoverRow()), QPoint(4, 5));
+    // The weekday-name row is outside the days.
+    MoveTo(&calendar, QPoint(fixture.CellCentre(4, 1).x(),
+                             calendar.CalendarRect().top() + calendar.Layout().HeaderHeight() + 1));
+    QCOMPARE(calendar.HoverCol(), -1);
+    QVERIFY(!calendar.testAttribute(Qt::WA_SetCursor));
+}
+
+void TestSimpleCalMouse::hintAfterThePause()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(true);
+    fixture.AddNote(2008, 11, 12, QStringLiteral("Call Anna & Ben\r\nat noon"));
+    fixture.Show();
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    TSimpleHintWindow* hint = HintOf(&calendar);
+    QVERIFY(hint);
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(hint->HideTime(), 0);
+    QVERIFY(!hint->RaisedBorder());
+    QTest::qWait(TSimpleHintWindow::HintPause / 2);
+    QVERIFY(!hint->isVisible());
+    // Moving within the cell keeps the same hint.
+    MoveTo(&calendar, fixture.CellCentre(3, 3) + QPoint(1, 1));
+    QCOMPARE(HintOf(&calendar), hint);
+    QTRY_VERIFY(hint->isVisible());
+    QCOMPARE(hint->Text(), QStringLiteral("Call Anna & Ben\nat noon"));
+    QVERIFY(hint->Placement().top() >= calendar.mapToGlobal(fixture.CellCentre(3, 3)).y());
+    // Leaving the days closes it.
+    MoveTo(&calendar,
+           QPoint(calendar.CalendarRect().left() + 1, calendar.CalendarRect().top() + 1));
+    QVERIFY(!HintOf(&calendar));
+}
+
+void TestSimpleCalMouse::hintDroppedWhenMovingOnEarly()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(true);
+    fixture.AddNote(2008, 11, 12, QStringLiteral("Dentist"));
+    fixture.Show();
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    QVERIFY(HintOf(&calendar));
+    // A day without a note shows none.
+    MoveTo(&calendar, fixture.CellCentre(4, 3));
+    QVERIFY(!HintOf(&calendar));
+    QTest::qWait(TSimpleHintWindow::HintPause + 100);
+    QVERIFY(!HintOf(&calendar));
+}
+
+void TestSimpleCalMouse::noHintWhenHintsAreOff()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(false);
+    fixture.AddNote(2008, 11, 12, QStringLiteral("Dentist"));
+    fixture.Show();
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    QCOMPARE(calendar.HoverCol(), 3);
+    QVERIFY(!HintOf(&calendar));
+}
+
+void TestSimpleCalMouse::dateClicks()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    QList<QDate> clicks;
+    calendar.OnDateClick = [&clicks](TCustomSimpleCalendar*, Word Year, Word Month, Word Day) {
+        clicks.append(QDate(Year, Month, Day));
+    };
+    fixture.Show();
+    DoubleClick(&calendar, fixture.CellCentre(3, 3));
+    QCOMPARE(clicks, (QList<QDate>{QDate(2008, 11, 12), QDate(2008, 11, 12)}));
+    clicks.clear();
+    QTest::mousePress(&calendar, Qt::RightButton, {}, fixture.CellCentre(1, 1));
+    QTest::mouseRelease(&calendar, Qt::RightButton, {}, fixture.CellCentre(1, 1));
+    QCOMPARE(clicks, QList<QDate>{QDate(2008, 10, 27)});
+    clicks.clear();
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.CaptionRect().center());
+    QVERIFY(clicks.isEmpty());
+}
+
+void TestSimpleCalMouse::doubleClickInHeaderShowsToday_data()
+{
+    QTest::addColumn<bool>("showOtherMonths");
+    QTest::addColumn<int>("month");
+    QTest::newRow("with month buttons") << true << 11;
+    QTest::newRow("without month buttons") << false << 3;
+}
+
+void TestSimpleCalMouse::doubleClickInHeaderShowsToday()
+{
+    QFETCH(bool, showOtherMonths);
+    QFETCH(int, month);
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    calendar.SetShowOtherMonths(showOtherMonths);
+    calendar.SetDate(EncodeDate(2009, 3, 5));
+    int dateChanges = 0;
+    calendar.OnDateChange = [&dateChanges](TCustomSimpleCalendar*) { ++dateChanges; };
+    fixture.Show();
+    DoubleClick(&calendar, calendar.CaptionRect().center());
+    QCOMPARE(int(calendar.DateMonth()), month);
+    QCOMPARE(dateChanges, 0);
+}
+
+void TestSimpleCalMouse::pressAndReleaseOnAButtonSteps_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<int>("month");
+    QTest::newRow("previous") << false << 10;
+    QTest::newRow("next") << true << 12;
+}
+
+void TestSimpleCalMouse::pressAndReleaseOnAButtonSteps()
+{
+    QFETCH(bool, next);
+    QFETCH(int, month);
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    calendar.SetShowOtherMonths(true);
+    int dateChanges = 0;
+    calendar.OnDateChange = [&dateChanges](TCustomSimpleCalendar*) { ++dateChanges; };
+    fixture.Show();
+    const TSimpleCalendarButton& button = next ? calendar.NextButton() : calendar.PrevButton();
+    MoveTo(&calendar, button.Rect().center());
+    QVERIFY(button.Hot());
+    QTest::mousePress(&calendar, Qt::LeftButton, {}, button.Rect().center());
+    QVERIFY(button.Down());
+    QTest::mouseRelease(&calendar, Qt::LeftButton, {}, button.Rect().center());
+    QVERIFY(!button.Down());
+    QVERIFY(button.Hot());
+    QCOMPARE(int(calendar.DateMonth()), month);
+    QCOMPARE(calendar.Date(), EncodeDate(2008, Word(month), 1));
+    QCOMPARE(dateChanges, 1);
+}
+
+void TestSimpleCalMouse::pressOnOneButtonReleaseOnTheOther()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    calendar.SetShowOtherMonths(true);
+    fixture.EnableNotes(false);
+    fixture.Show();
+    const TSimpleCalendarButton& prev = calendar.PrevButton();
+    const TSimpleCalendarButton& next = calendar.NextButton();
+    MoveTo(&calendar, next.Rect().center());
+    QTest::mousePress(&calendar, Qt::LeftButton, {}, next.Rect().center());
+    // The other button does not light up while this one is held.
+    MoveTo(&calendar, prev.Rect().center());
+    QVERIFY(!prev.Hot());
+    QTest::mouseRelease(&calendar, Qt::LeftButton, {}, prev.Rect().center());
+    QCOMPARE(calendar.DateMonth(), Word(10));
+    QVERIFY(next.Down());
+    // Hovering over days waits while a button stays down.
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    QCOMPARE(calendar.HoverCol(), -1);
+    // Leaving the control clears it.
+    QTest::mouseMove(&fixture.Parent, QPoint(calendar.width() + 20, 5));
+    QVERIFY(!next.Down());
+    QVERIFY(!next.Hot());
+}
+
+void TestSimpleCalMouse::releaseOutsideDoesNotStep()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    calendar.SetShowOtherMonths(true);
+    fixture.Show();
+    const TSimpleCalendarButton& prev = calendar.PrevButton();
+    MoveTo(&calendar, prev.Rect().center());
+    QTest::mousePress(&calendar, Qt::LeftButton, {}, prev.Rect().center());
+    const QPoint outside(calendar.width() + 20, 5);
+    QCursor::setPos(fixture.Parent.mapToGlobal(outside));
+    QTest::mouseRelease(&calendar, Qt::LeftButton, {}, outside);
+    QCOMPARE(calendar.DateMonth(), Word(11));
+    QTRY_VERIFY(!prev.Down());
+}
+
+void TestSimpleCalMouse::mouseCallbacksComeFirst()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    QStringList calls;
+    calendar.OnMouseDown = [&calls](TCustomSimpleCalendar*, Qt::MouseButton Button,
+                                    TShiftState Shift, int, int) {
+        calls << QStringLiteral("down %1%2")
+                     .arg(Button == Qt::RightButton ? "right" : "left",
+                          Shift & ssDouble ? " double" : "");
+    };
+    calendar.OnMouseUp = [&calls](TCustomSimpleCalendar*, Qt::MouseButton, TShiftState, int, int) {
+        calls << QStringLiteral("up");
+    };
+    calendar.OnDateClick = [&calls](TCustomSimpleCalendar*, Word, Word, Word) {
+        calls << QStringLiteral("date");
+    };
+    calendar.OnMouseEnter = [&calls](TCustomSimpleCalendar*) { calls << QStringLiteral("enter"); };
+    fixture.Show();
+    MoveTo(&calendar, fixture.CellCentre(2, 2));
+    QTest::mousePress(&calendar, Qt::RightButton, Qt::ShiftModifier, fixture.CellCentre(2, 2));
+    QTest::mouseRelease(&calendar, Qt::RightButton, Qt::ShiftModifier, fixture.CellCentre(2, 2));
+    QCOMPARE(calls, (QStringList{"enter", "down right", "date", "up"}));
+}
+
+void TestSimpleCalMouse::leavePollBacksUpTheLeaveNotice()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(false);
+    int leaves = 0;
+    calendar.OnMouseLeave = [&leaves](TCustomSimpleCalendar*) { ++leaves; };
+    fixture.Show();
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    QCOMPARE(calendar.HoverCol(), 3);
+    // The cursor goes away without the control being told: the poll notices.
+    QCursor::setPos(fixture.Parent.mapToGlobal(QPoint(calendar.width() + 30, 5)));
+    QTRY_COMPARE(leaves, 1);
+    QCOMPARE(calendar.HoverCol(), -1);
+
+    // Told by the platform as well: the poll raises the leave a second time.
+    MoveTo(&calendar, fixture.CellCentre(4, 4));
+    const QPoint outside(calendar.width() + 30, 5);
+    QCursor::setPos(fixture.Parent.mapToGlobal(outside));
+    QTest::mouseMove(&fixture.Parent, outside);
+    QCOMPARE(leaves, 2);
+    QCOMPARE(calendar.HoverCol(), -1);
+    QTRY_COMPARE(leaves, 3);
+    QTest::qWait(250);
+    QCOMPARE(leaves, 3);
+}
+
+QTEST_MAIN(TestSimpleCalMouse)
+#include "tst_SimpleCalMouse.moc"
