@@ -89,7 +89,6 @@ private:
     friend class TOwnerDrawDelegate;
     // One step of the owner-draw cycle: platform colours, DrawItem, focus frame.
     void DrawOwnerItem(QPainter& Painter, int Index, const QRect& Rect, TOwnerDrawState State);
-    void UserSelected();
 
     TColor FSelectedColour = clHighlight;
     TColor FSelectedTextColour = clWhite;

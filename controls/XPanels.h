@@ -74,6 +74,7 @@ protected:
     void leaveEvent(QEvent* Event) override;
 
 private:
+    void ApplyColor();
     void UpdateBackgroundErase();
     void UpdateContentsMargins();
 

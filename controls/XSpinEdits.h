@@ -3,8 +3,6 @@
 #include <QSpinBox>
 #include <functional>
 
-class QStyle;
-
 using TSpinBtnClickEvent = std::function<void(QObject* Sender, bool& Handled)>;
 
 // An integer spin edit whose owner sees, and may replace, every step before it
@@ -41,7 +39,6 @@ public:
 
     void stepBy(int Steps) override;
     QValidator::State validate(QString& Input, int& Pos) const override;
-    void fixup(QString& Input) const override;
 
 protected:
     virtual void UpClick();
@@ -55,13 +52,11 @@ protected:
 private:
     bool IsAllowedCharacter(QChar Character) const;
     int Clamped(qint64 Value) const;
-    void Step(qint64 Delta);
-    void UpdateEditor();
+    void UpdateEditorReadOnly();
 
     int FMinValue = 0;
     int FMaxValue = 0;
     int FIncrement = 1;
     bool FReadOnly = false;
     bool FEditorEnabled = true;
-    QStyle* FRepeatStyle;
 };

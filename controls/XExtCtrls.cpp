@@ -1,0 +1,179 @@
+#include "controls/XExtCtrls.h"
+
+#include "controls/ControlLook.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int ButtonSize = 20;
+
+bool IsEnterKey(const QKeyEvent& Event)
+{
+    return Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TCloseButton::TCloseButton(QWidget* Parent) : QWidget(Parent)
+{
+    resize(ButtonSize, ButtonSize);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TCloseButton::SetTabStop(bool Value)
+{
+    setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+QSize TCloseButton::sizeHint() const
+{
+    return {ButtonSize, ButtonSize};
+}
+
+void TCloseButton::Paint(QPainter& Painter)
+{
+    // Dragged off while held, the button looks released until the pointer is back.
+    const bool DrawPressed = FHot && FPressed;
+    if (UsesClassicLook(*this))
+        DrawClassic(Painter, DrawPressed);
+    else
+        DrawThemed(Painter, DrawPressed);
+}
+
+void TCloseButton::DrawThemed(QPainter& Painter, bool DrawPressed)
+{
+    QStyleOptionToolButton Option;
+    Option.initFrom(this);
+    Option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    Option.state |= QStyle::State_AutoRaise;
+    if (DrawPressed)
+        Option.state |= QStyle::State_Sunken | QStyle::State_MouseOver;
+    else if (FHot)
+        Option.state |= QStyle::State_Raised | QStyle::State_MouseOver;
+    // Released and not hot, only the glyph is drawn and the parent shows around it.
+    if (DrawPressed || FHot)
+        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &Option, &Painter, this);
+    const QIcon Glyph = style()->standardIcon(QStyle::SP_TitleBarCloseButton, &Option, this);
+    const QIcon::Mode Mode =
+        !isEnabled() ? QIcon::Disabled : (FHot ? QIcon::Active : QIcon::Normal);
+    QRect GlyphRect = rect().adjusted(2, 2, -2, -2);
+    if (DrawPressed)
+        GlyphRect.translate(1, 1);
+    Glyph.paint(&Painter, GlyphRect, Qt::AlignCenter, Mode);
+    if (hasFocus())
+        DrawFocusRect(Painter, *this, rect());
+}
+
+void TCloseButton::DrawClassic(QPainter& Painter, bool DrawPressed)
+{
+    const QRect Face = rect();
+    qDrawWinButton(&Painter, Face, palette(), DrawPressed, &palette().brush(QPalette::Button));
+    QRect Cross = Face.adjusted(6, 6, -7, -7);
+    QRect FocusFrame = Face.adjusted(2, 2, -3, -3);
+    if (DrawPressed) {
+        Cross.translate(1, 1);
+        FocusFrame.translate(1, 1);
+    }
+    Painter.save();
+    Painter.setPen(QPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
+        2, Qt::SolidLine, Qt::FlatCap));
+    Painter.drawLine(Cross.topLeft(), Cross.bottomRight() + QPoint(1, 1));
+    Painter.drawLine(Cross.bottomLeft() + QPoint(0, 1), Cross.topRight() + QPoint(1, 0));
+    Painter.restore();
+    if (hasFocus())
+        DrawFocusRect(Painter, *this, FocusFrame);
+}
+
+bool TCloseButton::event(QEvent* Event)
+{
+    // Enter on the focused button is its own, ahead of any shortcut of the form.
+    if (Event->type() == QEvent::ShortcutOverride && IsEnterKey(*static_cast<QKeyEvent*>(Event))) {
+        Event->accept();
+        return true;
+    }
+    return QWidget::event(Event);
+}
+
+void TCloseButton::paintEvent(QPaintEvent*)
+{
+    QPainter Painter(this);
+    Paint(Painter);
+}
+
+void TCloseButton::mousePressEvent(QMouseEvent* Event)
+{
+    Event->accept();
+    if (Event->button() != Qt::LeftButton)
+        return;
+    FPressed = true;
+    repaint();
+}
+
+void TCloseButton::mouseMoveEvent(QMouseEvent* Event)
+{
+    Event->accept();
+    // While the left button is held Qt keeps the pointer grabbed and sends no
+    // leave, so the position tells whether the pointer is still over the button.
+    if (FPressed)
+        SetHot(rect().contains(Event->position().toPoint()));
+}
+
+void TCloseButton::mouseReleaseEvent(QMouseEvent* Event)
+{
+    Event->accept();
+    if (Event->button() != Qt::LeftButton || !FPressed)
+        return;
+    FPressed = false;
+    repaint();
+    if (rect().contains(Event->position().toPoint()) && OnClick)
+        OnClick(this);
+}
+
+void TCloseButton::enterEvent(QEnterEvent* Event)
+{
+    QWidget::enterEvent(Event);
+    SetHot(true);
+}
+
+void TCloseButton::leaveEvent(QEvent* Event)
+{
+    QWidget::leaveEvent(Event);
+    SetHot(false);
+}
+
+void TCloseButton::focusInEvent(QFocusEvent* Event)
+{
+    repaint();
+    QWidget::focusInEvent(Event);
+}
+
+void TCloseButton::focusOutEvent(QFocusEvent* Event)
+{
+    repaint();
+    QWidget::focusOutEvent(Event);
+}
+
+void TCloseButton::keyPressEvent(QKeyEvent* Event)
+{
+    if (!IsEnterKey(*Event)) {
+        QWidget::keyPressEvent(Event);
+        return;
+    }
+    Event->accept();
+    if (OnClick)
+        OnClick(this);
+}
+
+void TCloseButton::SetHot(bool Value)
+{
+    if (Value == FHot)
+        return;
+    FHot = Value;
+    repaint();
+}
