@@ -1,0 +1,512 @@
+#include "calendar/SimpleCalEvents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Fixtures are written with LF for readability; the store writes CR LF.
+QByteArray WithCrLf(const char* Text)
+{
+    return QByteArray(Text).replace("\n", "\r\n");
+}
+
+const char* const SmallFile = R"(<?xml version="1.0"?>
+<Events>
+  <Year value="2008">
+    <Month value="11">
+      <Day value="5">Dentist</Day>
+      <Day value="6">Line one
+Line two</Day>
+    </Month>
+    <Month value="12">
+      <Day value="1">December</Day>
+    </Month>
+  </Year>
+  <Year value="2009">
+    <Month value="1">
+      <Day value="2">New year</Day>
+    </Month>
+  </Year>
+</Events>
+)";
+
+QByteArray ReadFile(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& Path, const QByteArray& Content)
+{
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(File.write(Content), Content.size());
+}
+
+// What a strict XML 1.0 reader makes of the file: empty when it is well-formed.
+QString XmlError(const QByteArray& Content)
+{
+    QXmlStreamReader Reader(Content);
+    while (!Reader.atEnd())
+        Reader.readNext();
+    return Reader.hasError() ? Reader.errorString() : QString();
+}
+
+} // namespace
+
+class TestSimpleCalEvents : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FPath;
+    int FChanges = 0;
+
+    std::unique_ptr<TSimpleCalendarEvents> OpenStore(const QString& Path)
+    {
+        auto Store = std::make_unique<TSimpleCalendarEvents>();
+        Store->SetEnabled(true);
+        Store->SetFileName(Path);
+        Store->OnChange = [this](TSimpleCalendarEvents*) { ++FChanges; };
+        return Store;
+    }
+
+    std::unique_ptr<TSimpleCalendarEvents> OpenFixture(const char* Content)
+    {
+        WriteFile(FPath, WithCrLf(Content));
+        return OpenStore(FPath);
+    }
+
+private slots:
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FPath = FDir->filePath("ZorvellEvents.xml");
+        FChanges = 0;
+    }
+
+    void missingFileStartsEmptyAndTheFirstNoteCreatesIt()
+    {
+        auto Store = OpenStore(FPath);
+        QVERIFY(Store->HasFileName());
+        QVERIFY(!Store->HasEvent(2008, 11, 5));
+        QVERIFY(!QFile::exists(FPath));
+
+        QVERIFY(Store->SetEventText(2008, 11, 5, "Dentist"));
+        QCOMPARE(FChanges, 1);
+        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+<Events>
+  <Year value="2008">
+    <Month value="11">
+      <Day value="5">Dentist</Day>
+    </Month>
+  </Year>
+</Events>
+)"));
+    }
+
+    // Elements stand in the order their first note was made; markup is escaped and
+    // line breaks inside a note are CR LF like every other line.
+    void writtenFileLayout()
+    {
+        auto Store = OpenStore(FPath);
+        Store->SetEventText(2009, 1, 2, "New year");
+        Store->SetEventText(2008, 11, 5, "Line one\r\nLine two");
+        Store->SetEventText(2008, 11, 1, "a < b & c ]]> \"q\"");
+        Store->SetEventText(2009, 1, 10, "Tab\there");
+        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+<Events>
+  <Year value="2009">
+    <Month value="1">
+      <Day value="2">New year</Day>
+      <Day value="10">Tab	here</Day>
+    </Month>
+  </Year>
+  <Year value="2008">
+    <Month value="11">
+      <Day value="5">Line one
+Line two</Day>
+      <Day value="1">a &lt; b &amp; c ]]&gt; "q"</Day>
+    </Month>
+  </Year>
+</Events>
+)"));
+    }
+
+    void notesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("markup") << "<b>&amp; ]]> \"x\" 'y'"
+                                << "<b>&amp; ]]> \"x\" 'y'";
+        QTest::newRow("several lines") << "one\r\ntwo\r\n\r\nfour"
+                                       << "one\r\ntwo\r\n\r\nfour";
+        QTest::newRow("bare LF and CR") << "one\ntwo\rthree"
+                                        << "one\r\ntwo\r\nthree";
+        QTest::newRow("tabs and leading blanks") << "  \tindented"
+                                                 << "  \tindented";
+        QTest::newRow("non-ASCII") << "Zürich – 東京 😀"
+                                   << "Zürich – 東京 😀";
+        QTest::newRow("trailing blanks and breaks") << "end \t\r\n \r\n"
+                                                    << "end";
+        QTest::newRow("control characters dropped")
+            << QStringLiteral("bell\x07 esc\x1b nul") + QChar(0) + "!\x01"
+            << "bell esc nul!";
+    }
+
+    void notesRoundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        auto Store = OpenStore(FPath);
+        QVERIFY(Store->SetEventText(2008, 11, 5, text));
+        QCOMPARE(Store->GetEventText(2008, 11, 5), stored);
+
+        const QByteArray Content = ReadFile(FPath);
+        QCOMPARE(XmlError(Content), QString());
+        QVERIFY(!Content.contains("\n\n"));
+        auto Reopened = OpenStore(FPath);
+        QCOMPARE(Reopened->GetEventText(2008, 11, 5), stored);
+        QVERIFY(!Reopened->SetEventText(2008, 11, 5, text));
+    }
+
+    // A loaded file keeps its declaration, root name and other nodes; only the layout
+    // is rewritten.
+    void loadedFileKeepsWhatItHas()
+    {
+        WriteFile(FPath, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<Notes><!-- kept --><Year value=\"2008\">\t<Month value=\"11\">\n"
+                         "<Day value=\"5\">Old</Day></Month></Year></Notes>");
+        auto Store = OpenStore(FPath);
+        QCOMPARE(Store->GetEventText(2008, 11, 5), "Old");
+        QVERIFY(Store->SetEventText(2008, 11, 5, "New"));
+        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0" encoding="UTF-8"?>
+<Notes>
+  <!-- kept -->
+  <Year value="2008">
+    <Month value="11">
+      <Day value="5">New</Day>
+    </Month>
+  </Year>
+</Notes>
+)"));
+    }
+
+    void blankTextRemovesANoteOrDoesNothing()
+    {
+        auto Store = OpenFixture(SmallFile);
+        const QByteArray Before = ReadFile(FPath);
+        QVERIFY(!Store->SetEventText(2008, 11, 7, " \r\n\t "));
+        QCOMPARE(FChanges, 0);
+        QCOMPARE(ReadFile(FPath), Before);
+
+        QVERIFY(Store->SetEventText(2008, 11, 5, " \r\n\t "));
+        QCOMPARE(FChanges, 1);
+        QVERIFY(!Store->HasEvent(2008, 11, 5));
+        QVERIFY(!ReadFile(FPath).contains("Dentist"));
+    }
+
+    void unchangedTextIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("same") << "Line one\r\nLine two";
+        QTest::newRow("trailing blanks") << "Line one\r\nLine two   ";
+        QTest::newRow("trailing line break") << "Line one\r\nLine two\r\n";
+    }
+
+    void unchangedTextIsNotWritten()
+    {
+        QFETCH(QString, text);
+        auto Store = OpenFixture(SmallFile);
+        WriteFile(FPath, "not rewritten");
+        QVERIFY(!Store->SetEventText(2008, 11, 6, text));
+        QCOMPARE(FChanges, 0);
+        QCOMPARE(ReadFile(FPath), "not rewritten");
+    }
+
+    void removingTheLastNotesRemovesMonthAndYear()
+    {
+        auto Store = OpenFixture(SmallFile);
+        QVERIFY(Store->SetEventText(2008, 12, 1, ""));
+        QVERIFY(Store->SetEventText(2009, 1, 2, ""));
+        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+<Events>
+  <Year value="2008">
+    <Month value="11">
+      <Day value="5">Dentist</Day>
+      <Day value="6">Line one
+Line two</Day>
+    </Month>
+  </Year>
+</Events>
+)"));
+        QVERIFY(Store->SetEventText(2008, 11, 5, ""));
+        QVERIFY(Store->SetEventText(2008, 11, 6, ""));
+        QCOMPARE(ReadFile(FPath), WithCrLf("<?xml version=\"1.0\"?>\n<Events />\n"));
+        QCOMPARE(FChanges, 4);
+
+        QVERIFY(Store->SetEventText(2008, 11, 6, "Back"));
+        QCOMPARE(Store->GetEventText(2008, 11, 6), "Back");
+    }
+
+    void purgeRemovesEverythingBeforeTheDate()
+    {
+        auto Store = OpenFixture(R"(<?xml version="1.0"?>
+<Events>
+  <Year value="2006" />
+  <Year value="2007">
+    <Month value="12">
+      <Day value="31">Old</Day>
+    </Month>
+  </Year>
+  <Year value="2008">
+    <Month value="1">
+      <Day value="5">January</Day>
+    </Month>
+    <Month value="02">
+      <Day value="3">Padded February</Day>
+    </Month>
+    <Month value="3">
+      <Day value="1">First</Day>
+      <Day value="14">Fourteenth</Day>
+      <Day value="15">Fifteenth</Day>
+      <Day value="abc">Not a number</Day>
+      <Day value="0">Zero</Day>
+    </Month>
+    <Month value="-3">
+      <Day value="1">Negative</Day>
+    </Month>
+    <Other value="1">Never entered</Other>
+    <Month value="3" />
+  </Year>
+  <Year value="2009">
+    <Month value="1" />
+  </Year>
+</Events>
+)");
+        QCOMPARE(Store->GetEventText(2008, 2, 3), QString());
+        QVERIFY(Store->HasEvent(2008, 3, 1));
+
+        Store->DeleteEventsBefore(2008, 3, 15);
+        QCOMPARE(FChanges, 1);
+        QVERIFY(!Store->HasEvent(2008, 3, 1));
+        QVERIFY(!Store->HasEvent(2008, 3, 14));
+        QCOMPARE(Store->GetEventText(2008, 3, 15), "Fifteenth");
+        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+<Events>
+  <Year value="2008">
+    <Month value="3">
+      <Day value="15">Fifteenth</Day>
+      <Day value="abc">Not a number</Day>
+      <Day value="0">Zero</Day>
+    </Month>
+    <Month value="-3">
+      <Day value="1">Negative</Day>
+    </Month>
+    <Other value="1">Never entered</Other>
+    <Month value="3" />
+  </Year>
+  <Year value="2009">
+    <Month value="1" />
+  </Year>
+</Events>
+)"));
+
+        WriteFile(FPath, "not rewritten");
+        Store->DeleteEventsBefore(2008, 3, 15);
+        QCOMPARE(FChanges, 1);
+        QCOMPARE(ReadFile(FPath), "not rewritten");
+    }
+
+    void duplicateDaysShowOneAtATime()
+    {
+        auto Store = OpenFixture(R"(<Events>
+  <Year value="2008">
+    <Month value="11">
+      <Day value="5">First</Day>
+      <Day value="5">Second</Day>
+    </Month>
+  </Year>
+</Events>
+)");
+        QCOMPARE(Store->GetEventText(2008, 11, 5), "First");
+        QVERIFY(Store->SetEventText(2008, 11, 5, "Changed"));
+        QVERIFY(ReadFile(FPath).contains("Changed</Day>\r\n      <Day value=\"5\">Second"));
+        QVERIFY(Store->SetEventText(2008, 11, 5, ""));
+        QCOMPARE(Store->GetEventText(2008, 11, 5), "Second");
+    }
+
+    void dayWithMarkupCannotBeRead()
+    {
+        auto Store = OpenFixture(R"(<Events>
+  <Year value="2008">
+    <Month value="11">
+      <Day value="5">Some <b>bold</b></Day>
+    </Month>
+  </Year>
+</Events>
+)");
+        QVERIFY(Store->HasEvent(2008, 11, 5));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Store->GetEventText(2008, 11, 5));
+    }
+
+    void fileNameChanges()
+    {
+        auto Store = OpenFixture(SmallFile);
+        WriteFile(FPath, "<Events />");
+        Store->SetFileName(FDir->path().toUpper() + "/zorvellEVENTS.XML");
+        QCOMPARE(Store->FileName(), FPath);
+        QCOMPARE(FChanges, 0);
+        QVERIFY(Store->HasEvent(2008, 11, 5));
+
+        Store->SetFileName(FDir->filePath("Other.xml"));
+        QCOMPARE(FChanges, 1);
+        QVERIFY(!Store->HasEvent(2008, 11, 5));
+
+        Store->SetFileName(" \t ");
+        QVERIFY(!Store->HasFileName());
+        QVERIFY(!Store->SetEventText(2008, 11, 5, "Nowhere"));
+        QVERIFY(!Store->HasEvent(2008, 11, 5));
+        QCOMPARE(QDir(FDir->path()).entryList(QDir::Files), QStringList{"ZorvellEvents.xml"});
+    }
+
+    void enabledReleasesAndRereads()
+    {
+        auto Store = OpenFixture(SmallFile);
+        WriteFile(FPath, WithCrLf(R"(<Events>
+  <Year value="2010">
+    <Month value="1">
+      <Day value="1">Changed on disk</Day>
+    </Month>
+  </Year>
+</Events>
+)"));
+        const QByteArray OnDisk = ReadFile(FPath);
+        Store->SetEnabled(true);
+        QCOMPARE(FChanges, 0);
+        QVERIFY(Store->HasEvent(2008, 11, 5));
+
+        Store->SetEnabled(false);
+        QCOMPARE(FChanges, 1);
+        QVERIFY(!Store->HasEvent(2008, 11, 5));
+        QCOMPARE(Store->GetEventText(2008, 11, 5), QString());
+        QVERIFY(!Store->SetEventText(2008, 11, 7, "Ignored"));
+        Store->DeleteEventsBefore(2011, 1, 1);
+        QCOMPARE(ReadFile(FPath), OnDisk);
+
+        Store->SetEnabled(true);
+        QCOMPARE(FChanges, 2);
+        QVERIFY(!Store->HasEvent(2008, 11, 5));
+        QCOMPARE(Store->GetEventText(2010, 1, 1), "Changed on disk");
+    }
+
+    void assignCopiesPlainValues()
+    {
+        auto Source = OpenFixture(SmallFile);
+        Source->SetShowHints(true);
+        TSimpleCalendarEvents Target;
+        int TargetChanges = 0;
+        Target.OnChange = [&](TSimpleCalendarEvents* Sender) {
+            QCOMPARE(Sender, &Target);
+            ++TargetChanges;
+        };
+        Target.Assign(nullptr);
+        QCOMPARE(TargetChanges, 0);
+
+        Target.Assign(Source.get());
+        QCOMPARE(TargetChanges, 1);
+        QVERIFY(Target.Enabled());
+        QVERIFY(Target.ShowHints());
+        QCOMPARE(Target.FileName(), FPath);
+        QVERIFY(!Target.HasFileName());
+        QVERIFY(!Target.HasEvent(2008, 11, 5));
+    }
+
+    void unreadableFileIsReportedAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("mismatched end tag")
+            << WithCrLf("<Events>\n  <Year value=\"2008\">\n  </Month>\n</Events>\n")
+            << "line 3, column 5";
+        QTest::newRow("note after a multi-byte character")
+            << QByteArray("<Events>äö<Day value=1></Day></Events>") << "line 1, column 22";
+        QTest::newRow("empty file") << QByteArray() << "line 1, column 1";
+    }
+
+    void unreadableFileIsReportedAndLeftAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, position);
+        WriteFile(FPath, content);
+        TSimpleCalendarEvents Store;
+        Store.SetEnabled(true);
+        try {
+            Store.SetFileName(FPath);
+            QFAIL("A malformed file was accepted");
+        } catch (const std::runtime_error& Error) {
+            const QString Message = QString::fromUtf8(Error.what());
+            QVERIFY2(Message.contains(FPath) && Message.contains(position), Error.what());
+        }
+        QVERIFY(!Store.SetEventText(2008, 11, 5, "Must not overwrite"));
+        Store.DeleteEventsBefore(9999, 1, 1);
+        QCOMPARE(ReadFile(FPath), content);
+    }
+
+    void failedSaveKeepsTheChangeInMemory_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("file replaced by a folder") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void failedSaveKeepsTheChangeInMemory()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("Folder permissions do not stop root");
+        auto Store = OpenFixture(SmallFile);
+        const QByteArray Before = ReadFile(FPath);
+        const QString Blocker = FPath + "/kept";
+        if (readOnlyFolder) {
+            QVERIFY(chmod(qPrintable(FDir->path()), 0555) == 0);
+        } else {
+            QVERIFY(QFile::remove(FPath));
+            QVERIFY(QDir().mkpath(Blocker));
+        }
+        try {
+            Store->SetEventText(2008, 11, 7, "Unsaved");
+            QFAIL("The failed save was not reported");
+        } catch (const std::runtime_error& Error) {
+            QVERIFY2(QString::fromUtf8(Error.what()).contains(FPath), Error.what());
+        }
+        QCOMPARE(Store->GetEventText(2008, 11, 7), "Unsaved");
+        QCOMPARE(FChanges, 1);
+        QCOMPARE(QDir(FDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"ZorvellEvents.xml"});
+        if (readOnlyFolder) {
+            QCOMPARE(ReadFile(FPath), Before);
+            QVERIFY(chmod(qPrintable(FDir->path()), 0755) == 0);
+        } else {
+            QVERIFY(QFileInfo(Blocker).isDir());
+            QVERIFY(QDir(FPath).removeRecursively());
+        }
+
+        QVERIFY(Store->SetEventText(2008, 11, 8, "Saved"));
+        auto Reopened = OpenStore(FPath);
+        QCOMPARE(Reopened->GetEventText(2008, 11, 7), "Unsaved");
+        QCOMPARE(Reopened->GetEventText(2008, 11, 8), "Saved");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimpleCalEvents)
+#include "tst_SimpleCalEvents.moc"
