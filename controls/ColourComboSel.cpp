@@ -218,6 +218,8 @@ void TCustomColourComboSel::DrawItem(int Index, const QRect& Rect, TOwnerDrawSta
     if (Colour != clNone) {
         Painter.save();
         Painter.fillRect(Swatch, ColorToQColor(Colour));
+        // The edge is drawn with rectangles, which would take the item's brush.
+        Painter.setBrush(Qt::NoBrush);
         qDrawShadeRect(&Painter, Swatch, palette(), false, 1, 0);
         Painter.restore();
     }
