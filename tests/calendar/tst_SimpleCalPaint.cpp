@@ -1,7 +1,9 @@
 #include "CalendarFixture.h"
 
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -201,8 +203,10 @@ void TestSimpleCalPaint::hoverFrameDrawnAndErased()
 
 void TestSimpleCalPaint::buttonLooks()
 {
+    // A widget does not own the style it is given.
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("windows")));
     TCalendarFixture fixture;
-    fixture.Calendar->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+    fixture.Calendar->setStyle(style.get());
     fixture.Calendar->SetShowOtherMonths(true);
     fixture.Show();
     QImage image = fixture.Grab();
@@ -248,8 +252,10 @@ void TestSimpleCalPaint::buttonLooks()
 
 void TestSimpleCalPaint::themedButtonFrame()
 {
+    // A widget does not own the style it is given.
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("fusion")));
     TCalendarFixture fixture;
-    fixture.Calendar->setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    fixture.Calendar->setStyle(style.get());
     fixture.Calendar->SetShowOtherMonths(true);
     fixture.Show();
     const QRect button = fixture.Calendar->NextButton().Rect();
