@@ -1,0 +1,8 @@
+#include "platform/WorkingSet.h"
+
+#include <malloc.h>
+
+void ReleaseUnusedMemory()
+{
+    malloc_trim(0);
+}

@@ -1,0 +1,95 @@
+#include "platform/XcbSupport.h"
+
+#include <QGuiApplication>
+#include <cstring>
+
+namespace Xcb {
+
+xcb_connection_t* Connection()
+{
+    auto* X11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return X11 ? X11->connection() : nullptr;
+}
+
+xcb_screen_t* DefaultScreen()
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return nullptr;
+    int ScreenNumber = 0;
+    if (!xcb_parse_display(nullptr, nullptr, nullptr, &ScreenNumber))
+        ScreenNumber = 0;
+    xcb_screen_iterator_t It = xcb_setup_roots_iterator(xcb_get_setup(C));
+    xcb_screen_t* First = It.data;
+    for (; It.rem; --ScreenNumber, xcb_screen_next(&It)) {
+        if (ScreenNumber == 0)
+            return It.data;
+    }
+    return First;
+}
+
+xcb_window_t RootWindow()
+{
+    xcb_screen_t* Screen = DefaultScreen();
+    return Screen ? Screen->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+xcb_atom_t Atom(const char* Name)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return XCB_ATOM_NONE;
+    const auto Cookie = xcb_intern_atom(C, 0, std::uint16_t(std::strlen(Name)), Name);
+    TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(C, Cookie, nullptr));
+    return Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+namespace {
+
+TReply<xcb_get_property_reply_t> GetProperty(xcb_window_t Window, xcb_atom_t Property,
+                                             xcb_atom_t Type)
+{
+    xcb_connection_t* C = Connection();
+    if (!C || Window == XCB_WINDOW_NONE || Property == XCB_ATOM_NONE)
+        return nullptr;
+    const auto Cookie = xcb_get_property(C, 0, Window, Property, Type, 0, 1 << 16);
+    return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(C, Cookie, nullptr));
+}
+
+} // namespace
+
+std::vector<std::uint32_t> ReadProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type)
+{
+    const auto Reply = GetProperty(Window, Property, Type);
+    if (!Reply || Reply->format != 32 || Reply->type != Type)
+        return {};
+    const auto* Items = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
+    return {Items, Items + xcb_get_property_value_length(Reply.get()) / 4};
+}
+
+QByteArray ReadProperty8(xcb_window_t Window, xcb_atom_t Property)
+{
+    const auto Reply = GetProperty(Window, Property, XCB_GET_PROPERTY_TYPE_ANY);
+    if (!Reply || Reply->format != 8)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(Reply.get())),
+            xcb_get_property_value_length(Reply.get())};
+}
+
+void WriteProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
+                     const std::vector<std::uint32_t>& Items)
+{
+    if (xcb_connection_t* C = Connection())
+        xcb_change_property(C, XCB_PROP_MODE_REPLACE, Window, Property, Type, 32,
+                            std::uint32_t(Items.size()), Items.data());
+}
+
+void WriteProperty8(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
+                    const QByteArray& Bytes)
+{
+    if (xcb_connection_t* C = Connection())
+        xcb_change_property(C, XCB_PROP_MODE_REPLACE, Window, Property, Type, 8,
+                            std::uint32_t(Bytes.size()), Bytes.constData());
+}
+
+} // namespace Xcb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+#include <xcb/xcb.h>
+
+// Small helpers over the X connection that Qt opened. Every function is safe to
+// call when the program does not run on X11: it then does nothing or returns
+// an empty result.
+namespace Xcb {
+
+struct TFreeReply
+{
+    void operator()(void* Reply) const { std::free(Reply); }
+};
+template <class T> using TReply = std::unique_ptr<T, TFreeReply>;
+
+// Null when the application does not run on X11.
+xcb_connection_t* Connection();
+// The screen named by DISPLAY (the first one when DISPLAY names none).
+xcb_screen_t* DefaultScreen();
+xcb_window_t RootWindow();
+// XCB_ATOM_NONE when the name cannot be interned.
+xcb_atom_t Atom(const char* Name);
+
+// The 32-bit items of a property of the given type; empty when it is missing.
+std::vector<std::uint32_t> ReadProperty32(xcb_window_t Window, xcb_atom_t Property,
+                                          xcb_atom_t Type);
+// The bytes of an 8-bit property of any type; empty when it is missing.
+QByteArray ReadProperty8(xcb_window_t Window, xcb_atom_t Property);
+void WriteProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
+                     const std::vector<std::uint32_t>& Items);
+void WriteProperty8(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
+                    const QByteArray& Bytes);
+
+} // namespace Xcb
