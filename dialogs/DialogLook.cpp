@@ -1,0 +1,44 @@
+#include "dialogs/DialogLook.h"
+
+#include "controls/XPanels.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QWidget>
+
+QString DateCaption(Word Year, Word Month, Word Day)
+{
+    return QLocale::system().toString(QDate(Year, Month, Day), QLocale::LongFormat);
+}
+
+void CentreOnDesktop(QWidget& Window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = Window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    Window.move(frame.topLeft());
+}
+
+QFont BannerFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+TXPanel* NewColourPanel(QWidget* Parent, TColor Color, int FixedWidth, int FixedHeight)
+{
+    auto* panel = new TXPanel(Parent);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(Color);
+    if (FixedWidth > 0)
+        panel->setFixedWidth(FixedWidth);
+    if (FixedHeight > 0)
+        panel->setFixedHeight(FixedHeight);
+    return panel;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calendar/SimpleCalDates.h"
+#include "controls/Colours.h"
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+class TXPanel;
+
+// The long date of the user's locale, weekday included, as the note editor's
+// strip and the alert's header show it.
+QString DateCaption(Word Year, Word Month, Word Day);
+
+// Moves a top-level window to the centre of the primary screen's work area.
+void CentreOnDesktop(QWidget& Window);
+
+// The bold navy product font of the sky-blue bands of the alert and About box.
+QFont BannerFont();
+
+// A plain panel filled with Color, without bevels, optionally of fixed width
+// and/or height (0: free).
+TXPanel* NewColourPanel(QWidget* Parent, TColor Color, int FixedWidth = 0, int FixedHeight = 0);

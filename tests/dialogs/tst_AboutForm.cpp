@@ -1,0 +1,77 @@
+#include "controls/TolvaneGenUtils.h"
+#include "controls/XPanels.h"
+#include "dialogs/ZorvellAboutFrm.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class TestAboutForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsProductAndSystemLines();
+    void enterClosesWithOk();
+    void tellsOwnerWhenDestroyed();
+};
+
+void TestAboutForm::showsProductAndSystemLines()
+{
+    TZorvellAboutForm form(nullptr);
+    QCOMPARE(form.windowTitle(), QStringLiteral("About Zorvell"));
+    QCOMPARE(form.HeaderLabel->text(), QStringLiteral("Zorvell"));
+    QCOMPARE(form.VersionLabel->text(), QStringLiteral("Version 2.1"));
+    QCOMPARE(form.AuthorLabel->text(), QStringLiteral("By Tolvane"));
+
+    QString osName, osBuild, memory;
+    QVERIFY(GetSystemDescription(osName, osBuild, memory));
+    QCOMPARE(form.OSVerLabel->text(), osName);
+    QCOMPARE(form.OSBuildLabel->text(), QStringLiteral("Build ") + osBuild);
+    QCOMPARE(form.MemLabel->text(), QStringLiteral("Total Memory: ") + memory);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.width() >= 215 && form.height() >= 215);
+    // Every system line fits without being cut off.
+    for (QLabel* label : {form.OSVerLabel, form.OSBuildLabel, form.MemLabel})
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    // The product name stands centred in the sky-blue band.
+    const QRect header = form.HeaderLabel->geometry();
+    QVERIFY(qAbs(header.center().x() - form.TopPanel->width() / 2) <= 1);
+    QVERIFY(form.OKButton->isDefault());
+
+    const QString artefacts = qEnvironmentVariable("ZORVELL_TEST_ARTEFACTS");
+    if (!artefacts.isEmpty())
+        QVERIFY(form.grab().save(QDir(artefacts).filePath(QStringLiteral("about.png"))));
+}
+
+void TestAboutForm::enterClosesWithOk()
+{
+    TZorvellAboutForm form(nullptr);
+    form.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(&form, Qt::Key_Return);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+void TestAboutForm::tellsOwnerWhenDestroyed()
+{
+    int calls = 0;
+    QObject* sender = nullptr;
+    {
+        auto* form = new TZorvellAboutForm(nullptr);
+        form->OnDestroy = [&](QObject* Sender) {
+            ++calls;
+            sender = Sender;
+        };
+        delete form;
+        QCOMPARE(sender, static_cast<QObject*>(form));
+    }
+    QCOMPARE(calls, 1);
+}
+
+QTEST_MAIN(TestAboutForm)
+#include "tst_AboutForm.moc"
