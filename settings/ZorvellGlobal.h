@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class TSimpleCalendar;
+
+// What the whole application shares about its environment: the -Debug switch,
+// the folder of its two files, the settings file and the start at login.
+
+// Reads the command line and settles AppPath. main() calls it first, before
+// QApplication takes its own switches out of argv.
+void InitZorvellGlobal(int argc, char* argv[]);
+
+// True when some argument after the program's name is "-Debug", letters in any case.
+bool DebugMode();
+// The folder of "Zorvell.xml" and "ZorvellEvents.xml", ending in '/'.
+const QString& AppPath();
+// Lets tests put the two files in a folder of their own.
+void SetAppPath(const QString& Folder);
+
+bool HasDebugSwitch(int argc, const char* const argv[]);
+// The executable's folder when it can be written, else $XDG_CONFIG_HOME/Zorvell/
+// (created), so that settings and notes can always be saved. Ends in '/'.
+QString ChooseAppPath(const QString& ExecutableFolder);
+// The running program's full path, from /proc/self/exe; empty when unknown.
+QString ExecutablePath();
+
+QString SettingsFileName();
+
+// Reads the settings file into the calendar; values that are missing keep their
+// defaults. The out-parameters get their defaults before the file is read, so
+// they hold them when a broken file throws (the calendar is then untouched).
+void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
+                  bool& DeletePastEvents);
+// Writes all seventeen settings. A failed write is reported through
+// TXMLRegistryFile::ReportSaveError, not thrown.
+void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
+                  bool DeletePastEvents);
+
+// Whether Zorvell starts when the user logs in (the XDG autostart entry).
+bool IsAutoRunEnabled();
+void SetAutoRun(bool Enable);
