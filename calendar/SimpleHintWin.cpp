@@ -46,8 +46,13 @@ TSimpleHintWindow::TSimpleHintWindow(QWidget* Owner, const QString& Text, int Hi
                                      TColor Colour, bool RaisedBorder, bool Delayed)
     : QWidget(Owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
-      FText(DisplayText(Text)), FHideTime(HideTime), FRaisedBorder(RaisedBorder)
+      FText(DisplayText(Text)), FShowTimer(new QTimer(this)), FHideTimer(new QTimer(this)),
+      FHideTime(HideTime), FRaisedBorder(RaisedBorder)
 {
+    FShowTimer->setSingleShot(true);
+    connect(FShowTimer, &QTimer::timeout, this, &TSimpleHintWindow::ShowAtCursor);
+    FHideTimer->setSingleShot(true);
+    connect(FHideTimer, &QTimer::timeout, this, &QObject::deleteLater);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -57,7 +62,7 @@ TSimpleHintWindow::TSimpleHintWindow(QWidget* Owner, const QString& Text, int Hi
     setAutoFillBackground(true);
     setFont(QToolTip::font());
     if (Delayed)
-        StartShowTimer(HintPause);
+        FShowTimer->start(HintPause);
     else
         ShowAtCursor();
 }
@@ -66,17 +71,6 @@ TSimpleHintWindow::~TSimpleHintWindow()
 {
     if (OnDestroy)
         OnDestroy(this);
-}
-
-void TSimpleHintWindow::StartShowTimer(int Interval)
-{
-    FShowTimer = std::make_unique<QTimer>();
-    FShowTimer->setSingleShot(true);
-    connect(FShowTimer.get(), &QTimer::timeout, this, [this] {
-        FShowTimer.reset();
-        ShowAtCursor();
-    });
-    FShowTimer->start(Interval);
 }
 
 void TSimpleHintWindow::ShowAtCursor()
@@ -92,12 +86,8 @@ void TSimpleHintWindow::ShowAtCursor()
     show();
     raise();
     update();
-    if (FHideTime <= 0)
-        return;
-    FHideTimer = std::make_unique<QTimer>();
-    FHideTimer->setSingleShot(true);
-    connect(FHideTimer.get(), &QTimer::timeout, this, &QObject::deleteLater);
-    FHideTimer->start(FHideTime);
+    if (FHideTime > 0)
+        FHideTimer->start(FHideTime);
 }
 
 void TSimpleHintWindow::paintEvent(QPaintEvent*)

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 class QTimer;
 
@@ -46,12 +45,12 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    void StartShowTimer(int Interval);
-
     QString FText;
     QRect FPlacement;
-    std::unique_ptr<QTimer> FShowTimer;
-    std::unique_ptr<QTimer> FHideTimer;
+    // One-shot timers owned by the window: the delay before the first showing
+    // and the display time.
+    QTimer* FShowTimer;
+    QTimer* FHideTimer;
     int FHideTime;
     bool FRaisedBorder;
 };
