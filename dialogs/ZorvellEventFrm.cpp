@@ -1,0 +1,212 @@
+#include "dialogs/ZorvellEventFrm.h"
+
+#include "app/MessageBoxes.h"
+#include "controls/XExtCtrls.h"
+#include "controls/XPanels.h"
+#include "dialogs/DialogLook.h"
+#include "platform/Wallpaper.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const int DateStripHeight = 24;
+const int ButtonStripHeight = 22;
+const int FrameWidth = 2;
+
+TXPanel* NewStripPanel(QWidget* Parent)
+{
+    auto* panel = new TXPanel(Parent);
+    panel->SetBevelOuter(bvNone);
+    panel->SetClearOnPaint(false);
+    return panel;
+}
+
+} // namespace
+
+TZorvellEventForm::TZorvellEventForm(QWidget* Owner, Word Year, Word Month, Word Day,
+                                     const QString& Text, const QFont& Font, TColor HeaderColour)
+    : TZorvellBaseForm(Owner), FYear(Year), FMonth(Month), FDay(Day), FHeaderFont(Font),
+      FHeaderColour(HeaderColour)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    FHeaderFont.setBold(true);
+    BuildForm();
+
+    // The store keeps CR LF line ends; the edit works with plain line feeds.
+    QString note = Text;
+    note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EventEdit->setPlainText(note);
+    QTextCursor cursor = EventEdit->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    EventEdit->setTextCursor(cursor);
+    EventEdit->setFocus();
+
+    // Directly below the owner, with its size; nothing keeps it on the screen.
+    if (Owner) {
+        const QRect owner = Owner->geometry();
+        setGeometry(owner.left(), owner.top() + owner.height(), owner.width(), owner.height());
+    }
+}
+
+TZorvellEventForm::~TZorvellEventForm()
+{
+    if (OnDestroy)
+        OnDestroy(this);
+}
+
+void TZorvellEventForm::BuildForm()
+{
+    setWindowTitle(QStringLiteral("Zorvell"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, ColorToQColor(clBlack));
+    setPalette(black);
+
+    auto* formLayout = new QVBoxLayout(this);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->setSpacing(0);
+
+    DatePanel = NewStripPanel(this);
+    DatePanel->setFixedHeight(std::max(DateStripHeight, QFontMetrics(FHeaderFont).height() + 8));
+    DatePanel->OnPaint = [this](QObject* Sender) { PanelPaint(Sender); };
+    auto* dateLayout = new QVBoxLayout(DatePanel);
+    dateLayout->setContentsMargins(0, 0, 0, 0);
+    SepPanel0 = NewColourPanel(DatePanel, clBlack, 0, FrameWidth);
+    dateLayout->addWidget(SepPanel0);
+    dateLayout->addStretch(1);
+    formLayout->addWidget(DatePanel);
+
+    SepPanel1 = NewColourPanel(this, clBlack, 0, FrameWidth);
+    formLayout->addWidget(SepPanel1);
+
+    auto* editRow = new QHBoxLayout;
+    editRow->setSpacing(0);
+    SepPanel3 = NewColourPanel(this, clBlack, FrameWidth);
+    EventEdit = new QPlainTextEdit(this);
+    EventEdit->setFrameShape(QFrame::NoFrame);
+    EventEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    EventEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EventEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    EventEdit->installEventFilter(this);
+    SepPanel4 = NewColourPanel(this, clBlack, FrameWidth);
+    editRow->addWidget(SepPanel3);
+    editRow->addWidget(EventEdit, 1);
+    editRow->addWidget(SepPanel4);
+    formLayout->addLayout(editRow, 1);
+
+    SepPanel2 = NewColourPanel(this, clBlack, 0, FrameWidth);
+    formLayout->addWidget(SepPanel2);
+
+    ButtonPanel = NewStripPanel(this);
+    ButtonPanel->setFixedHeight(ButtonStripHeight);
+    ButtonPanel->OnPaint = [this](QObject* Sender) { PanelPaint(Sender); };
+    CloseButton = new TCloseButton(ButtonPanel);
+    CloseButton->setFixedSize(20, 20);
+    CloseButton->setToolTip(QStringLiteral("Save and Close"));
+    CloseButton->SetTabStop(true);
+    CloseButton->OnClick = [this](QObject* Sender) { CloseButtonClick(Sender); };
+    auto* buttonLayout = new QHBoxLayout(ButtonPanel);
+    buttonLayout->setContentsMargins(0, 2, 0, 0);
+    buttonLayout->addStretch(1);
+    buttonLayout->addWidget(CloseButton, 0, Qt::AlignTop);
+    formLayout->addWidget(ButtonPanel);
+
+    setTabOrder(EventEdit, CloseButton);
+
+    FDateWallpaper = new TWallpaper(DatePanel);
+    FButtonWallpaper = new TWallpaper(ButtonPanel);
+}
+
+QString TZorvellEventForm::DateCaption() const
+{
+    return ::DateCaption(FYear, FMonth, FDay);
+}
+
+QString TZorvellEventForm::EventText() const
+{
+    const QStringList lines = EventEdit->toPlainText().split(QLatin1Char('\n'));
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void TZorvellEventForm::PanelPaint(QObject* Sender)
+{
+    auto* panel = qobject_cast<TXPanel*>(Sender);
+    if (!panel || !panel->Canvas())
+        return;
+    QPainter& canvas = *panel->Canvas();
+    (panel == DatePanel ? FDateWallpaper : FButtonWallpaper)->Paint(canvas, panel->rect());
+    if (panel != DatePanel)
+        return;
+    canvas.save();
+    canvas.setFont(FHeaderFont);
+    canvas.setPen(ColorToQColor(FHeaderColour));
+    // One line, centred both ways; an ampersand is an ordinary character here.
+    canvas.drawText(panel->rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                    DateCaption());
+    canvas.restore();
+}
+
+void TZorvellEventForm::CloseButtonClick(QObject*)
+{
+    if (FClosing || FSaving)
+        return;
+    FSaving = true;
+    try {
+        DoSave();
+    } catch (const std::exception& Error) {
+        ShowErrorBox(QCoreApplication::applicationName(), QString::fromUtf8(Error.what()), this);
+        FSaving = false;
+        return;
+    }
+    FSaving = false;
+    close();
+}
+
+void TZorvellEventForm::DoSave()
+{
+    if (OnSave)
+        OnSave(this, FYear, FMonth, FDay, EventText());
+}
+
+void TZorvellEventForm::AfterShow()
+{
+    // Like a window the user opened: in front of the calendar and ready for typing.
+    activateWindow();
+    EventEdit->setFocus();
+}
+
+void TZorvellEventForm::changeEvent(QEvent* Event)
+{
+    TZorvellBaseForm::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && !isActiveWindow())
+        CloseButtonClick(this);
+}
+
+void TZorvellEventForm::closeEvent(QCloseEvent* Event)
+{
+    TZorvellBaseForm::closeEvent(Event);
+    if (Event->isAccepted())
+        FClosing = true;
+}
+
+bool TZorvellEventForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == EventEdit && Event->type() == QEvent::KeyPress)
+        EventEditKeyDown(static_cast<QKeyEvent*>(Event)->key());
+    return TZorvellBaseForm::eventFilter(Watched, Event);
+}
+
+void TZorvellEventForm::EventEditKeyDown(int Key)
+{
+    // Closing moves the activation away, and the deactivation then finds Closing set.
+    if (Key == Qt::Key_Escape && !FClosing)
+        close();
+}

@@ -1,0 +1,260 @@
+#include "app/MessageBoxes.h"
+#include "calendar/SimpleCalEvents.h"
+#include "controls/XExtCtrls.h"
+#include "controls/XPanels.h"
+#include "dialogs/ZorvellEventFrm.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+// What the owner's OnSave saw.
+struct TSaveLog
+{
+    int Calls = 0;
+    Word Year = 0, Month = 0, Day = 0;
+    QString Text;
+};
+
+} // namespace
+
+class TestEventForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensBelowOwnerWithNote();
+    void closeButtonSavesOnce();
+    void deactivationSaves();
+    void escapeClosesWithoutSaving();
+    void storeRemovesBlankAndSkipsUnchanged();
+    void failedSaveKeepsEditorOpen();
+    void tellsOwnerWhenDestroyed();
+
+private:
+    // Shows an editor over the owner, hooked to the log, and waits until it is active.
+    TZorvellEventForm* OpenEditor(const QString& Text, TSaveLog& Log);
+    void ActivateOther();
+
+    QWidget* FOwner = nullptr;
+    QWidget* FOther = nullptr;
+};
+
+void TestEventForm::init()
+{
+    FOwner = new QWidget;
+    FOwner->setGeometry(100, 50, 181, 144);
+    FOther = new QWidget;
+    FOther->setGeometry(500, 400, 100, 100);
+}
+
+void TestEventForm::cleanup()
+{
+    delete FOwner; // takes any editor still open with it
+    delete FOther;
+}
+
+TZorvellEventForm* TestEventForm::OpenEditor(const QString& Text, TSaveLog& Log)
+{
+    QFont font;
+    font.setPixelSize(10);
+    auto* editor = new TZorvellEventForm(FOwner, 2026, 3, 7, Text, font, clWhite);
+    editor->OnSave = [&Log](QObject*, Word Year, Word Month, Word Day, const QString& Note) {
+        ++Log.Calls;
+        Log.Year = Year;
+        Log.Month = Month;
+        Log.Day = Day;
+        Log.Text = Note;
+        return true;
+    };
+    editor->show();
+    editor->activateWindow();
+    if (!QTest::qWaitForWindowActive(editor))
+        qWarning("editor did not become active");
+    return editor;
+}
+
+void TestEventForm::ActivateOther()
+{
+    FOther->show();
+    FOther->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FOther));
+}
+
+void TestEventForm::opensBelowOwnerWithNote()
+{
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor =
+        OpenEditor(QStringLiteral("First line & more\r\nA second line that is far too long "
+                                  "to fit the small editor, so it scrolls sideways\r\n"),
+                   log);
+    QCOMPARE(editor->geometry(), QRect(100, 50 + 144, 181, 144));
+    QCOMPARE(editor->EventEdit->toPlainText(),
+             QStringLiteral("First line & more\nA second line that is far too long to fit the "
+                            "small editor, so it scrolls sideways\n"));
+    QCOMPARE(editor->EventEdit->textCursor().position(), 0);
+    QCOMPARE(editor->EventEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(QApplication::focusWidget(), editor->EventEdit);
+    QCOMPARE(editor->DateCaption(),
+             QLocale::system().toString(QDate(2026, 3, 7), QLocale::LongFormat));
+    QCOMPARE(editor->CloseButton->toolTip(), QStringLiteral("Save and Close"));
+    QVERIFY(editor->CloseButton->TabStop());
+    // The close button ends the strip at its right edge.
+    QCOMPARE(editor->CloseButton->mapTo(editor, QPoint(20, 0)).x(), editor->width());
+
+    const QString artefacts = qEnvironmentVariable("ZORVELL_TEST_ARTEFACTS");
+    if (!artefacts.isEmpty())
+        QVERIFY(editor->grab().save(QDir(artefacts).filePath(QStringLiteral("editor.png"))));
+}
+
+void TestEventForm::closeButtonSavesOnce()
+{
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QStringLiteral("old"), log);
+    editor->EventEdit->selectAll();
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("one"));
+    QTest::keyClick(editor->EventEdit, Qt::Key_Return);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("two"));
+
+    // Closing also takes the activation away; that must not save a second time.
+    QTest::mouseClick(editor->CloseButton, Qt::LeftButton);
+    QCOMPARE(log.Calls, 1);
+    QCOMPARE(log.Text, QStringLiteral("one\r\ntwo\r\n"));
+    QCOMPARE(log.Year, Word(2026));
+    QCOMPARE(log.Month, Word(3));
+    QCOMPARE(log.Day, Word(7));
+    QVERIFY(editor->Closing());
+    ActivateOther();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(log.Calls, 1);
+}
+
+void TestEventForm::deactivationSaves()
+{
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QString(), log);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("typed"));
+    ActivateOther();
+    QCOMPARE(log.Calls, 1);
+    QCOMPARE(log.Text, QStringLiteral("typed\r\n"));
+    QTRY_VERIFY(editor.isNull());
+}
+
+void TestEventForm::escapeClosesWithoutSaving()
+{
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QStringLiteral("kept"), log);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("discarded"));
+    QTest::keyClick(editor->EventEdit, Qt::Key_Escape);
+    QVERIFY(editor->Closing());
+    ActivateOther();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(log.Calls, 0);
+}
+
+void TestEventForm::storeRemovesBlankAndSkipsUnchanged()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fileName = dir.filePath(QStringLiteral("ZorvellEvents.xml"));
+    TSimpleCalendarEvents store;
+    store.SetFileName(fileName);
+    store.SetEnabled(true);
+    QVERIFY(store.SetEventText(2026, 3, 7, QStringLiteral("Dentist\r\nat ten")));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    const QDateTime writtenAt = QFileInfo(fileName).lastModified();
+
+    auto openOnStore = [&](bool& Changed) {
+        QFont font;
+        auto* editor = new TZorvellEventForm(FOwner, 2026, 3, 7, store.GetEventText(2026, 3, 7),
+                                             font, clWhite);
+        editor->OnSave = [&](QObject*, Word Year, Word Month, Word Day, const QString& Text) {
+            Changed = store.SetEventText(Year, Month, Day, Text);
+            return Changed;
+        };
+        editor->show();
+        return QPointer<TZorvellEventForm>(editor);
+    };
+
+    // Unchanged: the store is asked, reports no change and leaves the file alone.
+    bool changed = true;
+    QPointer<TZorvellEventForm> editor = openOnStore(changed);
+    QTest::mouseClick(editor->CloseButton, Qt::LeftButton);
+    QVERIFY(!changed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
+    file.close();
+    QCOMPARE(QFileInfo(fileName).lastModified(), writtenAt);
+    QTRY_VERIFY(editor.isNull());
+
+    // Cleared: the note is gone from the store and the file.
+    editor = openOnStore(changed);
+    editor->EventEdit->selectAll();
+    QTest::keyClick(editor->EventEdit, Qt::Key_Delete);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("  "));
+    QTest::mouseClick(editor->CloseButton, Qt::LeftButton);
+    QVERIFY(changed);
+    QVERIFY(!store.HasEvent(2026, 3, 7));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("Dentist"));
+}
+
+void TestEventForm::failedSaveKeepsEditorOpen()
+{
+    QStringList errors;
+    TMessageBoxOverride boxes([&](TMessageBoxKind Kind, const QString&, const QString& Text) {
+        QCOMPARE(Kind, TMessageBoxKind::Error);
+        errors << Text;
+    });
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QString(), log);
+    bool fail = true;
+    editor->OnSave = [&](QObject*, Word, Word, Word, const QString& Text) -> bool {
+        ++log.Calls;
+        log.Text = Text;
+        if (fail)
+            throw std::runtime_error("Unable to write the notes file: disk full");
+        return true;
+    };
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("precious"));
+    QTest::mouseClick(editor->CloseButton, Qt::LeftButton);
+    QCOMPARE(errors, QStringList{QStringLiteral("Unable to write the notes file: disk full")});
+    QVERIFY(!editor->Closing());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->EventEdit->toPlainText(), QStringLiteral("precious"));
+
+    // The next attempt, here a deactivation, tries again.
+    fail = false;
+    ActivateOther();
+    QCOMPARE(log.Calls, 2);
+    QCOMPARE(log.Text, QStringLiteral("precious\r\n"));
+    QTRY_VERIFY(editor.isNull());
+}
+
+void TestEventForm::tellsOwnerWhenDestroyed()
+{
+    int calls = 0;
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QString(), log);
+    editor->OnDestroy = [&](QObject*) { ++calls; };
+    QTest::keyClick(editor->EventEdit, Qt::Key_Escape);
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(calls, 1);
+}
+
+QTEST_MAIN(TestEventForm)
+#include "tst_EventForm.moc"
