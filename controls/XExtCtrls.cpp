@@ -22,6 +22,8 @@ bool IsEnterKey(const QKeyEvent& Event)
 TCloseButton::TCloseButton(QWidget* Parent) : QWidget(Parent)
 {
     resize(ButtonSize, ButtonSize);
+    // Layouts keep it square too, as a caption's close button is.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
 }
 

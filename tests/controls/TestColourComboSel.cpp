@@ -229,8 +229,9 @@ void TestColourComboSel::ItemDrawing()
     QFETCH(bool, Selected);
     QFETCH(bool, Enabled);
     QFETCH(QString, Look);
-    TColourComboSel Combo;
+    // Declared first so the style outlives the box that uses it.
     std::unique_ptr<QStyle> Style(QStyleFactory::create(Look));
+    TColourComboSel Combo;
     Combo.setStyle(Style.get());
     Combo.SetSelectedColour(clNavy);
     Combo.SetSelectedTextColour(clYellow);

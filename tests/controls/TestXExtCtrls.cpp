@@ -179,8 +179,8 @@ void TestXExtCtrls::EnterClicksOnlyWithFocus()
 
 void TestXExtCtrls::ClassicFocusFrameFollowsGlyph()
 {
-    TFormFixture Fixture;
     std::unique_ptr<QStyle> Classic(QStyleFactory::create(QStringLiteral("windows")));
+    TFormFixture Fixture;
     Fixture.Button->setStyle(Classic.get());
     QVERIFY(QTest::qWaitForWindowActive(&Fixture.Form));
     const auto FrameBounds = [&](bool Pushed) {
