@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <charconv>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -54,6 +55,13 @@ long long PurgeLimit(const char* Name, Word Year, Word Month, Word Day)
     return 0;
 }
 
+pugi::xml_node AddValueChild(pugi::xml_node Parent, const char* Name, const char* ValueText)
+{
+    pugi::xml_node Child = Parent.append_child(Name);
+    Child.append_attribute(ValueName).set_value(ValueText);
+    return Child;
+}
+
 pugi::xml_node FindChild(pugi::xml_node Parent, const char* Name, Word Value, bool Create)
 {
     if (!Parent)
@@ -66,11 +74,22 @@ pugi::xml_node FindChild(pugi::xml_node Parent, const char* Name, Word Value, bo
         if (Attribute && std::strcmp(Attribute.value(), Text.Digits) == 0)
             return Child;
     }
-    if (!Create)
-        return {};
-    pugi::xml_node Child = Parent.append_child(Name);
-    Child.append_attribute(ValueName).set_value(Text.Digits);
-    return Child;
+    return Create ? AddValueChild(Parent, Name, Text.Digits) : pugi::xml_node();
+}
+
+// The day a "value" text names when it is written the way lookups ask for it: decimal
+// digits without a leading zero, 1 to 31. Any other text gives 0.
+std::size_t IndexedDay(const char* Text)
+{
+    if (Text[0] < '1' || Text[0] > '9')
+        return 0;
+    std::size_t Day = static_cast<std::size_t>(Text[0] - '0');
+    if (Text[1] == 0)
+        return Day;
+    if (Text[1] < '0' || Text[1] > '9' || Text[2] != 0)
+        return 0;
+    Day = Day * 10 + static_cast<std::size_t>(Text[1] - '0');
+    return Day <= 31 ? Day : 0;
 }
 
 bool PurgeNode(pugi::xml_node Node, Word Year, Word Month, Word Day)
@@ -300,17 +319,32 @@ void TSimpleCalendarEvents::OpenDocument()
 void TSimpleCalendarEvents::LoadFile()
 {
     QFile File(FFileName);
-    if (!File.open(QIODevice::ReadOnly))
+    const auto Fail = [&] {
         throw std::runtime_error(QStringLiteral("Cannot read the notes file \"%1\": %2")
                                      .arg(FFileName, File.errorString())
                                      .toStdString());
-    const QByteArray Content = File.readAll();
+    };
+    if (!File.open(QIODevice::ReadOnly))
+        Fail();
+    // Read straight into a buffer the document takes over and parses in place: a large
+    // file is then neither copied nor held twice.
+    const qint64 Size = File.size();
+    char* Buffer = static_cast<char*>(pugi::get_memory_allocation_function()(Size + 1));
+    if (!Buffer)
+        throw std::bad_alloc();
+    const qint64 Read = File.read(Buffer, Size);
+    if (Read < 0) {
+        pugi::get_memory_deallocation_function()(Buffer);
+        Fail();
+    }
     const pugi::xml_parse_result Result =
-        FDocument->load_buffer(Content.constData(), Content.size(), ParseOptions);
+        FDocument->load_buffer_inplace_own(Buffer, static_cast<size_t>(Read), ParseOptions);
     if (Result)
         return;
     FDocument->reset();
-    const auto [Line, Column] = LineAndColumn(Content, Result.offset);
+    // The parse changed the buffer; the file itself gives the position.
+    File.seek(0);
+    const auto [Line, Column] = LineAndColumn(File.readAll(), Result.offset);
     throw std::runtime_error(
         QStringLiteral("Cannot read the notes file \"%1\": line %2, column %3: %4")
             .arg(FFileName)
@@ -346,12 +380,35 @@ bool TSimpleCalendarEvents::Locate(Word Year, Word Month, Word Day, bool Create)
         FCache.Day = 0;
         FCache.DayNode = {};
         FCache.MonthNode = FindChild(FCache.YearNode, MonthName, Month, Create);
+        FCache.IndexDaysOfMonth();
     }
     if (Day != FCache.Day || (!FCache.DayNode && Create)) {
         FCache.Day = Day;
-        FCache.DayNode = FindChild(FCache.MonthNode, DayName, Day, Create);
+        FCache.DayNode = FCache.FindDay(Day, Create);
     }
     return static_cast<bool>(FCache.DayNode);
+}
+
+void TSimpleCalendarEvents::TLookupCache::IndexDaysOfMonth()
+{
+    DaysOfMonth = {};
+    for (pugi::xml_node Child = MonthNode.first_child(); Child; Child = Child.next_sibling()) {
+        if (Child.type() != pugi::node_element || std::strcmp(Child.name(), DayName) != 0)
+            continue;
+        const std::size_t Value = IndexedDay(Child.attribute(ValueName).value());
+        if (Value != 0 && !DaysOfMonth[Value])
+            DaysOfMonth[Value] = Child;
+    }
+}
+
+pugi::xml_node TSimpleCalendarEvents::TLookupCache::FindDay(Word Value, bool Create)
+{
+    if (!MonthNode || Value < 1 || Value >= DaysOfMonth.size())
+        return FindChild(MonthNode, DayName, Value, Create);
+    pugi::xml_node& Found = DaysOfMonth[Value];
+    if (!Found && Create)
+        Found = AddValueChild(MonthNode, DayName, ValueText(Value).Digits);
+    return Found;
 }
 
 // Removes the Day element the cache points at, then its Month and Year when they are
@@ -363,11 +420,14 @@ void TSimpleCalendarEvents::RemoveLocatedDay()
     Cache.MonthNode.remove_child(Cache.DayNode);
     Cache.Day = 0;
     Cache.DayNode = {};
-    if (Cache.MonthNode.first_child())
+    if (Cache.MonthNode.first_child()) {
+        Cache.IndexDaysOfMonth();
         return;
+    }
     Cache.YearNode.remove_child(Cache.MonthNode);
     Cache.Month = 0;
     Cache.MonthNode = {};
+    Cache.IndexDaysOfMonth();
     if (Cache.YearNode.first_child())
         return;
     FDocument->document_element().remove_child(Cache.YearNode);

@@ -3,6 +3,7 @@
 #include "calendar/SimpleCalDates.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <pugixml.hpp>
@@ -44,7 +45,9 @@ protected:
 
 private:
     // The last path walked, including paths that found nothing, so that a month without
-    // notes is not searched again on every paint.
+    // notes is not searched again on every paint. DaysOfMonth holds the first Day element
+    // of the cached month for each value "1" to "31", so that the days of a paint are
+    // found without walking the month once per day.
     struct TLookupCache
     {
         Word Year = 0;
@@ -53,6 +56,10 @@ private:
         pugi::xml_node YearNode;
         pugi::xml_node MonthNode;
         pugi::xml_node DayNode;
+        std::array<pugi::xml_node, 32> DaysOfMonth;
+
+        void IndexDaysOfMonth();
+        pugi::xml_node FindDay(Word Value, bool Create);
     };
 
     void OpenDocument();

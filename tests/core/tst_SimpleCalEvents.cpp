@@ -327,11 +327,13 @@ Line two</Day>
         QCOMPARE(ReadFile(FPath), "not rewritten");
     }
 
+    // Only the exact text "5" names day 5; of two such Days the first one counts.
     void duplicateDaysShowOneAtATime()
     {
         auto Store = OpenFixture(R"(<Events>
   <Year value="2008">
     <Month value="11">
+      <Day value="05">Padded</Day>
       <Day value="5">First</Day>
       <Day value="5">Second</Day>
     </Month>
