@@ -98,7 +98,7 @@ std::vector<std::string> SplitKeyPath(const std::string& Key)
     }
 }
 
-// Every LF becomes CR LF; a CR already in front of an LF (a value written with
+// Every LF becomes CR LF; a CR already in front of an LF (a value that holds
 // CR LF) is not doubled.
 std::string WithCrLf(const std::string& Text)
 {
@@ -108,6 +108,23 @@ std::string WithCrLf(const std::string& Text)
         if (Text[I] == '\n' && (I == 0 || Text[I - 1] != '\r'))
             Result += '\r';
         Result += Text[I];
+    }
+    return Result;
+}
+
+// The file's line breaks are CR LF. A CR that is part of a value is written as
+// a character reference, since a parser would turn a raw one into a line break.
+std::string FileText(const std::string& Serialized)
+{
+    std::string Result;
+    Result.reserve(Serialized.size() + Serialized.size() / 16);
+    for (char Char : Serialized) {
+        if (Char == '\r')
+            Result += "&#13;";
+        else if (Char == '\n')
+            Result += "\r\n";
+        else
+            Result += Char;
     }
     return Result;
 }
@@ -252,7 +269,7 @@ void TXMLRegistryFile::Save() const
         Node.print(Writer, "", pugi::format_raw, pugi::encoding_utf8);
         Writer.Text += '\n';
     }
-    const std::string Content = WithCrLf(Writer.Text);
+    const std::string Content = FileText(Writer.Text);
 
     QSaveFile File(FFileName);
     if (!File.open(QIODevice::WriteOnly) ||

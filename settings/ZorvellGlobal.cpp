@@ -218,8 +218,8 @@ bool IsAutoRunEnabled()
 
 void SetAutoRun(bool Enable)
 {
-    if (Enable)
-        AddAutostartEntry(ExecutablePath());
-    else
+    if (!Enable)
         RemoveAutostartEntry();
+    else if (const QString Program = ExecutablePath(); !Program.isEmpty())
+        AddAutostartEntry(Program);
 }

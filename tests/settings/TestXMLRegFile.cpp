@@ -217,14 +217,16 @@ private slots:
             QVERIFY(Store.OpenKey("K", true));
             Store.WriteString("Lf", "one\ntwo");
             Store.WriteString("CrLf", "one\r\ntwo");
+            Store.WriteString("Cr", "one\rtwo");
             Store.WriteString("Markup", "<a> & ]]> \"q\"");
         }
         QVERIFY(ReadAll(FileName).contains("<Lf>one\r\ntwo</Lf>"));
-        QVERIFY(ReadAll(FileName).contains("<CrLf>one\r\ntwo</CrLf>"));
+        QVERIFY(ReadAll(FileName).contains("<CrLf>one&#13;\r\ntwo</CrLf>"));
         TXMLRegistryFile Store(FileName);
         QVERIFY(Store.OpenKey("K", false));
         QCOMPARE(Store.ReadString("Lf"), std::string("one\r\ntwo"));
         QCOMPARE(Store.ReadString("CrLf"), std::string("one\r\ntwo"));
+        QCOMPARE(Store.ReadString("Cr"), std::string("one\rtwo"));
         QCOMPARE(Store.ReadString("Markup"), std::string("<a> & ]]> \"q\""));
     }
 
