@@ -213,6 +213,41 @@ std::pair<int, int> LineAndColumn(const QByteArray& Text, qsizetype Offset)
     return {Line, Column};
 }
 
+// A change rewrites the file indented by depth and the purge walks it depth first, so a
+// file nested without bound would be written out quadratically larger, or overflow the
+// stack. Notes files are four levels deep; a file nested far deeper is refused.
+constexpr int MaxDepth = 64;
+
+// The first node deeper than MaxDepth; pugixml walks the tree without recursion.
+pugi::xml_node TooDeepNode(pugi::xml_document& Document)
+{
+    struct TWalker : pugi::xml_tree_walker
+    {
+        pugi::xml_node Found;
+        bool for_each(pugi::xml_node& Node) override
+        {
+            if (depth() < MaxDepth)
+                return true;
+            Found = Node;
+            return false;
+        }
+    } Walker;
+    Document.traverse(Walker);
+    return Walker.Found;
+}
+
+// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8: a
+// declaration that kept naming another encoding would garble the notes on the next read.
+void ForgetDeclaredEncoding(pugi::xml_document& Document)
+{
+    pugi::xml_node Declaration = Document.first_child();
+    if (Declaration.type() != pugi::node_declaration)
+        return;
+    const QByteArray Encoding = Declaration.attribute("encoding").value();
+    if (!Encoding.isEmpty() && Encoding.compare("UTF-8", Qt::CaseInsensitive) != 0)
+        Declaration.remove_attribute("encoding");
+}
+
 } // namespace
 
 TSimpleCalendarEvents::TSimpleCalendarEvents() = default;
@@ -339,18 +374,27 @@ void TSimpleCalendarEvents::LoadFile()
     }
     const pugi::xml_parse_result Result =
         FDocument->load_buffer_inplace_own(Buffer, static_cast<size_t>(Read), ParseOptions);
-    if (Result)
-        return;
+    std::ptrdiff_t FaultOffset = Result.offset;
+    QString Reason = QString::fromUtf8(Result.description());
+    if (Result) {
+        const pugi::xml_node TooDeep = TooDeepNode(*FDocument);
+        if (!TooDeep) {
+            ForgetDeclaredEncoding(*FDocument);
+            return;
+        }
+        FaultOffset = TooDeep.offset_debug();
+        Reason = QStringLiteral("elements nested more than %1 deep").arg(MaxDepth);
+    }
     FDocument->reset();
     // The parse changed the buffer; the file itself gives the position.
     File.seek(0);
-    const auto [Line, Column] = LineAndColumn(File.readAll(), Result.offset);
+    const auto [Line, Column] = LineAndColumn(File.readAll(), FaultOffset);
     throw std::runtime_error(
         QStringLiteral("Cannot read the notes file \"%1\": line %2, column %3: %4")
             .arg(FFileName)
             .arg(Line)
             .arg(Column)
-            .arg(QString::fromUtf8(Result.description()))
+            .arg(Reason)
             .toStdString());
 }
 
@@ -453,7 +497,15 @@ void TSimpleCalendarEvents::SaveDocument() const
     TCrLfWriter Writer(Content);
     FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
     QSaveFile File(FFileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Content) != Content.size() || !File.commit())
+    // Unbuffered, and written until all is out: with a buffer, commit() does not notice
+    // that the disk refused the rest, and puts a cut-off file in place of the notes.
+    bool Written = File.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 Done = 0; Written && Done < Content.size();) {
+        const qint64 Part = File.write(Content.constData() + Done, Content.size() - Done);
+        Written = Part > 0;
+        Done += Part;
+    }
+    if (!Written || !File.commit())
         throw std::runtime_error(QStringLiteral("Cannot save the notes file \"%1\": %2")
                                      .arg(FFileName, File.errorString())
                                      .toStdString());
