@@ -169,6 +169,18 @@ std::string Position(const QByteArray& Content, qsizetype Offset)
     return "line " + std::to_string(Line) + ", column " + std::to_string(Column);
 }
 
+// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8: a
+// declaration that kept naming another encoding would garble the file on the next read.
+void ForgetDeclaredEncoding(pugi::xml_document& Document)
+{
+    pugi::xml_node Declaration = Document.first_child();
+    if (Declaration.type() != pugi::node_declaration)
+        return;
+    const QByteArray Encoding = Declaration.attribute("encoding").value();
+    if (!Encoding.isEmpty() && Encoding.compare("UTF-8", Qt::CaseInsensitive) != 0)
+        Declaration.remove_attribute("encoding");
+}
+
 } // namespace
 
 std::optional<std::int32_t> TextToInteger(std::string_view Text)
@@ -258,6 +270,7 @@ void TXMLRegistryFile::Load()
     if (!Result)
         throw std::runtime_error("Cannot read the settings file " + Quoted(FFileName) + ": " +
                                  Position(Content, Result.offset) + ": " + Result.description());
+    ForgetDeclaredEncoding(FDocument);
 }
 
 void TXMLRegistryFile::Save() const
@@ -272,9 +285,15 @@ void TXMLRegistryFile::Save() const
     const std::string Content = FileText(Writer.Text);
 
     QSaveFile File(FFileName);
-    if (!File.open(QIODevice::WriteOnly) ||
-        File.write(Content.data(), qint64(Content.size())) != qint64(Content.size()) ||
-        !File.commit())
+    // Unbuffered, and written until all is out: with a buffer, commit() does not notice
+    // that the disk refused the rest, and puts a cut-off file in place of the settings.
+    bool Written = File.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (std::size_t Done = 0; Written && Done < Content.size();) {
+        const qint64 Part = File.write(Content.data() + Done, qint64(Content.size() - Done));
+        Written = Part > 0;
+        Done += std::size_t(std::max<qint64>(Part, 0));
+    }
+    if (!Written || !File.commit())
         throw std::runtime_error("Cannot write " + Quoted(FFileName) + ": " +
                                  File.errorString().toStdString());
 }
