@@ -154,6 +154,10 @@ void TestSimpleCal::redrawPaintsAtOnceOnlyWhenDoubleBuffered()
     calendar.SetDoubleBuffered(true);
     calendar.SetShowToday(true);
     QCOMPARE(paints.Count, 2);
+    // Copying a theme with the very same colours still redraws, once.
+    TSimpleCalendarTheme same;
+    calendar.SetTheme(same);
+    QCOMPARE(paints.Count, 3);
 }
 
 void TestSimpleCal::settersIgnoreOutOfRange_data()
