@@ -30,13 +30,15 @@ public:
     }
 };
 
-// One shared instance over the application's style, living as long as the
-// application, so no spin edit ever outlives its style.
+// One instance per application style, living as long as the application, so
+// no spin edit ever outlives its style. A spin edit made after the application
+// changed its style gets a new one over the new style.
 QStyle* SpinRepeatStyle()
 {
-    static QPointer<QStyle> Style;
-    if (!Style) {
-        Style = new TSpinRepeatStyle(QStyleFactory::create(QApplication::style()->name()));
+    static QPointer<QProxyStyle> Style;
+    const QString ApplicationStyle = QApplication::style()->name();
+    if (!Style || Style->baseStyle()->name() != ApplicationStyle) {
+        Style = new TSpinRepeatStyle(QStyleFactory::create(ApplicationStyle));
         Style->setParent(qApp);
     }
     return Style;
