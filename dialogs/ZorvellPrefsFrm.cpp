@@ -1,0 +1,565 @@
+#include "dialogs/ZorvellPrefsFrm.h"
+
+#include "app/MessageBoxes.h"
+#include "app/ZorvellMainFrm.h"
+#include "calendar/SimpleCal.h"
+#include "controls/AdvancedCombos.h"
+#include "controls/ColourComboSel.h"
+#include "controls/ColourDialog.h"
+#include "controls/TolvaneGenUtils.h"
+#include "controls/XPanels.h"
+#include "controls/XSpinEdits.h"
+#include "dialogs/DialogLook.h"
+#include "dialogs/PrefsColours.h"
+#include "settings/ZorvellGlobal.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+const QSize MinimumSize(327, 480);
+const int ExtraWidth = 170;
+const int ExtraHeight = 320;
+const int FieldLeft = 120;
+const int ListWidth = 168;
+
+// The theme colour that a click on an area of the preview edits.
+struct TAreaColour
+{
+    TColor (TSimpleCalendarTheme::*Get)() const;
+    void (TSimpleCalendarTheme::*Set)(TColor);
+};
+
+TAreaColour AreaColourOf(Byte Area)
+{
+    using Theme = TSimpleCalendarTheme;
+    switch (Area) {
+    case AreaHeader:
+        return {&Theme::HeaderFontColour, &Theme::SetHeaderFontColour};
+    case AreaDayNames:
+        return {&Theme::DayNameColour, &Theme::SetDayNameColour};
+    case AreaToday:
+        return {&Theme::TodayColour, &Theme::SetTodayColour};
+    case AreaInactiveDay:
+        return {&Theme::InactiveDayColour, &Theme::SetInactiveDayColour};
+    case AreaWeekend:
+        return {&Theme::WeekendColour, &Theme::SetWeekendColour};
+    default:
+        return {&Theme::DayColour, &Theme::SetDayColour};
+    }
+}
+
+TXPanel* NewPanel(QWidget* Parent, bool ParentBackground = true)
+{
+    auto* panel = new TXPanel(Parent);
+    panel->SetBevelOuter(bvNone);
+    panel->SetParentBackground(ParentBackground);
+    return panel;
+}
+
+// A 7-pixel band carrying one etched line along its top or its bottom edge.
+QWidget* NewBevel(QWidget* Parent, bool BottomLine)
+{
+    auto* band = new QWidget(Parent);
+    band->setFixedHeight(7);
+    auto* line = new QFrame(band);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedHeight(2);
+    auto* layout = new QVBoxLayout(band);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (BottomLine)
+        layout->addStretch(1);
+    layout->addWidget(line);
+    if (!BottomLine)
+        layout->addStretch(1);
+    return band;
+}
+
+QLabel* NewCentredLabel(const QString& Text, QWidget* Parent, int Height)
+{
+    auto* label = new QLabel(Text, Parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setMinimumHeight(Height);
+    return label;
+}
+
+// A check box whose box stands to the right of its text, at the right end of
+// its width, so that the boxes of a page line up.
+QCheckBox* NewRightBoxCheck(const QString& Text, QWidget* Parent)
+{
+    auto* check = new QCheckBox(Text, Parent);
+    check->setLayoutDirection(Qt::RightToLeft);
+    check->setMinimumSize(283, 21);
+    return check;
+}
+
+// Left in every layout direction (a right-to-left check box would otherwise
+// flip a plain AlignLeft).
+constexpr Qt::Alignment AlignLeftEdge = Qt::AlignLeft | Qt::AlignAbsolute;
+
+TAdvancedComboBox* NewDayList(QWidget* Parent)
+{
+    auto* list = new TAdvancedComboBox(Parent);
+    list->SetStyle(csDropDownList);
+    list->setMaxVisibleItems(7);
+    list->SetItemHeight(13);
+    list->setMinimumWidth(ListWidth);
+    return list;
+}
+
+} // namespace
+
+TZorvellPrefsForm::TZorvellPrefsForm(QWidget* Owner, TTolvaneZorvellMainForm* MainForm,
+                                     TSimpleCalendar* MainCalendar)
+    : QDialog(Owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      FMainForm(MainForm), FMainCalendar(MainCalendar)
+{
+    BuildForm();
+    ConnectHandlers();
+    PreviewCalendar->BeginUpdate();
+    PreviewCalendar->SetDate(FMainCalendar->Date());
+    PreviewCalendar->SetToday(FMainCalendar->Today());
+    PreviewCalendar->EndUpdate();
+    LoadPreferences();
+}
+
+TZorvellPrefsForm::~TZorvellPrefsForm()
+{
+    if (OnDestroy)
+        OnDestroy(this);
+}
+
+QString TZorvellPrefsForm::AreaCaption(Byte Area)
+{
+    switch (Area) {
+    case AreaHeader:
+        return QStringLiteral("Header");
+    case AreaDayNames:
+        return QStringLiteral("Day Names");
+    case AreaToday:
+        return QStringLiteral("Today");
+    case AreaDay:
+        return QStringLiteral("Days");
+    case AreaInactiveDay:
+        return QStringLiteral("Inactive Days");
+    case AreaWeekend:
+        return QStringLiteral("Weekend Days");
+    default:
+        return QString();
+    }
+}
+
+void TZorvellPrefsForm::BuildForm()
+{
+    setWindowTitle(QStringLiteral("Preferences"));
+    setSizeGripEnabled(false);
+
+    auto* formLayout = new QVBoxLayout(this);
+    formLayout->setContentsMargins(4, 4, 4, 4);
+    formLayout->setSpacing(0);
+
+    MainPageControl = new QTabWidget(this);
+    GenTabSheet = BuildGeneralPage();
+    EventsTabSheet = BuildEventsPage();
+    MainPageControl->addTab(GenTabSheet, QStringLiteral("General"));
+    MainPageControl->addTab(EventsTabSheet, QStringLiteral("Events"));
+    formLayout->addWidget(MainPageControl, 1);
+
+    BuildButtonPanel();
+    formLayout->addWidget(ButtonPanel);
+}
+
+QWidget* TZorvellPrefsForm::BuildGeneralPage()
+{
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(3, 3, 3, 3);
+    pageLayout->setSpacing(0);
+
+    ColourPanel = NewPanel(page);
+    auto* colourLayout = new QVBoxLayout(ColourPanel);
+    colourLayout->setContentsMargins(0, 0, 0, 0);
+    colourLayout->setSpacing(0);
+    CalColrLabel = NewCentredLabel(
+        QStringLiteral("Click on the Calendar below to change the colour of an area."), ColourPanel,
+        31);
+    colourLayout->addWidget(CalColrLabel);
+
+    CalPanel = NewPanel(ColourPanel, false);
+    CalPanel->SetColor(clBackground);
+    PreviewCalendar = new TSimpleCalendar(CalPanel);
+    PreviewCalendar->BeginUpdate();
+    PreviewCalendar->SetAutoSize(false);
+    PreviewCalendar->SetBorder(0);
+    PreviewCalendar->SetShowToday(true);
+    PreviewCalendar->SetShowOtherMonths(false);
+    PreviewCalendar->SetDoubleBuffered(false);
+    PreviewCalendar->SetDayCursor(Qt::ArrowCursor);
+    PreviewCalendar->setCursor(Qt::PointingHandCursor);
+    QFont previewFont = FMainCalendar->font();
+    previewFont.setPixelSize(11);
+    PreviewCalendar->setFont(previewFont);
+    PreviewCalendar->EndUpdate();
+    auto* calLayout = new QVBoxLayout(CalPanel);
+    calLayout->setContentsMargins(0, 0, 0, 0);
+    calLayout->addWidget(PreviewCalendar);
+    auto* calRow = new QHBoxLayout;
+    calRow->setContentsMargins(58, 0, 58, 0);
+    calRow->addWidget(CalPanel);
+    colourLayout->addLayout(calRow, 1);
+
+    CalAreaLabel = NewCentredLabel(QString(), ColourPanel, 27);
+    CalAreaLabel->setTextFormat(Qt::PlainText);
+    colourLayout->addWidget(CalAreaLabel);
+
+    PositionPanel = NewPanel(ColourPanel, false);
+    PositionPanel->SetColor(clBtnFace);
+    auto* positionLayout = new QVBoxLayout(PositionPanel);
+    positionLayout->setContentsMargins(0, 0, 0, 6);
+    positionLayout->setSpacing(1);
+    positionLayout->addWidget(NewBevel(PositionPanel, false));
+    auto* fieldsRow = new QHBoxLayout;
+    XPosSpinEdit = new TXSpinEdit(PositionPanel);
+    YPosSpinEdit = new TXSpinEdit(PositionPanel);
+    for (TXSpinEdit* edit : {XPosSpinEdit, YPosSpinEdit}) {
+        edit->setMinimumWidth(75);
+        edit->SetMinValue(-1);
+        edit->SetMaxValue(10000);
+    }
+    fieldsRow->addStretch(37);
+    fieldsRow->addWidget(XPosSpinEdit);
+    fieldsRow->addStretch(72);
+    fieldsRow->addWidget(YPosSpinEdit);
+    fieldsRow->addStretch(46);
+    positionLayout->addLayout(fieldsRow);
+    colourLayout->addWidget(PositionPanel);
+    pageLayout->addWidget(ColourPanel, 1);
+
+    DaysPanel = NewPanel(page);
+    auto* daysLayout = new QVBoxLayout(DaysPanel);
+    daysLayout->setContentsMargins(0, 0, 0, 6);
+    daysLayout->setSpacing(0);
+    daysLayout->addWidget(NewBevel(DaysPanel, false));
+    auto* daysGrid = new QGridLayout;
+    daysGrid->setContentsMargins(5, 3, 16, 0);
+    daysGrid->setHorizontalSpacing(8);
+    daysGrid->setVerticalSpacing(9);
+    daysGrid->setColumnMinimumWidth(0, FieldLeft - 5 - 8);
+    daysGrid->setColumnStretch(1, 1);
+    FirstDayOfWeekCBox = NewDayList(DaysPanel);
+    FirstWeekendDayCBox = NewDayList(DaysPanel);
+    SecondWeekendDayCBox = NewDayList(DaysPanel);
+    const std::pair<const char*, TAdvancedComboBox*> dayRows[] = {
+        {"First day of week", FirstDayOfWeekCBox},
+        {"First weekend day", FirstWeekendDayCBox},
+        {"Second weekend day", SecondWeekendDayCBox}};
+    int row = 0;
+    for (const auto& [text, list] : dayRows) {
+        daysGrid->addWidget(new QLabel(QString::fromLatin1(text), DaysPanel), row, 0);
+        daysGrid->addWidget(list, row++, 1);
+    }
+    daysLayout->addLayout(daysGrid);
+    pageLayout->addWidget(DaysPanel);
+
+    AutoRunPanel = NewPanel(page);
+    auto* autoRunLayout = new QVBoxLayout(AutoRunPanel);
+    autoRunLayout->setContentsMargins(4, 0, 0, 0);
+    autoRunLayout->setSpacing(0);
+    autoRunLayout->addWidget(NewBevel(AutoRunPanel, false));
+    AutoRunCBox =
+        NewRightBoxCheck(QStringLiteral("Automatically start Zorvell on Startup."), AutoRunPanel);
+    autoRunLayout->addWidget(AutoRunCBox, 0, AlignLeftEdge);
+    pageLayout->addWidget(AutoRunPanel);
+    return page;
+}
+
+QWidget* TZorvellPrefsForm::BuildEventsPage()
+{
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(3, 3, 3, 3);
+    pageLayout->setSpacing(0);
+
+    EnableEventsPanel = NewPanel(page);
+    auto* enableLayout = new QVBoxLayout(EnableEventsPanel);
+    enableLayout->setContentsMargins(5, 9, 0, 2);
+    EnableEventsCBox = new QCheckBox(QStringLiteral("Enabled"), EnableEventsPanel);
+    enableLayout->addWidget(EnableEventsCBox, 0, Qt::AlignLeft);
+    pageLayout->addWidget(EnableEventsPanel);
+
+    EventGeneralPanel = NewPanel(page);
+    auto* generalLayout = new QVBoxLayout(EventGeneralPanel);
+    generalLayout->setContentsMargins(0, 0, 0, 6);
+    generalLayout->setSpacing(4);
+    generalLayout->addWidget(NewBevel(EventGeneralPanel, true));
+    auto* colourRow = new QHBoxLayout;
+    colourRow->setContentsMargins(6, 0, 16, 0);
+    colourRow->setSpacing(0);
+    EventColourLabel = new QLabel(QStringLiteral("Colour"), EventGeneralPanel);
+    EventColourLabel->setMinimumWidth(FieldLeft - 6);
+    EventColourCombo = new TColourComboSel(EventGeneralPanel);
+    EventColourCombo->setMinimumWidth(ListWidth);
+    EventColourCombo->SetItemHeight(16);
+    EventColourCombo->SetSelectedColour(clHighlight);
+    EventColourCombo->SetSelectedTextColour(clWhite);
+    colourRow->addWidget(EventColourLabel);
+    colourRow->addWidget(EventColourCombo, 1);
+    generalLayout->addLayout(colourRow);
+    pageLayout->addWidget(EventGeneralPanel);
+
+    EventNotificationPanel = NewPanel(page);
+    auto* notificationLayout = new QVBoxLayout(EventNotificationPanel);
+    notificationLayout->setContentsMargins(4, 0, 0, 0);
+    notificationLayout->setSpacing(4);
+    notificationLayout->addWidget(NewBevel(EventNotificationPanel, true));
+    ShowAlertCBox =
+        NewRightBoxCheck(QStringLiteral("Show alert when event is today"), EventNotificationPanel);
+    DeletePastEventsCBox = NewRightBoxCheck(QStringLiteral("Delete events that are in the past"),
+                                            EventNotificationPanel);
+    notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
+    notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
+    notificationLayout->addStretch(1);
+    pageLayout->addWidget(EventNotificationPanel, 1);
+    return page;
+}
+
+void TZorvellPrefsForm::BuildButtonPanel()
+{
+    ButtonPanel = NewPanel(this, false);
+    ButtonPanel->SetColor(clBtnFace);
+    auto* layout = new QHBoxLayout(ButtonPanel);
+    layout->setContentsMargins(0, 5, 0, 1);
+    layout->setSpacing(7);
+    layout->addStretch(1);
+    PreviewButton = new QPushButton(QStringLiteral("Preview"), ButtonPanel);
+    OKButton = new QPushButton(QStringLiteral("OK"), ButtonPanel);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), ButtonPanel);
+    for (QPushButton* button : {PreviewButton, OKButton, CancelButton}) {
+        button->setMinimumSize(75, 25);
+        layout->addWidget(button);
+    }
+    OKButton->setDefault(true);
+}
+
+void TZorvellPrefsForm::ConnectHandlers()
+{
+    PreviewCalendar->OnMouseDown = [this](TCustomSimpleCalendar* Sender, Qt::MouseButton Button,
+                                          TShiftState, int X, int Y) {
+        PreviewCalendarMouseDown(Sender, Button, X, Y);
+    };
+    PreviewCalendar->OnMouseMove = [this](TCustomSimpleCalendar* Sender, TShiftState, int X,
+                                          int Y) { PreviewCalendarMouseMove(Sender, X, Y); };
+    PreviewCalendar->OnMouseLeave = [this](TCustomSimpleCalendar* Sender) {
+        PreviewCalendarMouseLeave(Sender);
+    };
+    FirstDayOfWeekCBox->OnChange = [this](QObject* Sender) { FirstDayOfWeekCBoxChange(Sender); };
+    FirstWeekendDayCBox->OnChange = [this](QObject* Sender) { FirstWeekendDayCBoxChange(Sender); };
+    SecondWeekendDayCBox->OnChange = [this](QObject* Sender) {
+        SecondWeekendDayCBoxChange(Sender);
+    };
+    connect(EnableEventsCBox, &QCheckBox::toggled, this, [this] { EnableEventsCBoxClick(); });
+    EventColourCombo->OnChange = [this](QObject* Sender) { EventColourComboChange(Sender); };
+    EventColourCombo->OnAddCustom = [this](QObject* Sender, TColor AColor, int& AIndex) {
+        EventColourComboAddCustom(Sender, AColor, AIndex);
+    };
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { PreviewActionExecute(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKActionExecute(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelActionExecute(); });
+}
+
+void TZorvellPrefsForm::LoadPreferences()
+{
+    QPoint position;
+    bool showAlerts = false;
+    bool deletePast = false;
+    // The saved settings, not the main calendar's possibly previewed state.
+    LoadSettings(PreviewCalendar, position, showAlerts, deletePast);
+    AutoRunCBox->setChecked(IsAutoRunEnabled());
+
+    const bool eventsEnabled = PreviewCalendar->Events()->Enabled();
+    {
+        const QSignalBlocker quiet(EnableEventsCBox);
+        EnableEventsCBox->setChecked(eventsEnabled);
+    }
+    EventGeneralPanel->SetEnabled(eventsEnabled);
+    EventNotificationPanel->SetEnabled(eventsEnabled);
+    ShowAlertCBox->setChecked(showAlerts);
+    DeletePastEventsCBox->setChecked(deletePast);
+
+    FillNoteColours();
+    FillDayList(FirstDayOfWeekCBox, PreviewCalendar->FirstDayOfWeek());
+    FillDayList(FirstWeekendDayCBox, PreviewCalendar->WeekendDay1());
+    FillDayList(SecondWeekendDayCBox, PreviewCalendar->WeekendDay2());
+
+    const TRect& workArea = FMainForm->WorkArea();
+    SetupPositionEdit(XPosSpinEdit, workArea.Right, position.x());
+    SetupPositionEdit(YPosSpinEdit, workArea.Bottom, position.y());
+    MainPageControl->setCurrentWidget(GenTabSheet);
+}
+
+void TZorvellPrefsForm::FillNoteColours()
+{
+    EventColourCombo->setUpdatesEnabled(false);
+    for (const TNamedColour& colour : NoteColours)
+        EventColourCombo->AddColour(QString::fromLatin1(colour.Name), colour.Colour);
+    EventColourCombo->setUpdatesEnabled(true);
+
+    // A saved colour outside the list becomes the "Custom" item. Neither
+    // selection fires OnChange, so the saved note text colour stays as loaded.
+    const TColor saved = PreviewCalendar->Theme()->EventColour();
+    if (EventColourCombo->IndexOfColour(saved) < 0)
+        EventColourCombo->SetItemIndex(EventColourCombo->AddCustomColour(saved));
+    else
+        EventColourCombo->SetCurrentColour(saved);
+}
+
+void TZorvellPrefsForm::FillDayList(TAdvancedComboBox* List, Byte Day)
+{
+    List->setUpdatesEnabled(false);
+    List->clear();
+    const QLocale locale = QLocale::system();
+    // Monday first, whatever the locale's own first day of the week.
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        List->addItem(locale.dayName(weekday, QLocale::LongFormat));
+    List->setUpdatesEnabled(true);
+    List->SetItemIndex(Day >= 1 && Day <= 7 ? Day - 1 : -1);
+}
+
+void TZorvellPrefsForm::SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value)
+{
+    Edit->SetMinValue(-1);
+    Edit->SetMaxValue(Max);
+    Edit->SetValue(KeepInRange(Value, -1, Max));
+}
+
+void TZorvellPrefsForm::PreviewCalendarMouseDown(TCustomSimpleCalendar*, Qt::MouseButton, int X,
+                                                 int Y)
+{
+    const Byte area = PreviewCalendar->GetAreaAt(X, Y);
+    if (area == AreaNone)
+        return;
+    TSimpleCalendarTheme& theme = *PreviewCalendar->Theme();
+    const TAreaColour target = AreaColourOf(area);
+    const std::optional<TColor> chosen = ChooseColour(this, (theme.*target.Get)());
+    if (!chosen)
+        return;
+    (theme.*target.Set)(*chosen);
+    if (area == AreaToday)
+        theme.SetTodayFontColour(ContrastFontColour(theme.TodayColour()));
+}
+
+void TZorvellPrefsForm::PreviewCalendarMouseMove(TCustomSimpleCalendar*, int X, int Y)
+{
+    CalAreaLabel->setText(AreaCaption(PreviewCalendar->GetAreaAt(X, Y)));
+}
+
+void TZorvellPrefsForm::PreviewCalendarMouseLeave(TCustomSimpleCalendar*)
+{
+    CalAreaLabel->clear();
+}
+
+void TZorvellPrefsForm::FirstDayOfWeekCBoxChange(QObject*)
+{
+    PreviewCalendar->SetFirstDayOfWeek(Byte(FirstDayOfWeekCBox->ItemIndex() + 1));
+}
+
+void TZorvellPrefsForm::FirstWeekendDayCBoxChange(QObject*)
+{
+    PreviewCalendar->SetWeekendDay1(Byte(FirstWeekendDayCBox->ItemIndex() + 1));
+}
+
+void TZorvellPrefsForm::SecondWeekendDayCBoxChange(QObject*)
+{
+    PreviewCalendar->SetWeekendDay2(Byte(SecondWeekendDayCBox->ItemIndex() + 1));
+}
+
+void TZorvellPrefsForm::EnableEventsCBoxClick()
+{
+    PreviewCalendar->Events()->SetEnabled(EnableEventsCBox->isChecked());
+    // The options below stay as they are while greyed out, and OK still saves them.
+    EventGeneralPanel->SetEnabled(PreviewCalendar->Events()->Enabled());
+    EventNotificationPanel->SetEnabled(PreviewCalendar->Events()->Enabled());
+}
+
+void TZorvellPrefsForm::EventColourComboChange(QObject*)
+{
+    TSimpleCalendarTheme& theme = *PreviewCalendar->Theme();
+    theme.SetEventColour(EventColourCombo->CurrentColour());
+    theme.SetEventFontColour(ContrastFontColour(theme.EventColour()));
+}
+
+void TZorvellPrefsForm::EventColourComboAddCustom(QObject*, TColor AColor, int& AIndex)
+{
+    // A picked colour already in the list selects that item instead of a "Custom" one.
+    const int index = EventColourCombo->IndexOfColour(AColor);
+    if (index >= 0)
+        AIndex = index;
+}
+
+void TZorvellPrefsForm::OKActionExecute()
+{
+    // The dialog closes even when saving fails, as its OK result is already given.
+    const auto closeDialog = qScopeGuard([this] { accept(); });
+    try {
+        const QPoint position(XPosSpinEdit->Value(), YPosSpinEdit->Value());
+        SaveSettings(PreviewCalendar, position, ShowAlertCBox->isChecked(),
+                     DeletePastEventsCBox->isChecked());
+        SetAutoRun(AutoRunCBox->isChecked());
+        SettingsChanged = true;
+    } catch (const std::exception& Error) {
+        ShowErrorBox(QCoreApplication::applicationName(), QString::fromUtf8(Error.what()), this);
+    }
+}
+
+void TZorvellPrefsForm::CancelActionExecute()
+{
+    reject();
+}
+
+void TZorvellPrefsForm::PreviewActionExecute()
+{
+    SettingsChanged = true;
+    {
+        FMainCalendar->BeginUpdate();
+        const auto endUpdate = qScopeGuard([this] { FMainCalendar->EndUpdate(); });
+        FMainCalendar->Theme()->Assign(PreviewCalendar->Theme());
+        FMainCalendar->Events()->SetEnabled(PreviewCalendar->Events()->Enabled());
+        FMainCalendar->SetFirstDayOfWeek(PreviewCalendar->FirstDayOfWeek());
+        FMainCalendar->SetWeekendDay1(PreviewCalendar->WeekendDay1());
+        FMainCalendar->SetWeekendDay2(PreviewCalendar->WeekendDay2());
+    }
+    // The main window's configured position stays; the reload after closing restores it.
+    FMainForm->PlaceWindow(QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value()));
+}
+
+void TZorvellPrefsForm::FitAroundPreview()
+{
+    setMinimumSize(minimumSizeHint().expandedTo(MinimumSize));
+    resize(QSize(PreviewCalendar->PreferredWidth() + ExtraWidth,
+                 PreviewCalendar->PreferredHeight() + ExtraHeight)
+               .expandedTo(minimumSize()));
+}
+
+void TZorvellPrefsForm::showEvent(QShowEvent* Event)
+{
+    if (!FSized) {
+        FSized = true;
+        FitAroundPreview();
+    }
+    CentreOnDesktop(*this);
+    QDialog::showEvent(Event);
+}

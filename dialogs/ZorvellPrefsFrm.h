@@ -1,0 +1,109 @@
+#pragma once
+
+#include "calendar/SimpleCalDates.h"
+#include "controls/Colours.h"
+#include "controls/NotifyEvent.h"
+
+#include <QDialog>
+#include <QPoint>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class TAdvancedComboBox;
+class TColourComboSel;
+class TCustomSimpleCalendar;
+class TSimpleCalendar;
+class TTolvaneZorvellMainForm;
+class TXPanel;
+class TXSpinEdit;
+
+// The Preferences dialog. Everything is edited on a preview calendar of its
+// own: a click on an area of the preview picks that area's colour. Preview
+// shows the look on the desktop calendar without saving; OK saves the settings
+// and the start at login; Cancel, Escape and the close box save nothing.
+// SettingsChanged tells the main window to reload the saved settings afterwards.
+class TZorvellPrefsForm : public QDialog
+{
+    Q_OBJECT
+public:
+    // Loads the saved settings into the preview; a settings file that cannot be
+    // read throws, and the dialog does not open.
+    TZorvellPrefsForm(QWidget* Owner, TTolvaneZorvellMainForm* MainForm,
+                      TSimpleCalendar* MainCalendar);
+    ~TZorvellPrefsForm() override;
+
+    // Set by OK and by Preview; never reset.
+    bool SettingsChanged = false;
+
+    // Told when the dialog is destroyed.
+    TNotifyEvent OnDestroy;
+
+    // The caption shown under the preview while the pointer is over Area.
+    static QString AreaCaption(Byte Area);
+
+    QTabWidget* MainPageControl;
+    QWidget* GenTabSheet;
+    QWidget* EventsTabSheet;
+    TXPanel* ColourPanel;
+    QLabel* CalColrLabel;
+    TXPanel* CalPanel;
+    TSimpleCalendar* PreviewCalendar;
+    QLabel* CalAreaLabel;
+    TXPanel* PositionPanel;
+    TXSpinEdit* XPosSpinEdit;
+    TXSpinEdit* YPosSpinEdit;
+    TXPanel* DaysPanel;
+    TAdvancedComboBox* FirstDayOfWeekCBox;
+    TAdvancedComboBox* FirstWeekendDayCBox;
+    TAdvancedComboBox* SecondWeekendDayCBox;
+    TXPanel* AutoRunPanel;
+    QCheckBox* AutoRunCBox;
+    TXPanel* EnableEventsPanel;
+    QCheckBox* EnableEventsCBox;
+    TXPanel* EventGeneralPanel;
+    QLabel* EventColourLabel;
+    TColourComboSel* EventColourCombo;
+    TXPanel* EventNotificationPanel;
+    QCheckBox* ShowAlertCBox;
+    QCheckBox* DeletePastEventsCBox;
+    TXPanel* ButtonPanel;
+    QPushButton* PreviewButton;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    void PreviewCalendarMouseDown(TCustomSimpleCalendar* Sender, Qt::MouseButton Button, int X,
+                                  int Y);
+    void PreviewCalendarMouseMove(TCustomSimpleCalendar* Sender, int X, int Y);
+    void PreviewCalendarMouseLeave(TCustomSimpleCalendar* Sender);
+    void FirstDayOfWeekCBoxChange(QObject* Sender);
+    void FirstWeekendDayCBoxChange(QObject* Sender);
+    void SecondWeekendDayCBoxChange(QObject* Sender);
+    void EnableEventsCBoxClick();
+    void EventColourComboChange(QObject* Sender);
+    void EventColourComboAddCustom(QObject* Sender, TColor AColor, int& AIndex);
+    void OKActionExecute();
+    void CancelActionExecute();
+    void PreviewActionExecute();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void BuildForm();
+    QWidget* BuildGeneralPage();
+    QWidget* BuildEventsPage();
+    void BuildButtonPanel();
+    void ConnectHandlers();
+    void LoadPreferences();
+    void FillNoteColours();
+    void FillDayList(TAdvancedComboBox* List, Byte Day);
+    void SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value);
+    void FitAroundPreview();
+
+    TTolvaneZorvellMainForm* FMainForm;
+    TSimpleCalendar* FMainCalendar;
+    bool FSized = false;
+};

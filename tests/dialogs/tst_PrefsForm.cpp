@@ -1,0 +1,606 @@
+#include "app/MessageBoxes.h"
+#include "app/ZorvellMainFrm.h"
+#include "calendar/SimpleCal.h"
+#include "controls/ColourComboSel.h"
+#include "controls/ColourDialog.h"
+#include "controls/XPanels.h"
+#include "controls/XSpinEdits.h"
+#include "dialogs/ZorvellPrefsFrm.h"
+#include "platform/Autostart.h"
+#include "settings/ZorvellGlobal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QStringList ThemeColourNames = {"HeaderFontColour", "DayNameColour",   "DayColour",
+                                      "WeekendColour",    "EventColour",     "EventFontColour",
+                                      "TodayColour",      "TodayFontColour", "InactiveDayColour"};
+
+QList<TColor> ThemeColours(const TSimpleCalendarTheme& Theme)
+{
+    return {Theme.HeaderFontColour(), Theme.DayNameColour(),   Theme.DayColour(),
+            Theme.WeekendColour(),    Theme.EventColour(),     Theme.EventFontColour(),
+            Theme.TodayColour(),      Theme.TodayFontColour(), Theme.InactiveDayColour()};
+}
+
+} // namespace
+
+class TestPrefsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void layoutAndSizing();
+    void areaCaptionsAndColourTargets_data();
+    void areaCaptionsAndColourTargets();
+    void todayTextFollowsTodayColour_data();
+    void todayTextFollowsTodayColour();
+    void pressOutsideTheCalendarIsIgnored();
+    void loadsSavedWeekSettings();
+    void positionFields_data();
+    void positionFields();
+    void noteColourListAndCustomColours();
+    void notesSwitchGreysOptions();
+    void previewThenCancelRestoresSavedLook();
+    void okWritesSettingsAndAutorun();
+    void unreadableSettingsKeepDialogClosed();
+
+private:
+    // Saves settings as the dialog would, after Tweak has changed a default calendar.
+    void SaveSettingsWith(const std::function<void(TSimpleCalendar&)>& Tweak,
+                          QPoint Position = {-1, -1}, bool ShowAlerts = false,
+                          bool DeletePast = false);
+    std::unique_ptr<TZorvellPrefsForm> OpenForm();
+    // A point of the preview that answers Area, or nothing.
+    std::optional<QPoint> PointOfArea(TZorvellPrefsForm& Form, Byte Area);
+    void SaveArtefact(QWidget& Widget, const QString& Name);
+
+    QTemporaryDir FTemp;
+    QString FFolder;
+    std::unique_ptr<TTolvaneZorvellMainForm> FMain;
+    int FDialogCalls = 0;
+    TColor FDialogInitial = clNone;
+    std::optional<TColor> FDialogAnswer;
+};
+
+void TestPrefsForm::initTestCase()
+{
+    QVERIFY(FTemp.isValid());
+    qputenv("XDG_CONFIG_HOME", FTemp.filePath(QStringLiteral("config")).toUtf8());
+    // Tuesday 15 December 2026: the month starts on a Tuesday, so Monday 30
+    // November is an inactive day, and Saturday 5 December a weekend day.
+    SetCurrentDateSource([] { return EncodeDate(2026, 12, 15); });
+    SetColourDialogAnswer([this](TColor Initial) {
+        ++FDialogCalls;
+        FDialogInitial = Initial;
+        return FDialogAnswer;
+    });
+}
+
+void TestPrefsForm::init()
+{
+    static int run = 0;
+    FFolder = FTemp.filePath(QStringLiteral("run%1").arg(++run));
+    QVERIFY(QDir().mkpath(FFolder));
+    SetAppPath(FFolder);
+    RemoveAutostartEntry();
+    FDialogCalls = 0;
+    FDialogInitial = clNone;
+    FDialogAnswer.reset();
+    FMain = std::make_unique<TTolvaneZorvellMainForm>();
+}
+
+void TestPrefsForm::cleanup()
+{
+    FMain.reset();
+}
+
+void TestPrefsForm::cleanupTestCase()
+{
+    SetColourDialogAnswer({});
+    SetCurrentDateSource({});
+}
+
+void TestPrefsForm::SaveSettingsWith(const std::function<void(TSimpleCalendar&)>& Tweak,
+                                     QPoint Position, bool ShowAlerts, bool DeletePast)
+{
+    TSimpleCalendar calendar;
+    QPoint ignored;
+    bool alerts = false, past = false;
+    LoadSettings(&calendar, ignored, alerts, past);
+    Tweak(calendar);
+    SaveSettings(&calendar, Position, ShowAlerts, DeletePast);
+}
+
+std::unique_ptr<TZorvellPrefsForm> TestPrefsForm::OpenForm()
+{
+    auto form = std::make_unique<TZorvellPrefsForm>(FMain.get(), FMain.get(), FMain->MainCalendar);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("Preferences not exposed");
+    // The preview's cell table is written by its paint.
+    form->PreviewCalendar->repaint();
+    return form;
+}
+
+std::optional<QPoint> TestPrefsForm::PointOfArea(TZorvellPrefsForm& Form, Byte Area)
+{
+    const TSimpleCalendar& preview = *Form.PreviewCalendar;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            if (preview.GetAreaAt(x, y) == Area)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+void TestPrefsForm::SaveArtefact(QWidget& Widget, const QString& Name)
+{
+    const QString artefacts = qEnvironmentVariable("ZORVELL_TEST_ARTEFACTS");
+    if (!artefacts.isEmpty())
+        QVERIFY(Widget.grab().save(QDir(artefacts).filePath(Name)));
+}
+
+void TestPrefsForm::layoutAndSizing()
+{
+    auto form = OpenForm();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Preferences"));
+    QCOMPARE(form->MainPageControl->count(), 2);
+    QCOMPARE(form->MainPageControl->tabText(0), QStringLiteral("General"));
+    QCOMPARE(form->MainPageControl->tabText(1), QStringLiteral("Events"));
+    QCOMPARE(form->MainPageControl->currentWidget(), form->GenTabSheet);
+    QCOMPARE(form->CalColrLabel->text(),
+             QStringLiteral("Click on the Calendar below to change the colour of an area."));
+    QVERIFY(form->CalAreaLabel->text().isEmpty());
+    QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("Automatically start Zorvell on Startup."));
+    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("Enabled"));
+    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is today"));
+    QCOMPARE(form->DeletePastEventsCBox->text(),
+             QStringLiteral("Delete events that are in the past"));
+    QVERIFY(form->OKButton->isDefault());
+    QVERIFY(!form->SettingsChanged);
+
+    // Tab goes Preview, OK, Cancel along the buttons.
+    QCOMPARE(form->PreviewButton->nextInFocusChain(), form->OKButton);
+    QCOMPARE(form->OKButton->nextInFocusChain(), form->CancelButton);
+    // The preview shows the main calendar's month, with today marked.
+    QCOMPARE(form->PreviewCalendar->Date(), FMain->MainCalendar->Date());
+    QCOMPARE(form->PreviewCalendar->Today(), FMain->MainCalendar->Today());
+
+    // Monday to Sunday in the user's language, whatever the locale's first day.
+    QStringList days;
+    for (int day = 1; day <= 7; ++day)
+        days << QLocale::system().dayName(day, QLocale::LongFormat);
+    for (TAdvancedComboBox* list :
+         {form->FirstDayOfWeekCBox, form->FirstWeekendDayCBox, form->SecondWeekendDayCBox}) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, days);
+    }
+
+    const QSize expected = QSize(form->PreviewCalendar->PreferredWidth() + 170,
+                                 form->PreviewCalendar->PreferredHeight() + 320)
+                               .expandedTo(form->minimumSize());
+    QCOMPARE(form->size(), expected);
+    QVERIFY(form->width() >= 327 && form->height() >= 480);
+    // The preview gets at least the room it asks for.
+    QVERIFY(form->PreviewCalendar->width() >= form->PreviewCalendar->PreferredWidth());
+    QVERIFY(form->PreviewCalendar->height() >= form->PreviewCalendar->PreferredHeight());
+
+    SaveArtefact(*form, QStringLiteral("prefs-general.png"));
+    form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
+    SaveArtefact(*form, QStringLiteral("prefs-events.png"));
+}
+
+void TestPrefsForm::areaCaptionsAndColourTargets_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    QTest::newRow("header, right button") << int(AreaHeader) << "Header"
+                                          << "HeaderFontColour" << Qt::RightButton;
+    QTest::newRow("day names") << int(AreaDayNames) << "Day Names"
+                               << "DayNameColour" << Qt::LeftButton;
+    QTest::newRow("today") << int(AreaToday) << "Today"
+                           << "TodayColour" << Qt::LeftButton;
+    QTest::newRow("days, middle button") << int(AreaDay) << "Days"
+                                         << "DayColour" << Qt::MiddleButton;
+    QTest::newRow("inactive days") << int(AreaInactiveDay) << "Inactive Days"
+                                   << "InactiveDayColour" << Qt::LeftButton;
+    QTest::newRow("weekend days") << int(AreaWeekend) << "Weekend Days"
+                                  << "WeekendColour" << Qt::LeftButton;
+}
+
+void TestPrefsForm::areaCaptionsAndColourTargets()
+{
+    QFETCH(int, area);
+    QFETCH(QString, caption);
+    QFETCH(QString, target);
+    QFETCH(Qt::MouseButton, button);
+
+    auto form = OpenForm();
+    const std::optional<QPoint> point = PointOfArea(*form, Byte(area));
+    QVERIFY(point.has_value());
+
+    QTest::mouseMove(form->PreviewCalendar, *point);
+    QTRY_COMPARE(form->CalAreaLabel->text(), caption);
+
+    TSimpleCalendarTheme& theme = *form->PreviewCalendar->Theme();
+    const int targetIndex = ThemeColourNames.indexOf(target);
+    QList<TColor> expected = ThemeColours(theme);
+
+    // Cancelled: nothing changes, but the dialog started from the area's colour.
+    FDialogAnswer.reset();
+    QTest::mousePress(form->PreviewCalendar, button, {}, *point);
+    QTest::mouseRelease(form->PreviewCalendar, button, {}, *point);
+    QCOMPARE(FDialogCalls, 1);
+    QCOMPARE(FDialogInitial, expected[targetIndex]);
+    QCOMPARE(ThemeColours(theme), expected);
+
+    // Confirmed: only the area's colour changes (and today's text with today).
+    FDialogAnswer = RGBToColor(0x12, 0x34, 0x56);
+    QTest::mousePress(form->PreviewCalendar, button, {}, *point);
+    QTest::mouseRelease(form->PreviewCalendar, button, {}, *point);
+    QCOMPARE(FDialogCalls, 2);
+    expected[targetIndex] = *FDialogAnswer;
+    if (area == AreaToday)
+        expected[ThemeColourNames.indexOf("TodayFontColour")] = clWhite;
+    QCOMPARE(ThemeColours(theme), expected);
+    // The main calendar is not touched until Preview or OK.
+    QCOMPARE(FMain->MainCalendar->Theme()->HeaderFontColour(), clWhite);
+
+    form->PreviewCalendarMouseLeave(form->PreviewCalendar);
+    QVERIFY(form->CalAreaLabel->text().isEmpty());
+}
+
+void TestPrefsForm::todayTextFollowsTodayColour_data()
+{
+    QTest::addColumn<TColor>("today");
+    QTest::addColumn<TColor>("text");
+    QTest::newRow("navy") << clNavy << clWhite;
+    QTest::newRow("yellow") << clYellow << clBlack;
+    QTest::newRow("aqua") << clAqua << clWhite;
+}
+
+void TestPrefsForm::todayTextFollowsTodayColour()
+{
+    QFETCH(TColor, today);
+    QFETCH(TColor, text);
+    auto form = OpenForm();
+    const std::optional<QPoint> point = PointOfArea(*form, AreaToday);
+    QVERIFY(point.has_value());
+    FDialogAnswer = today;
+    QTest::mouseClick(form->PreviewCalendar, Qt::LeftButton, {}, *point);
+    QCOMPARE(form->PreviewCalendar->Theme()->TodayColour(), today);
+    QCOMPARE(form->PreviewCalendar->Theme()->TodayFontColour(), text);
+}
+
+void TestPrefsForm::pressOutsideTheCalendarIsIgnored()
+{
+    auto form = OpenForm();
+    FDialogAnswer = clRed;
+    const QList<TColor> before = ThemeColours(*form->PreviewCalendar->Theme());
+    form->PreviewCalendarMouseDown(form->PreviewCalendar, Qt::LeftButton, -5, -5);
+    QCOMPARE(FDialogCalls, 0);
+    QCOMPARE(ThemeColours(*form->PreviewCalendar->Theme()), before);
+    form->PreviewCalendarMouseMove(form->PreviewCalendar, -5, -5);
+    QVERIFY(form->CalAreaLabel->text().isEmpty());
+}
+
+void TestPrefsForm::loadsSavedWeekSettings()
+{
+    SaveSettingsWith([](TSimpleCalendar& Calendar) {
+        Calendar.SetFirstDayOfWeek(3);
+        Calendar.SetWeekendDay1(5);
+        Calendar.SetWeekendDay2(5);
+    });
+    const Byte mainFirstDay = FMain->MainCalendar->FirstDayOfWeek();
+    auto form = OpenForm();
+    QCOMPARE(form->FirstDayOfWeekCBox->ItemIndex(), 2);
+    QCOMPARE(form->FirstDayOfWeekCBox->currentText(),
+             QLocale::system().dayName(3, QLocale::LongFormat));
+    // Both weekend lists may name the same day.
+    QCOMPARE(form->FirstWeekendDayCBox->ItemIndex(), 4);
+    QCOMPARE(form->SecondWeekendDayCBox->ItemIndex(), 4);
+
+    // A choice in a list goes to the preview only.
+    form->FirstDayOfWeekCBox->setFocus();
+    QTest::keyClick(form->FirstDayOfWeekCBox, Qt::Key_Down);
+    QCOMPARE(form->PreviewCalendar->FirstDayOfWeek(), Byte(4));
+    QTest::keyClick(form->SecondWeekendDayCBox, Qt::Key_Down);
+    QCOMPARE(form->PreviewCalendar->WeekendDay2(), Byte(6));
+    QTest::keyClick(form->FirstWeekendDayCBox, Qt::Key_Up);
+    QCOMPARE(form->PreviewCalendar->WeekendDay1(), Byte(4));
+    QCOMPARE(FMain->MainCalendar->FirstDayOfWeek(), mainFirstDay);
+}
+
+void TestPrefsForm::positionFields_data()
+{
+    QTest::addColumn<QPoint>("saved");
+    QTest::addColumn<bool>("xAtRight");
+    QTest::addColumn<bool>("yAtBottom");
+    QTest::addColumn<QPoint>("shown");
+
+    QTest::newRow("default place") << QPoint(-1, -1) << false << false << QPoint(-1, -1);
+    QTest::newRow("inside") << QPoint(0, 40) << false << false << QPoint(0, 40);
+    QTest::newRow("beyond the right edge") << QPoint(50000, 40) << true << false << QPoint(0, 40);
+    QTest::newRow("beyond the bottom, below -1")
+        << QPoint(-7, 50000) << false << true << QPoint(-1, 0);
+}
+
+void TestPrefsForm::positionFields()
+{
+    QFETCH(QPoint, saved);
+    QFETCH(bool, xAtRight);
+    QFETCH(bool, yAtBottom);
+    QFETCH(QPoint, shown);
+
+    SaveSettingsWith([](TSimpleCalendar&) {}, saved);
+    FMain = std::make_unique<TTolvaneZorvellMainForm>();
+    auto form = OpenForm();
+    const TRect& area = FMain->WorkArea();
+    QCOMPARE(form->XPosSpinEdit->MinValue(), -1);
+    QCOMPARE(form->XPosSpinEdit->MaxValue(), area.Right);
+    QCOMPARE(form->YPosSpinEdit->MinValue(), -1);
+    QCOMPARE(form->YPosSpinEdit->MaxValue(), area.Bottom);
+    QCOMPARE(form->XPosSpinEdit->Value(), xAtRight ? area.Right : shown.x());
+    QCOMPARE(form->YPosSpinEdit->Value(), yAtBottom ? area.Bottom : shown.y());
+}
+
+void TestPrefsForm::noteColourListAndCustomColours()
+{
+    const TColor saved = RGBToColor(10, 20, 30);
+    SaveSettingsWith([saved](TSimpleCalendar& Calendar) {
+        Calendar.Theme()->SetEventColour(saved);
+        Calendar.Theme()->SetEventFontColour(clYellow);
+    });
+    auto form = OpenForm();
+    TColourComboSel& combo = *form->EventColourCombo;
+    const TSimpleCalendarTheme& theme = *form->PreviewCalendar->Theme();
+
+    // Fourteen colours, the saved one as "Custom", then the chooser.
+    QCOMPARE(combo.count(), 16);
+    QCOMPARE(combo.itemText(0), QStringLiteral("Black"));
+    QCOMPARE(combo.ItemColour(7), clNavy);
+    QCOMPARE(combo.itemText(13), QStringLiteral("White"));
+    QCOMPARE(combo.itemText(14), QStringLiteral("Custom"));
+    QCOMPARE(combo.itemText(15), QStringLiteral("Choose Custom..."));
+    QCOMPARE(combo.ItemIndex(), 14);
+    QCOMPARE(combo.CurrentColour(), saved);
+    // Loading fires no change: the saved note text colour stays as it was.
+    QCOMPARE(theme.EventFontColour(), clYellow);
+
+    auto pickChooser = [&] {
+        combo.SetItemIndex(14);
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_Down);
+    };
+
+    // A colour already listed selects that item; nothing is added or recoloured.
+    FDialogAnswer = clNavy;
+    pickChooser();
+    QCOMPARE(FDialogInitial, saved);
+    QCOMPARE(combo.count(), 16);
+    QCOMPARE(combo.ItemIndex(), 7);
+    QCOMPARE(combo.ItemColour(14), saved);
+    QCOMPARE(theme.EventColour(), clNavy);
+    QCOMPARE(theme.EventFontColour(), clWhite);
+
+    // A new colour goes into the one "Custom" item.
+    const TColor fresh = RGBToColor(200, 210, 50);
+    FDialogAnswer = fresh;
+    pickChooser();
+    QCOMPARE(combo.count(), 16);
+    QCOMPARE(combo.ItemIndex(), 14);
+    QCOMPARE(combo.ItemColour(14), fresh);
+    QCOMPARE(theme.EventColour(), fresh);
+    QCOMPARE(theme.EventFontColour(), clBlack);
+
+    // Cancelled: the item above the chooser is selected and applied.
+    combo.SetItemIndex(2);
+    FDialogAnswer.reset();
+    pickChooser();
+    QCOMPARE(combo.ItemIndex(), 14);
+    QCOMPARE(theme.EventColour(), fresh);
+
+    // An ordinary pick.
+    combo.SetItemIndex(1);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(theme.EventColour(), clRed);
+    QCOMPARE(theme.EventFontColour(), clBlack);
+}
+
+void TestPrefsForm::notesSwitchGreysOptions()
+{
+    auto form = OpenForm();
+    QVERIFY(form->EnableEventsCBox->isChecked());
+    QVERIFY(form->PreviewCalendar->Events()->Enabled());
+    form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
+
+    QTest::mouseClick(form->EnableEventsCBox, Qt::LeftButton);
+    QVERIFY(!form->PreviewCalendar->Events()->Enabled());
+    for (QWidget* option :
+         std::initializer_list<QWidget*>{form->EventColourCombo, form->EventColourLabel,
+                                         form->ShowAlertCBox, form->DeletePastEventsCBox})
+        QVERIFY(!option->isEnabled());
+    SaveArtefact(*form, QStringLiteral("prefs-events-disabled.png"));
+
+    QTest::mouseClick(form->EnableEventsCBox, Qt::LeftButton);
+    QVERIFY(form->PreviewCalendar->Events()->Enabled());
+    QVERIFY(form->EventColourCombo->isEnabled());
+    QVERIFY(form->ShowAlertCBox->isEnabled());
+}
+
+void TestPrefsForm::previewThenCancelRestoresSavedLook()
+{
+    TSimpleCalendar& main = *FMain->MainCalendar;
+    const QList<TColor> savedLook = ThemeColours(*main.Theme());
+    bool checked = false;
+
+    QTimer::singleShot(0, this, [&] {
+        auto* form = qobject_cast<TZorvellPrefsForm*>(QApplication::activeModalWidget());
+        QVERIFY(form);
+        const auto closeForm = qScopeGuard([form] { form->reject(); });
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->PreviewCalendar->repaint();
+        const std::optional<QPoint> header = PointOfArea(*form, AreaHeader);
+        QVERIFY(header.has_value());
+        FDialogAnswer = clYellow;
+        QTest::mouseClick(form->PreviewCalendar, Qt::LeftButton, {}, *header);
+        form->FirstDayOfWeekCBox->setFocus();
+        QTest::keyClick(form->FirstDayOfWeekCBox, Qt::Key_Down);
+        form->XPosSpinEdit->SetValue(0);
+        form->YPosSpinEdit->SetValue(0);
+
+        QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
+        QVERIFY(form->SettingsChanged);
+        QVERIFY(form->isVisible());
+        QCOMPARE(main.Theme()->HeaderFontColour(), clYellow);
+        QCOMPARE(main.FirstDayOfWeek(), Byte(2));
+        QCOMPARE(FMain->pos(), QPoint(0, 0));
+
+        QTest::mouseClick(form->CancelButton, Qt::LeftButton);
+        checked = true;
+    });
+    FMain->PrefsActionExecute();
+    QVERIFY(checked);
+    QCOMPARE(ThemeColours(*main.Theme()), savedLook);
+    QCOMPARE(main.FirstDayOfWeek(), Byte(1));
+    QCOMPARE(FMain->pos(),
+             QPoint(FMain->WorkArea().Right - main.width() - 10, FMain->WorkArea().Top));
+    QVERIFY(!QFile::exists(SettingsFileName()));
+
+    // Opening again shows the saved settings, not the previewed ones.
+    checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* form = qobject_cast<TZorvellPrefsForm*>(QApplication::activeModalWidget());
+        QVERIFY(form);
+        const auto closeForm = qScopeGuard([form] { form->reject(); });
+        QCOMPARE(form->PreviewCalendar->Theme()->HeaderFontColour(), clWhite);
+        QCOMPARE(form->FirstDayOfWeekCBox->ItemIndex(), 0);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!form->SettingsChanged);
+        checked = true;
+    });
+    FMain->PrefsActionExecute();
+    QVERIFY(checked);
+}
+
+void TestPrefsForm::okWritesSettingsAndAutorun()
+{
+    auto form = OpenForm();
+    const std::optional<QPoint> header = PointOfArea(*form, AreaHeader);
+    QVERIFY(header.has_value());
+    FDialogAnswer = clFuchsia;
+    QTest::mouseClick(form->PreviewCalendar, Qt::LeftButton, {}, *header);
+    form->FirstDayOfWeekCBox->SetItemIndex(6);
+    form->FirstDayOfWeekCBoxChange(form->FirstDayOfWeekCBox);
+    form->FirstWeekendDayCBox->SetItemIndex(4);
+    form->FirstWeekendDayCBoxChange(form->FirstWeekendDayCBox);
+    form->XPosSpinEdit->SetValue(12);
+    form->YPosSpinEdit->SetValue(34);
+    form->AutoRunCBox->setChecked(true);
+
+    // Options on the "Events" page are saved even while notes are switched off.
+    form->ShowAlertCBox->setChecked(true);
+    form->DeletePastEventsCBox->setChecked(true);
+    form->EventColourCombo->SetItemIndex(8);
+    form->EventColourComboChange(form->EventColourCombo);
+    form->EnableEventsCBox->setChecked(false);
+
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QVERIFY(form->SettingsChanged);
+
+    QFile file(SettingsFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    // All seventeen values, in the order of the file.
+    const QStringList names = {"XPos",
+                               "YPos",
+                               "ShowEventAlerts",
+                               "DeletePastEvents",
+                               "FirstDayOfWeek",
+                               "FirstWeekendDay",
+                               "SecondWeekendDay",
+                               "EnableEvents",
+                               "HeaderFontColour",
+                               "DayNameColour",
+                               "DayColour",
+                               "WeekendColour",
+                               "SelDayColour",
+                               "SelDayFontColour",
+                               "InactiveDayColour",
+                               "EventColour",
+                               "EventFontColour"};
+    qsizetype at = 0;
+    for (const QString& name : names) {
+        at = text.indexOf(QLatin1Char('<') + name + QLatin1Char('>'), at);
+        QVERIFY2(at >= 0, qPrintable(name));
+    }
+
+    TSimpleCalendar reloaded;
+    QPoint position;
+    bool alerts = false, past = false;
+    LoadSettings(&reloaded, position, alerts, past);
+    QCOMPARE(position, QPoint(12, 34));
+    QVERIFY(alerts);
+    QVERIFY(past);
+    QVERIFY(!reloaded.Events()->Enabled());
+    QCOMPARE(reloaded.FirstDayOfWeek(), Byte(7));
+    QCOMPARE(reloaded.WeekendDay1(), Byte(5));
+    QCOMPARE(reloaded.WeekendDay2(), Byte(7));
+    QCOMPARE(reloaded.Theme()->HeaderFontColour(), clFuchsia);
+    QCOMPARE(reloaded.Theme()->EventColour(), clBlue);
+    QCOMPARE(reloaded.Theme()->EventFontColour(), clWhite);
+    QCOMPARE(reloaded.Theme()->WeekendColour(), clBlue);
+
+    QVERIFY(AutostartEntryExists());
+    QVERIFY(
+        QFile::exists(FTemp.filePath(QStringLiteral("config/autostart/TolvaneZorvell.desktop"))));
+
+    // Opening again and clearing the box removes the entry.
+    form = OpenForm();
+    QVERIFY(form->AutoRunCBox->isChecked());
+    form->AutoRunCBox->setChecked(false);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!AutostartEntryExists());
+}
+
+void TestPrefsForm::unreadableSettingsKeepDialogClosed()
+{
+    QFile file(SettingsFileName());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<Settings><Zorvell>");
+    file.close();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             TZorvellPrefsForm(FMain.get(), FMain.get(), FMain->MainCalendar));
+}
+
+QTEST_MAIN(TestPrefsForm)
+#include "tst_PrefsForm.moc"
