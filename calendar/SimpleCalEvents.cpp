@@ -18,9 +18,11 @@ const char* const DayName = "Day";
 const char* const ValueName = "value";
 const char* const RootName = "Events";
 
-// pugixml keeps whitespace-only text out of the tree, so the indentation of a written
-// file never comes back as content.
+// Comments, declaration and the like of a loaded file survive a rewrite. Whitespace-only
+// text stays out of the tree, so the indentation of a written file never comes back as
+// content.
 constexpr unsigned ParseOptions = pugi::parse_full;
+// A loaded file keeps the declaration it has (or has none); a new document gets its own.
 constexpr unsigned SaveOptions = pugi::format_indent | pugi::format_no_declaration;
 
 struct TValueText
@@ -35,7 +37,7 @@ TValueText ValueText(Word Value)
     return Text;
 }
 
-// Text that is not a decimal integer counts as 0, which no purge limit lies below.
+// Text that is not a decimal integer counts as 0; the purge passes over such values.
 long long ValueNumber(const char* Text)
 {
     long long Number = 0;
