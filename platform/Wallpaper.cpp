@@ -176,10 +176,7 @@ bool TWallpaper::DesktopIsComposited()
     xcb_connection_t* C = Xcb::Connection();
     if (!C)
         return false;
-    int ScreenNumber = 0;
-    if (!xcb_parse_display(nullptr, nullptr, nullptr, &ScreenNumber))
-        ScreenNumber = 0;
-    const QByteArray Name = "_NET_WM_CM_S" + QByteArray::number(ScreenNumber);
+    const QByteArray Name = "_NET_WM_CM_S" + QByteArray::number(Xcb::DefaultScreenNumber());
     Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(xcb_get_selection_owner_reply(
         C, xcb_get_selection_owner(C, Xcb::Atom(Name.constData())), nullptr));
     return Owner && Owner->owner != XCB_WINDOW_NONE;

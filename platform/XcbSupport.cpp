@@ -11,14 +11,22 @@ xcb_connection_t* Connection()
     return X11 ? X11->connection() : nullptr;
 }
 
+int DefaultScreenNumber()
+{
+    char* Host = nullptr;
+    int Display = 0;
+    int ScreenNumber = 0;
+    const bool Parsed = xcb_parse_display(nullptr, &Host, &Display, &ScreenNumber) != 0;
+    std::free(Host);
+    return Parsed ? ScreenNumber : 0;
+}
+
 xcb_screen_t* DefaultScreen()
 {
     xcb_connection_t* C = Connection();
     if (!C)
         return nullptr;
-    int ScreenNumber = 0;
-    if (!xcb_parse_display(nullptr, nullptr, nullptr, &ScreenNumber))
-        ScreenNumber = 0;
+    int ScreenNumber = DefaultScreenNumber();
     xcb_screen_iterator_t It = xcb_setup_roots_iterator(xcb_get_setup(C));
     xcb_screen_t* First = It.data;
     for (; It.rem; --ScreenNumber, xcb_screen_next(&It)) {

@@ -20,6 +20,8 @@ template <class T> using TReply = std::unique_ptr<T, TFreeReply>;
 
 // Null when the application does not run on X11.
 xcb_connection_t* Connection();
+// The screen number DISPLAY names (0 when it names none).
+int DefaultScreenNumber();
 // The screen named by DISPLAY (the first one when DISPLAY names none).
 xcb_screen_t* DefaultScreen();
 xcb_window_t RootWindow();

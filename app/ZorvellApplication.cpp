@@ -1,0 +1,23 @@
+#include "app/ZorvellApplication.h"
+
+#include "app/MessageBoxes.h"
+
+#include <exception>
+
+TZorvellApplication::TZorvellApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Zorvell"));
+    setDesktopFileName(QStringLiteral("zorvell"));
+}
+
+bool TZorvellApplication::notify(QObject* Receiver, QEvent* Event)
+{
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (const std::exception& Error) {
+        ShowErrorBox(applicationName(), QString::fromUtf8(Error.what()));
+    } catch (...) {
+        ShowErrorBox(applicationName(), QStringLiteral("An unknown error occurred."));
+    }
+    return false;
+}

@@ -1,0 +1,181 @@
+# A throw-away desktop for tests that drive the real program: Xvfb on a free
+# display, openbox as window manager, tint2 as tray host, and temporary HOME,
+# XDG_CONFIG_HOME and XDG_CACHE_HOME so that nothing outside the test is touched.
+#
+# Use from a bash test script:
+#   source "$(dirname "$0")/session.sh"
+#   desktop_start                      # exports DISPLAY; TEST_DIR is a temp folder
+#   app=$(install_zorvell "$1")        # copy of the program in TEST_DIR/app, so its
+#                                      # Zorvell.xml and ZorvellEvents.xml live there
+#   start_process "$app" -Debug        # started in the background; PID in LAST_PID
+#   win=$(wait_for_window --class TTolvaneZorvellMainForm)
+#   screenshot "$TEST_DIR/shot.png"; pixel "$TEST_DIR/shot.png" 10 10
+#   pass "what was shown"  /  fail "what went wrong"
+# On exit only the processes started here are ended, and TEST_DIR is removed
+# (kept when KEEP_TEST_DIR=1). Screenshots of failures are copied to
+# $ZORVELL_TEST_ARTEFACTS when that is set.
+
+set -euo pipefail
+
+STARTED_PIDS=()
+TEST_DIR=""
+LAST_PID=""
+
+desktop_cleanup()
+{
+    local pid
+    for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${STARTED_PIDS[$i]}
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${STARTED_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "$TEST_DIR" ] && [ "${KEEP_TEST_DIR:-0}" != 1 ]; then
+        rm -rf "$TEST_DIR"
+    fi
+}
+trap desktop_cleanup EXIT
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    if [ -n "${ZORVELL_TEST_ARTEFACTS:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        mkdir -p "$ZORVELL_TEST_ARTEFACTS"
+        import -window root "$ZORVELL_TEST_ARTEFACTS/$(basename "$0" .sh)-failure.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+pass()
+{
+    echo "ok: $*"
+}
+
+# Starts a command in the background, records its PID for the clean-up and in LAST_PID.
+start_process()
+{
+    "$@" &
+    LAST_PID=$!
+    STARTED_PIDS+=("$LAST_PID")
+}
+
+# Waits up to $WAIT_SECONDS (default 20) for a condition command to succeed.
+wait_until()
+{
+    local deadline=$((SECONDS + ${WAIT_SECONDS:-20}))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+desktop_start()
+{
+    TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zorvell-desktop.XXXXXX")
+    mkdir -p "$TEST_DIR/home" "$TEST_DIR/config" "$TEST_DIR/cache"
+    export HOME="$TEST_DIR/home"
+    export XDG_CONFIG_HOME="$TEST_DIR/config"
+    export XDG_CACHE_HOME="$TEST_DIR/cache"
+    export DBUS_SESSION_BUS_ADDRESS="disabled:"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE SESSION_MANAGER
+    # Full-strength pictures, so pixel colours can be compared.
+    export QT_QPA_PLATFORMTHEME=""
+
+    # Xvfb writes the number of the display it found free to this file.
+    local numberfile="$TEST_DIR/displayfd"
+    : >"$numberfile"
+    start_process Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768x24}" -nolisten tcp 3>"$numberfile"
+    wait_until grep -q '^[0-9]' "$numberfile" || fail "Xvfb did not report a display"
+    local number
+    number=$(head -n1 "$numberfile")
+    export DISPLAY=":$number"
+    wait_until xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+    kill -0 "${STARTED_PIDS[0]}" || fail "Xvfb died"
+
+    start_process openbox --sm-disable >"$TEST_DIR/openbox.log" 2>&1
+    wait_until window_manager_ready || fail "openbox did not start"
+    if [ "${WITH_TRAY:-1}" = 1 ]; then
+        start_process tint2 >"$TEST_DIR/tint2.log" 2>&1
+        wait_until tray_ready || fail "tint2 did not provide a tray"
+    fi
+}
+
+window_manager_ready()
+{
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+tray_ready()
+{
+    local owner
+    owner=$(xdotool search --classname tint2 2>/dev/null | head -n1)
+    [ -n "$owner" ] && xprop -root _NET_WORKAREA | grep -q '='
+}
+
+# Copies the program into TEST_DIR/app and prints the copy's path.
+install_zorvell()
+{
+    mkdir -p "$TEST_DIR/app"
+    cp "$1" "$TEST_DIR/app/zorvell"
+    echo "$TEST_DIR/app/zorvell"
+}
+
+# Prints the first window that xdotool search finds with the given arguments.
+wait_for_window()
+{
+    local deadline=$((SECONDS + ${WAIT_SECONDS:-20})) found
+    while true; do
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+# Waits for a process started here to end; prints its exit code.
+wait_for_exit()
+{
+    local pid=$1 deadline=$((SECONDS + ${WAIT_SECONDS:-20}))
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ $SECONDS -ge $deadline ]; then
+            echo timeout
+            return 1
+        fi
+        if [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ]; then
+            break
+        fi
+        sleep 0.1
+    done
+    local code=0
+    wait "$pid" || code=$?
+    echo "$code"
+}
+
+screenshot()
+{
+    import -window root "$1"
+}
+
+# Prints the colour of one pixel of a picture as rrggbb (lower case hex).
+pixel()
+{
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-Fa-f]\{6\}' |
+        tr -d '#' | tr 'A-F' 'a-f'
+}
+
+# Prints "x y width height" of a window in root coordinates.
+window_geometry()
+{
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Prints the work area as "x y width height".
+work_area()
+{
+    xprop -root -notype _NET_WORKAREA | sed 's/.*= *//' | tr -d ',' | awk '{print $1, $2, $3, $4}'
+}
