@@ -343,7 +343,8 @@ pugi::xml_node TXMLRegistryFile::CreateKeyNode(const std::vector<std::string>& N
 pugi::xml_node TXMLRegistryFile::AppendIndentedChild(pugi::xml_node Parent, const std::string& Name)
 {
     RequireValidElementName(Name);
-    const std::string ParentIndent = "\n" + std::string(2 * (Depth(Parent) - 1), ' ');
+    std::string ParentIndent = "\n";
+    ParentIndent.append(2 * (Depth(Parent) - 1), ' ');
     if (!Parent.first_child())
         Parent.append_child(pugi::node_pcdata).set_value(ParentIndent.c_str());
     Parent.append_child(pugi::node_pcdata).set_value("  ");
