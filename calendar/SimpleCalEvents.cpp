@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -171,30 +172,44 @@ bool SameTextIgnoringAsciiCase(const QString& Left, const QString& Right)
     return true;
 }
 
-// Every line of the file ends with CR LF, including the line breaks inside notes.
-class TCrLfWriter : public pugi::xml_writer
+// Streams the document into the file with every line ended by CR LF, including the line
+// breaks inside notes. The file is unbuffered and each chunk is written until all of it
+// is out: with a buffer, commit() does not notice that the disk refused the rest, and
+// puts a cut-off file in place of the notes.
+class TCrLfFileWriter : public pugi::xml_writer
 {
 public:
-    explicit TCrLfWriter(QByteArray& Output) : FOutput(Output) {}
+    explicit TCrLfFileWriter(QSaveFile& File) : FFile(File) {}
+
+    bool Failed() const { return FFailed; }
 
     void write(const void* Data, size_t Size) override
     {
+        if (FFailed)
+            return;
+        FChunk.clear();
         const char* Rest = static_cast<const char*>(Data);
         const char* End = Rest + Size;
-        while (Rest < End) {
-            const char* LineFeed = static_cast<const char*>(std::memchr(Rest, '\n', End - Rest));
-            if (!LineFeed) {
-                FOutput.append(Rest, End - Rest);
+        while (const char* LineFeed =
+                   static_cast<const char*>(std::memchr(Rest, '\n', End - Rest))) {
+            FChunk.append(Rest, LineFeed).append("\r\n");
+            Rest = LineFeed + 1;
+        }
+        FChunk.append(Rest, End);
+        for (std::size_t Done = 0; Done < FChunk.size();) {
+            const qint64 Part = FFile.write(FChunk.data() + Done, FChunk.size() - Done);
+            if (Part <= 0) {
+                FFailed = true;
                 return;
             }
-            FOutput.append(Rest, LineFeed - Rest);
-            FOutput.append("\r\n", 2);
-            Rest = LineFeed + 1;
+            Done += static_cast<std::size_t>(Part);
         }
     }
 
 private:
-    QByteArray& FOutput;
+    QSaveFile& FFile;
+    std::string FChunk;
+    bool FFailed = false;
 };
 
 // Line and column (both from 1, the column in characters) of a byte offset in UTF-8 text.
@@ -495,17 +510,12 @@ void TSimpleCalendarEvents::SaveChange()
 
 void TSimpleCalendarEvents::SaveDocument() const
 {
-    QByteArray Content;
-    TCrLfWriter Writer(Content);
-    FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
     QSaveFile File(FFileName);
-    // Unbuffered, and written until all is out: with a buffer, commit() does not notice
-    // that the disk refused the rest, and puts a cut-off file in place of the notes.
     bool Written = File.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 Done = 0; Written && Done < Content.size();) {
-        const qint64 Part = File.write(Content.constData() + Done, Content.size() - Done);
-        Written = Part > 0;
-        Done += Part;
+    if (Written) {
+        TCrLfFileWriter Writer(File);
+        FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
+        Written = !Writer.Failed();
     }
     if (!Written || !File.commit())
         throw std::runtime_error(QStringLiteral("Cannot save the notes file \"%1\": %2")
