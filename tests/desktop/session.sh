@@ -10,6 +10,7 @@
 #   start_process "$app" -Debug        # started in the background; PID in LAST_PID
 #   win=$(wait_for_window --class TTolvaneZorvellMainForm)
 #   screenshot "$TEST_DIR/shot.png"; pixel "$TEST_DIR/shot.png" 10 10
+#   wait_for_exit "$LAST_PID"; echo "$EXIT_CODE"
 #   pass "what was shown"  /  fail "what went wrong"
 # On exit only the processes started here are ended, and TEST_DIR is removed
 # (kept when KEEP_TEST_DIR=1). Screenshots of failures are copied to
@@ -73,7 +74,9 @@ wait_until()
 desktop_start()
 {
     TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zorvell-desktop.XXXXXX")
-    mkdir -p "$TEST_DIR/home" "$TEST_DIR/config" "$TEST_DIR/cache"
+    mkdir -p "$TEST_DIR/home" "$TEST_DIR/config" "$TEST_DIR/cache" "$TEST_DIR/runtime"
+    chmod 700 "$TEST_DIR/runtime"
+    export XDG_RUNTIME_DIR="$TEST_DIR/runtime"
     export HOME="$TEST_DIR/home"
     export XDG_CONFIG_HOME="$TEST_DIR/config"
     export XDG_CACHE_HOME="$TEST_DIR/cache"
@@ -85,7 +88,8 @@ desktop_start()
     # Xvfb writes the number of the display it found free to this file.
     local numberfile="$TEST_DIR/displayfd"
     : >"$numberfile"
-    start_process Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768x24}" -nolisten tcp 3>"$numberfile"
+    start_process Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768x24}" -nolisten tcp \
+        3>"$numberfile" 2>"$TEST_DIR/xvfb.log"
     wait_until grep -q '^[0-9]' "$numberfile" || fail "Xvfb did not report a display"
     local number
     number=$(head -n1 "$numberfile")
@@ -136,23 +140,18 @@ wait_for_window()
     done
 }
 
-# Waits for a process started here to end; prints its exit code.
+# Waits for a process started here to end and puts its exit code in EXIT_CODE
+# (call it directly, not in $(...), where the process is not a child).
 wait_for_exit()
 {
     local pid=$1 deadline=$((SECONDS + ${WAIT_SECONDS:-20}))
-    while kill -0 "$pid" 2>/dev/null; do
-        if [ $SECONDS -ge $deadline ]; then
-            echo timeout
-            return 1
-        fi
-        if [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ]; then
-            break
-        fi
+    EXIT_CODE=""
+    while [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != Z ] && kill -0 "$pid" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || return 1
         sleep 0.1
     done
-    local code=0
-    wait "$pid" || code=$?
-    echo "$code"
+    EXIT_CODE=0
+    wait "$pid" || EXIT_CODE=$?
 }
 
 screenshot()

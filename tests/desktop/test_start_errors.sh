@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts that cannot go on: without a display the program says so on standard
+# error and exits non-zero; with a settings file that cannot be parsed it shows
+# "Application Error" naming the file, exits with 1 and leaves the file as it was.
+# Usage: test_start_errors.sh <path of the zorvell executable>
+source "$(dirname "$0")/session.sh"
+
+TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zorvell-desktop.XXXXXX")
+app=$(install_zorvell "$1")
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" 2>"$TEST_DIR/nodisplay.err" || code=$?
+[ "$code" -ne 0 ] || fail "without a display the program exited with 0"
+[ "$code" -lt 128 ] || fail "without a display the program crashed (code $code)"
+grep -qi 'display' "$TEST_DIR/nodisplay.err" || fail "nothing about the display on stderr: $(cat "$TEST_DIR/nodisplay.err")"
+pass "no display: exit code $code, \"$(head -n1 "$TEST_DIR/nodisplay.err")\""
+rm -rf "$TEST_DIR"
+
+desktop_start
+app=$(install_zorvell "$1")
+settings="$TEST_DIR/app/Zorvell.xml"
+printf '<?xml version="1.0"?>\n<Settings>\n  <Zorvell>\n    <XPos>10</XPos>\n  </Zorvel>\n</Settings>\n' >"$settings"
+cp "$settings" "$TEST_DIR/settings.orig"
+start_process "$app" 2>"$TEST_DIR/bad.err"
+pid=$LAST_PID
+box=$(wait_for_window --name '^Application Error$') || fail "no Application Error box"
+xdotool search --onlyvisible --class '^TTolvaneZorvellMainForm$' >/dev/null &&
+    fail "the calendar window opened despite the broken file"
+xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+wait_for_exit "$pid" || fail "the program did not end after the error box"
+[ "$EXIT_CODE" = 1 ] || fail "exit code $EXIT_CODE after a start-up error, expected 1"
+grep -q 'Zorvell.xml' "$TEST_DIR/bad.err" || fail "the message does not name the file: $(cat "$TEST_DIR/bad.err")"
+cmp -s "$settings" "$TEST_DIR/settings.orig" || fail "the broken settings file was changed"
+pass "broken settings file: \"$(grep zorvell: "$TEST_DIR/bad.err")\", exit code 1, file untouched"
