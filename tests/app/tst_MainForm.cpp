@@ -1,0 +1,260 @@
+#include "app/ZorvellMainFrm.h"
+#include "calendar/SimpleCal.h"
+#include "dialogs/ZorvellEventAlertFrm.h"
+#include "dialogs/ZorvellEventFrm.h"
+#include "settings/ZorvellGlobal.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+void WriteSettings(const QString& Folder, const QByteArray& Values)
+{
+    QFile File(Folder + QStringLiteral("Zorvell.xml"));
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    File.write("<?xml version=\"1.0\"?>\r\n<Settings>\r\n  <Zorvell>" + Values +
+               "</Zorvell>\r\n</Settings>\r\n");
+}
+
+// Answers every modal dialog that opens while it lives and counts the alerts.
+class TModalCloser
+{
+public:
+    TModalCloser()
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (QWidget* Modal = QApplication::activeModalWidget()) {
+                if (qobject_cast<TZorvellEventAlertForm*>(Modal))
+                    ++Alerts;
+                Modal->close();
+            }
+        });
+        FTimer.start(20);
+    }
+    int Alerts = 0;
+
+private:
+    QTimer FTimer;
+};
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void designAndDefaults();
+    void placement_data();
+    void placement();
+    void workAreaChangeMovesOnlyWhenTheAreaDiffers();
+    void dateFollowUp();
+    void sameDateChangesNothing();
+    void disabledNotesIgnoreClicksAlertsAndPurging();
+    void dayClickOpensTheEditor();
+    void closeHidesWindowAndIcon();
+
+private:
+    std::unique_ptr<TTolvaneZorvellMainForm> CreateForm();
+
+    std::unique_ptr<QTemporaryDir> FFolder;
+    TDateTime FToday = 0;
+};
+
+void TestMainForm::init()
+{
+    FFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(FFolder->isValid());
+    SetAppPath(FFolder->path() + QLatin1Char('/'));
+    FToday = EncodeDate(2026, 3, 14);
+    SetCurrentDateSource([this] { return FToday; });
+}
+
+void TestMainForm::cleanup()
+{
+    SetCurrentDateSource({});
+    FFolder.reset();
+}
+
+std::unique_ptr<TTolvaneZorvellMainForm> TestMainForm::CreateForm()
+{
+    return std::make_unique<TTolvaneZorvellMainForm>();
+}
+
+void TestMainForm::designAndDefaults()
+{
+    const auto Form = CreateForm();
+    TSimpleCalendar* Calendar = Form->MainCalendar;
+    QCOMPARE(Form->size(), Calendar->size());
+    QVERIFY(Calendar->width() > 0);
+    QCOMPARE(Calendar->pos(), QPoint(0, 0));
+    // No settings file: the settings' defaults, weekends in blue rather than the design's teal.
+    QCOMPARE(Calendar->Theme()->WeekendColour(), clBlue);
+    QCOMPARE(Form->Position(), QPoint(-1, -1));
+    QVERIFY(Calendar->Events()->Enabled());
+    QVERIFY(Calendar->ShowOtherMonths());
+    QCOMPARE(Calendar->DayCursor(), Qt::PointingHandCursor);
+    QCOMPARE(Calendar->Today(), FToday);
+    QCOMPARE(Calendar->Events()->FileName(),
+             FFolder->path() + QStringLiteral("/ZorvellEvents.xml"));
+    QCOMPARE(Calendar->font().pixelSize(), 10);
+    QCOMPARE(Form->RefreshTimer->interval(), 30000);
+    QVERIFY(Form->RefreshTimer->isActive());
+
+    QCOMPARE(Form->TrayIcon()->toolTip(), QStringLiteral("Zorvell"));
+    QStringList Captions;
+    for (QAction* Item : Form->ZorvellPopupMenu->actions())
+        Captions << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
+    QCOMPARE(Captions, (QStringList{"Preferences", "About...", "-", "Close Zorvell"}));
+    QCOMPARE(Form->ZorvellPopupMenu->defaultAction(), Form->PrefsAction);
+}
+
+void TestMainForm::placement_data()
+{
+    QTest::addColumn<QPoint>("Position");
+    QTest::addColumn<QRect>("Area");
+    QTest::addColumn<QPoint>("ExpectedOffset"); // from (Right - W - 10, Top) when negative
+
+    // Expected places are given relative to the calendar size through these markers.
+    QTest::newRow("default place") << QPoint(-1, -1) << QRect(0, 0, 1024, 738) << QPoint(-1, -1);
+    QTest::newRow("default place below a top panel")
+        << QPoint(-1, -1) << QRect(0, 30, 1024, 738) << QPoint(-1, -1);
+    QTest::newRow("x beyond the right edge is clamped")
+        << QPoint(5000, 20) << QRect(0, 0, 1024, 738) << QPoint(-1, 20);
+    QTest::newRow("x 0 stays 0 with a panel at the left")
+        << QPoint(0, 0) << QRect(40, 0, 984, 768) << QPoint(0, 0);
+    QTest::newRow("y beyond the bottom is clamped")
+        << QPoint(100, 5000) << QRect(0, 0, 1024, 738) << QPoint(100, -2);
+}
+
+void TestMainForm::placement()
+{
+    QFETCH(QPoint, Position);
+    QFETCH(QRect, Area);
+    QFETCH(QPoint, ExpectedOffset);
+    const auto Form = CreateForm();
+    const int W = Form->MainCalendar->width();
+    const int H = Form->MainCalendar->height();
+    Form->WorkAreaChanged(RectFromQRect(Area));
+    Form->PlaceWindow(Position);
+
+    const TRect& WorkArea = Form->WorkArea();
+    const int X = ExpectedOffset.x() == -1 ? WorkArea.Right - W - 10 : ExpectedOffset.x();
+    const int Y = ExpectedOffset.y() == -1   ? WorkArea.Top
+                  : ExpectedOffset.y() == -2 ? WorkArea.Bottom - H - 10
+                                             : ExpectedOffset.y();
+    QCOMPARE(Form->geometry(), QRect(X, Y, W, H));
+}
+
+void TestMainForm::workAreaChangeMovesOnlyWhenTheAreaDiffers()
+{
+    const auto Form = CreateForm();
+    const TRect Area{0, 0, 800, 600};
+    Form->WorkAreaChanged(Area);
+    const QPoint Placed = Form->pos();
+    QCOMPARE(Placed, QPoint(800 - Form->width() - 10, 0));
+
+    Form->move(5, 5);
+    Form->WorkAreaChanged(Area);
+    QCOMPARE(Form->pos(), QPoint(5, 5));
+
+    // Narrower than the calendar plus the gap: the place becomes negative.
+    Form->WorkAreaChanged(TRect{0, 0, 100, 600});
+    QCOMPARE(Form->pos(), QPoint(100 - Form->width() - 10, 0));
+    QVERIFY(Form->pos().x() < 0);
+}
+
+void TestMainForm::dateFollowUp()
+{
+    WriteSettings(FFolder->path() + QLatin1Char('/'),
+                  "<ShowEventAlerts>Yes</ShowEventAlerts><DeletePastEvents>Yes</DeletePastEvents>");
+    const auto Form = CreateForm();
+    TSimpleCalendarEvents* Events = Form->MainCalendar->Events();
+    Events->SetEventText(2026, 3, 14, QStringLiteral("yesterday's note"));
+    Events->SetEventText(2026, 3, 15, QStringLiteral("today's note"));
+    Form->MainCalendar->ChangeMonth(true);
+
+    FToday = EncodeDate(2026, 3, 15);
+    TModalCloser Closer;
+    Form->RefreshTimerTimer();
+
+    QCOMPARE(Form->MainCalendar->Today(), FToday);
+    QCOMPARE(Form->MainCalendar->Date(), FToday);
+    QCOMPARE(Form->MainCalendar->DateMonth(), Word(3));
+    QVERIFY(!Events->HasEvent(2026, 3, 14));
+    QVERIFY(Events->HasEvent(2026, 3, 15));
+    QCOMPARE(Closer.Alerts, 1);
+
+    // The next ticks on the same day show nothing again.
+    Form->RefreshTimerTimer();
+    QCOMPARE(Closer.Alerts, 1);
+}
+
+void TestMainForm::sameDateChangesNothing()
+{
+    const auto Form = CreateForm();
+    Form->MainCalendar->ChangeMonth(true);
+    Form->RefreshTimerTimer();
+    QCOMPARE(Form->MainCalendar->DateMonth(), Word(4));
+}
+
+void TestMainForm::disabledNotesIgnoreClicksAlertsAndPurging()
+{
+    const QString Folder = FFolder->path() + QLatin1Char('/');
+    {
+        const auto Form = CreateForm();
+        Form->MainCalendar->Events()->SetEventText(2026, 3, 10, QStringLiteral("old"));
+        Form->MainCalendar->Events()->SetEventText(2026, 3, 15, QStringLiteral("today"));
+    }
+    WriteSettings(Folder, "<ShowEventAlerts>Yes</ShowEventAlerts><DeletePastEvents>Yes</"
+                          "DeletePastEvents><EnableEvents>No</EnableEvents>");
+    const auto Form = CreateForm();
+    const int TopLevels = QApplication::topLevelWidgets().size();
+    TModalCloser Closer;
+    FToday = EncodeDate(2026, 3, 15);
+    Form->RefreshTimerTimer();
+    Form->MainCalendarDateClick(Form->MainCalendar, 2026, 3, 15);
+
+    QCOMPARE(Closer.Alerts, 0);
+    QCOMPARE(QApplication::topLevelWidgets().size(), TopLevels);
+    Form->MainCalendar->Events()->SetEnabled(true);
+    QVERIFY(Form->MainCalendar->Events()->HasEvent(2026, 3, 10));
+}
+
+void TestMainForm::dayClickOpensTheEditor()
+{
+    const auto Form = CreateForm();
+    Form->MainCalendar->Events()->SetEventText(2026, 3, 20, QStringLiteral("dentist"));
+    Form->MainCalendarDateClick(Form->MainCalendar, 2026, 3, 20);
+    TZorvellEventForm* Editor = Form->findChild<TZorvellEventForm*>();
+    QVERIFY(Editor);
+    QVERIFY(Editor->EventText().startsWith(QStringLiteral("dentist")));
+
+    QVERIFY(Editor->OnSave(Editor, 2026, 3, 20, QStringLiteral("dentist at 9")));
+    QCOMPARE(Form->MainCalendar->Events()->GetEventText(2026, 3, 20),
+             QStringLiteral("dentist at 9"));
+    delete Editor;
+}
+
+void TestMainForm::closeHidesWindowAndIcon()
+{
+    const auto Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->CloseAction->trigger();
+    QVERIFY(!Form->isVisible());
+    QVERIFY(!Form->TrayIcon()->isVisible());
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_MainForm.moc"

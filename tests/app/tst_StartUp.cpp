@@ -1,0 +1,120 @@
+#include "app/MessageBoxes.h"
+#include "app/ZorvellApplication.h"
+#include "app/ZorvellBaseFrm.h"
+#include "platform/SingleInstance.h"
+
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+struct TRecordedBox
+{
+    TMessageBoxKind Kind;
+    QString Title;
+    QString Text;
+};
+
+// A widget whose handling of one event fails, as a broken handler would.
+class TFailingWidget : public QWidget
+{
+protected:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() == QEvent::User)
+            throw std::runtime_error("Unable to write \"ZorvellEvents.xml\": disk full");
+        return QWidget::event(Event);
+    }
+};
+
+class TCountingForm : public TZorvellBaseForm
+{
+public:
+    int AfterShowCalls = 0;
+    bool VisibleAtAfterShow = false;
+
+protected:
+    void AfterShow() override
+    {
+        ++AfterShowCalls;
+        VisibleAtAfterShow = isVisible();
+    }
+};
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escapedErrorIsShownAndTheProgramCarriesOn();
+    void afterShowRunsOnceAfterEachShow();
+    void baseFormIsFramelessAndNeverErases();
+    void secondClaimInTheSameSessionFindsTheFirst();
+};
+
+void TestStartUp::escapedErrorIsShownAndTheProgramCarriesOn()
+{
+    QList<TRecordedBox> Boxes;
+    TMessageBoxOverride Recorder(
+        [&](TMessageBoxKind Kind, const QString& Title, const QString& Text) {
+            Boxes.append({Kind, Title, Text});
+        });
+    TFailingWidget Widget;
+    QCoreApplication::postEvent(&Widget, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&Widget, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(Boxes.size(), 2);
+    QCOMPARE(Boxes[0].Kind, TMessageBoxKind::Error);
+    QCOMPARE(Boxes[0].Title, QStringLiteral("Zorvell"));
+    QCOMPARE(Boxes[0].Text, QStringLiteral("Unable to write \"ZorvellEvents.xml\": disk full"));
+}
+
+void TestStartUp::afterShowRunsOnceAfterEachShow()
+{
+    TCountingForm Form;
+    Form.show();
+    QCOMPARE(Form.AfterShowCalls, 0);
+    QTRY_COMPARE(Form.AfterShowCalls, 1);
+    QVERIFY(Form.VisibleAtAfterShow);
+
+    Form.hide();
+    Form.show();
+    QTRY_COMPARE(Form.AfterShowCalls, 2);
+    QTest::qWait(50);
+    QCOMPARE(Form.AfterShowCalls, 2);
+}
+
+void TestStartUp::baseFormIsFramelessAndNeverErases()
+{
+    TCountingForm Form;
+    QVERIFY(Form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(Form.testAttribute(Qt::WA_NoSystemBackground));
+    QVERIFY(!Form.autoFillBackground());
+    QVERIFY(!Form.Parented()); // no desktop layer without X11
+    QCOMPARE(Form.font().pixelSize(), 11);
+}
+
+void TestStartUp::secondClaimInTheSameSessionFindsTheFirst()
+{
+    qputenv("XDG_SESSION_ID", QByteArray::number(QCoreApplication::applicationPid()));
+    {
+        TSingleInstance First("TTolvaneZorvellMainForm");
+        QVERIFY(!First.OtherCopyRuns());
+        TSingleInstance Second("TTolvaneZorvellMainForm");
+        QVERIFY(Second.OtherCopyRuns());
+    }
+    TSingleInstance AfterTheFirstEnded("TTolvaneZorvellMainForm");
+    QVERIFY(!AfterTheFirstEnded.OtherCopyRuns());
+}
+
+int main(int argc, char* argv[])
+{
+    TZorvellApplication Application(argc, argv);
+    TestStartUp Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_StartUp.moc"
