@@ -145,18 +145,30 @@ QString StoredForm(const QString& Text)
 }
 
 // The note held by a Day element, with LF line breaks.
+// Text and CDATA pieces side by side (as a file may hold them, or as a purge leaves them
+// when it takes an element from between two) are one note, as they are once saved and read.
 QString StoredText(pugi::xml_node DayNode, const QString& FileName)
 {
-    const pugi::xml_node Content = DayNode.first_child();
-    if (!Content)
-        return {};
-    const pugi::xml_node_type Type = Content.type();
-    if (Content.next_sibling() || (Type != pugi::node_pcdata && Type != pugi::node_cdata))
-        throw std::runtime_error(
-            QStringLiteral("The note of day %1 in \"%2\" is not plain text")
-                .arg(QString::fromUtf8(DayNode.attribute(ValueName).value()), FileName)
-                .toStdString());
-    return QString::fromUtf8(Content.value());
+    QByteArray Text;
+    for (pugi::xml_node Content = DayNode.first_child(); Content;
+         Content = Content.next_sibling()) {
+        const pugi::xml_node_type Type = Content.type();
+        if (Type != pugi::node_pcdata && Type != pugi::node_cdata)
+            throw std::runtime_error(
+                QStringLiteral("The note of day %1 in \"%2\" is not plain text")
+                    .arg(QString::fromUtf8(DayNode.attribute(ValueName).value()), FileName)
+                    .toStdString());
+        Text += Content.value();
+    }
+    return QString::fromUtf8(Text);
+}
+
+// The note becomes the Day's one text node, whatever pieces held the old one.
+void SetStoredText(pugi::xml_node DayNode, const QString& Note)
+{
+    while (DayNode.first_child())
+        DayNode.remove_child(DayNode.first_child());
+    DayNode.append_child(pugi::node_pcdata).set_value(Note.toUtf8().constData());
 }
 
 bool SameTextIgnoringAsciiCase(const QString& Left, const QString& Right)
@@ -308,16 +320,20 @@ QString TSimpleCalendarEvents::GetEventText(Word Year, Word Month, Word Day) con
 bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const QString& Text)
 {
     const QString Note = StoredForm(Text);
+    // After a failed save the file lags behind the tree, so asking again for what the tree
+    // already holds saves it: a retry of the same note must reach the disk.
     if (FDocument && TrimmedLength(Note) == 0) {
-        if (!Locate(Year, Month, Day, false))
+        if (Locate(Year, Month, Day, false))
+            RemoveLocatedDay();
+        else if (!FUnsaved)
             return false;
-        RemoveLocatedDay();
     } else {
         if (!Locate(Year, Month, Day, true))
             return false;
-        if (StoredText(FCache.DayNode, FFileName) == Note)
+        if (StoredText(FCache.DayNode, FFileName) != Note)
+            SetStoredText(FCache.DayNode, Note);
+        else if (!FUnsaved)
             return false;
-        FCache.DayNode.text().set(Note.toUtf8().constData());
     }
     SaveChange();
     return true;
@@ -357,6 +373,7 @@ void TSimpleCalendarEvents::OpenDocument()
     FCache = {};
     FDocument->reset();
     FDocumentActive = false;
+    FUnsaved = false;
     if (!FHasFileName)
         return;
     if (QFileInfo::exists(FFileName))
@@ -420,6 +437,7 @@ void TSimpleCalendarEvents::ReleaseDocument()
     FCache = {};
     FDocument.reset();
     FDocumentActive = false;
+    FUnsaved = false;
 }
 
 bool TSimpleCalendarEvents::IsDocumentEmpty() const
@@ -502,9 +520,11 @@ void TSimpleCalendarEvents::SaveChange()
     try {
         SaveDocument();
     } catch (...) {
+        FUnsaved = true;
         Changed();
         throw;
     }
+    FUnsaved = false;
     Changed();
 }
 

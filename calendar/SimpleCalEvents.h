@@ -73,6 +73,8 @@ private:
 
     std::unique_ptr<pugi::xml_document> FDocument;
     bool FDocumentActive = false;
+    // The last save failed: the file lags behind the tree.
+    bool FUnsaved = false;
     mutable TLookupCache FCache;
     bool FEnabled = false;
     QString FFileName;
