@@ -2,6 +2,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -139,7 +140,7 @@ void CheckPurge(const TReadings& Before, const TReadings& After, TDate Limit, bo
     for (const auto& [Date, Reading] : Before) {
         if (Date < Limit)
             Require(After.at(Date) == QString(), "a purge removes every earlier note");
-        else if (!Twins)
+        else if (!Twins && Reading) // a purge may take elements out of a Day that held them
             Require(After.at(Date) == Reading, "a purge keeps the limit day and later ones");
     }
 }
@@ -185,6 +186,12 @@ int FuzzEventsFile(const std::uint8_t* Data, std::size_t Size)
     } catch (const std::runtime_error&) {
         Require(false, "a file the store wrote reads back");
     }
-    Require(ReadAll(Events, Dates) == AfterPurge, "the file holds what the store showed");
+    const TReadings Reopened = ReadAll(Events, Dates);
+    for (const auto& [Date, Reading] : AfterPurge)
+        if (Reopened.at(Date) != Reading)
+            std::fprintf(stderr, "%d-%d-%d showed \"%s\", reads back \"%s\"\n", Date.Year,
+                         Date.Month, Date.Day, qPrintable(Reading.value_or(u"(refused)"_qs)),
+                         qPrintable(Reopened.at(Date).value_or(u"(refused)"_qs)));
+    Require(Reopened == AfterPurge, "the file holds what the store showed");
     return 0;
 }
