@@ -13,6 +13,11 @@ class TXPanel;
 // strip and the alert's header show it.
 QString DateCaption(Word Year, Word Month, Word Day);
 
+// A dialog whose title bar carries only the close box.
+inline constexpr Qt::WindowFlags CloseBoxDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint;
+
 // Moves a top-level window to the centre of the primary screen's work area.
 void CentreOnDesktop(QWidget& Window);
 

@@ -25,9 +25,7 @@ QLabel* NewPlainLabel(QWidget* Parent, const QString& Text = QString())
 
 } // namespace
 
-TZorvellAboutForm::TZorvellAboutForm(QWidget* Owner)
-    : QDialog(Owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint)
+TZorvellAboutForm::TZorvellAboutForm(QWidget* Owner) : QDialog(Owner, CloseBoxDialogFlags)
 {
     BuildForm();
     VersionLabel->setText(QStringLiteral("Version 2.1"));

@@ -20,8 +20,7 @@ const int LabelMargin = 8;
 
 TZorvellEventAlertForm::TZorvellEventAlertForm(QWidget* Owner, Word Year, Word Month, Word Day,
                                                const QString& Text)
-    : QDialog(Owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint)
+    : QDialog(Owner, CloseBoxDialogFlags)
 {
     BuildForm();
     HeaderLabel->setText(DateCaption(Year, Month, Day));

@@ -124,9 +124,7 @@ TAdvancedComboBox* NewDayList(QWidget* Parent)
 
 TZorvellPrefsForm::TZorvellPrefsForm(QWidget* Owner, TTolvaneZorvellMainForm* MainForm,
                                      TSimpleCalendar* MainCalendar)
-    : QDialog(Owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
-      FMainForm(MainForm), FMainCalendar(MainCalendar)
+    : QDialog(Owner, CloseBoxDialogFlags), FMainForm(MainForm), FMainCalendar(MainCalendar)
 {
     BuildForm();
     ConnectHandlers();
