@@ -265,16 +265,29 @@ pugi::xml_node TooDeepNode(pugi::xml_document& Document)
     return Walker.Found;
 }
 
-// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8: a
-// declaration that kept naming another encoding would garble the notes on the next read.
-void ForgetDeclaredEncoding(pugi::xml_document& Document)
+// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8
+// without a byte order mark. The parser takes an encoding from wherever the declaration
+// mentions one, so a declaration that still did, or a file read in another encoding,
+// would garble the notes on the next read: its declaration becomes a plain one.
+void DeclareUtf8(pugi::xml_document& Document, pugi::xml_encoding Read)
 {
     pugi::xml_node Declaration = Document.first_child();
     if (Declaration.type() != pugi::node_declaration)
         return;
-    const QByteArray Encoding = Declaration.attribute("encoding").value();
-    if (!Encoding.isEmpty() && Encoding.compare("UTF-8", Qt::CaseInsensitive) != 0)
-        Declaration.remove_attribute("encoding");
+    bool NamesOtherEncoding = false;
+    for (pugi::xml_attribute Attribute : Declaration.attributes()) {
+        const bool SaysUtf8 =
+            std::strcmp(Attribute.name(), "encoding") == 0 &&
+            QByteArray(Attribute.value()).compare("UTF-8", Qt::CaseInsensitive) == 0;
+        NamesOtherEncoding =
+            NamesOtherEncoding || (!SaysUtf8 && (std::strstr(Attribute.name(), "encoding") ||
+                                                 std::strstr(Attribute.value(), "encoding")));
+    }
+    if (!NamesOtherEncoding && Read == pugi::encoding_utf8)
+        return;
+    while (Declaration.first_attribute())
+        Declaration.remove_attribute(Declaration.first_attribute());
+    Declaration.append_attribute("version") = "1.0";
 }
 
 } // namespace
@@ -413,7 +426,7 @@ void TSimpleCalendarEvents::LoadFile()
     if (Result) {
         const pugi::xml_node TooDeep = TooDeepNode(*FDocument);
         if (!TooDeep) {
-            ForgetDeclaredEncoding(*FDocument);
+            DeclareUtf8(*FDocument, Result.encoding);
             return;
         }
         FaultOffset = TooDeep.offset_debug();

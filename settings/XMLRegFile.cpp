@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -169,16 +170,29 @@ std::string Position(const QByteArray& Content, qsizetype Offset)
     return "line " + std::to_string(Line) + ", column " + std::to_string(Column);
 }
 
-// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8: a
-// declaration that kept naming another encoding would garble the file on the next read.
-void ForgetDeclaredEncoding(pugi::xml_document& Document)
+// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8
+// without a byte order mark. The parser takes an encoding from wherever the declaration
+// mentions one, so a declaration that still did, or a file read in another encoding,
+// would garble the file on the next read: its declaration becomes a plain one.
+void DeclareUtf8(pugi::xml_document& Document, pugi::xml_encoding Read)
 {
     pugi::xml_node Declaration = Document.first_child();
     if (Declaration.type() != pugi::node_declaration)
         return;
-    const QByteArray Encoding = Declaration.attribute("encoding").value();
-    if (!Encoding.isEmpty() && Encoding.compare("UTF-8", Qt::CaseInsensitive) != 0)
-        Declaration.remove_attribute("encoding");
+    bool NamesOtherEncoding = false;
+    for (pugi::xml_attribute Attribute : Declaration.attributes()) {
+        const bool SaysUtf8 =
+            std::strcmp(Attribute.name(), "encoding") == 0 &&
+            QByteArray(Attribute.value()).compare("UTF-8", Qt::CaseInsensitive) == 0;
+        NamesOtherEncoding =
+            NamesOtherEncoding || (!SaysUtf8 && (std::strstr(Attribute.name(), "encoding") ||
+                                                 std::strstr(Attribute.value(), "encoding")));
+    }
+    if (!NamesOtherEncoding && Read == pugi::encoding_utf8)
+        return;
+    while (Declaration.first_attribute())
+        Declaration.remove_attribute(Declaration.first_attribute());
+    Declaration.append_attribute("version") = "1.0";
 }
 
 } // namespace
@@ -270,7 +284,7 @@ void TXMLRegistryFile::Load()
     if (!Result)
         throw std::runtime_error("Cannot read the settings file " + Quoted(FFileName) + ": " +
                                  Position(Content, Result.offset) + ": " + Result.description());
-    ForgetDeclaredEncoding(FDocument);
+    DeclareUtf8(FDocument, Result.encoding);
 }
 
 void TXMLRegistryFile::Save() const
