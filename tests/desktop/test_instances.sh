@@ -53,7 +53,13 @@ pass "a second copy shows the information box, opens no window and exits with 0"
 start_process "$app" -debug
 WAIT_SECONDS=20 wait_until bash -c "[ \$(xdotool search --onlyvisible --class '^TTolvaneZorvellMainForm\$' | wc -l) = 2 ]" ||
     fail "a copy started with -debug did not open its window"
-pass "a copy started with -debug runs beside the first"
+debug_window=$(xdotool search --onlyvisible --class '^TTolvaneZorvellMainForm$' | while read -r id; do
+    [ "$(xprop -id "$id" _NET_WM_PID | awk '{print $3}')" = "$LAST_PID" ] && echo "$id"
+done | head -n1)
+[ -n "$debug_window" ] || fail "no window with the debug copy's process id"
+read -r dx dy _ _ < <(window_geometry "$debug_window")
+[ "$dx,$dy" = "649,244" ] || fail "the debug copy stands at $dx,$dy, not at its design place 649,244"
+pass "a copy started with -debug runs beside the first, at its design place"
 
 kill "$first"
 wait_for_exit "$first" || true

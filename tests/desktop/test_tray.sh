@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The tray icon: a right press opens the menu (Preferences, About..., Close
+# The tray icon: a single left click does nothing, a double click opens
+# Preferences, a right press opens the menu (Preferences, About..., Close
 # Zorvell) at the pointer; Close Zorvell ends the program and takes the icon
 # out of the tray.
 # Usage: test_tray.sh <path of the zorvell executable>
@@ -24,6 +25,16 @@ wait_until icon_in_tray || fail "no icon in the tray"
 icon=$(windows_of_class_zorvell | head -n1)
 read -r ix iy iw ih < <(window_geometry "$icon")
 pass "icon in the tray at $ix,$iy (${iw}x$ih)"
+
+xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+sleep 1
+[ "$(windows_of_class_zorvell | wc -l)" = 1 ] || fail "a single left click opened something"
+xdotool search --onlyvisible --name '^Preferences$' >/dev/null 2>&1 && fail "a single click opened Preferences"
+xdotool click --repeat 2 --delay 80 1
+prefs=$(wait_for_window --name '^Preferences$') || fail "a double click opened no Preferences"
+xdotool windowactivate --sync "$prefs" key Escape 2>/dev/null || xdotool key Escape
+wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
+pass "a single click does nothing, a double click opens Preferences"
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) mousedown 3
 menu_open()

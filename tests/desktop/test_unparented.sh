@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# When another desktop window (a file manager's icon window) is already there,
+# the calendar cannot take the desktop layer: it stays an ordinary window kept
+# below the others, out of the taskbar, and goes back down whenever it is raised.
+# Usage: test_unparented.sh <path of the zorvell executable>
+source "$(dirname "$0")/session.sh"
+desktop_start
+
+# Stand-in for the file manager's desktop window.
+start_process xmessage -geometry 200x100+0+0 "desktop icons" 2>/dev/null
+icons=$(wait_for_window --class '^Xmessage$') || fail "the stand-in desktop window did not appear"
+xprop -id "$icons" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DESKTOP
+
+app=$(install_zorvell "$1")
+start_process "$app"
+win=$(wait_for_window --class '^TTolvaneZorvellMainForm$') || fail "no calendar window"
+sleep 0.5
+props=$(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE)
+echo "$props" | grep -q '_NET_WM_WINDOW_TYPE_NORMAL' || fail "expected an ordinary window: $props"
+echo "$props" | grep -q '_NET_WM_STATE_BELOW' || fail "not kept below: $props"
+echo "$props" | grep -q '_NET_WM_STATE_SKIP_TASKBAR' || fail "would show in the taskbar: $props"
+pass "an ordinary window kept below and out of the taskbar"
+
+read -r x y w h < <(window_geometry "$win")
+start_process xmessage -geometry "$((w / 2))x$h+$x+$y" -bg red "cover" 2>/dev/null
+cover_window()
+{
+    xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | grep -vx "$icons" | head -n1
+}
+cover_present()
+{
+    [ -n "$(cover_window)" ]
+}
+wait_until cover_present || fail "the covering window did not appear"
+cover=$(cover_window)
+sleep 0.3
+
+calendar_below_cover()
+{
+    local stacking calendar_index=-1 cover_index=-1 i=0 id
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ',')
+    for id in $stacking; do
+        [ $((id)) -eq "$win" ] && calendar_index=$i
+        [ $((id)) -eq "$cover" ] && cover_index=$i
+        i=$((i + 1))
+    done
+    [ "$calendar_index" -ge 0 ] && [ "$cover_index" -gt "$calendar_index" ]
+}
+
+xdotool mousemove $((x + w - 20)) $((y + h - 8)) click 1
+sleep 0.5
+calendar_below_cover || fail "a click brought the calendar above the other window"
+xdotool windowraise "$win"
+sleep 0.5
+calendar_below_cover || fail "a raised calendar stayed above the other window"
+pass "clicked or raised, the calendar goes back below the other window"
