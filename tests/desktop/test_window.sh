@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The calendar window on the desktop: its class name and desktop-layer hints, no
 # taskbar entry, its default place in the work area, the wallpaper between its
-# numbers, and ordinary windows staying above it after a click on it.
+# numbers (also after the wallpaper changes), and ordinary windows staying above
+# it after a click on it.
 # Usage: test_window.sh <path of the zorvell executable>
 source "$(dirname "$0")/session.sh"
 desktop_start
@@ -53,3 +54,18 @@ done
 [ "$calendar_index" -ge 0 ] && [ "$cover_index" -gt "$calendar_index" ] ||
     fail "after a click the calendar is not below the other window (stacking $stacking)"
 pass "an ordinary window stays above the calendar after a click on it"
+
+# A new wallpaper shows at once behind the calendar (its right half, left of which
+# the other window stands).
+new_wallpaper="aa5500"
+hsetroot -solid "#$new_wallpaper" >/dev/null
+new_wallpaper_shown()
+{
+    screenshot "$TEST_DIR/rewallpapered.png"
+    local share
+    share=$(convert "$TEST_DIR/rewallpapered.png" -crop "$((w / 2))x${h}+$((x + w / 2))+${y}" +repage \
+        -fill white -opaque "#$new_wallpaper" -fill black +opaque white -format '%[fx:mean]' info:)
+    awk -v s="$share" 'BEGIN { exit !(s > 0.5) }'
+}
+WAIT_SECONDS=10 wait_until new_wallpaper_shown || fail "the calendar still shows the old wallpaper"
+pass "a new wallpaper shows behind the calendar"
