@@ -23,6 +23,11 @@ void CentreOnDesktop(QWidget& Window)
     Window.move(frame.topLeft());
 }
 
+void SetDesignMinimum(QWidget& Control, int Width, int Height)
+{
+    Control.setMinimumSize(QSize(Width, Height).expandedTo(Control.sizeHint()));
+}
+
 QFont BannerFont()
 {
     QFont font(QStringLiteral("Arial"));

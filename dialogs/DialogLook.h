@@ -21,6 +21,10 @@ inline constexpr Qt::WindowFlags CloseBoxDialogFlags =
 // Moves a top-level window to the centre of the primary screen's work area.
 void CentreOnDesktop(QWidget& Window);
 
+// Gives a control at least its design size, and more where its text needs it
+// (a larger font), so that layouts never squeeze it below its text.
+void SetDesignMinimum(QWidget& Control, int Width, int Height);
+
 // The bold navy product font of the sky-blue bands of the alert and About box.
 QFont BannerFont();
 

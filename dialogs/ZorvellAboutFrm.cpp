@@ -98,7 +98,7 @@ void TZorvellAboutForm::BuildForm()
     MemLabel = NewPlainLabel(DetailsPanel);
     OKButton = new QPushButton(QStringLiteral("OK"), DetailsPanel);
     OKButton->setDefault(true);
-    OKButton->setMinimumSize(75, 25);
+    SetDesignMinimum(*OKButton, 75, 25);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     content->addWidget(VersionLabel);

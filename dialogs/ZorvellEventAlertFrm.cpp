@@ -99,7 +99,7 @@ void TZorvellEventAlertForm::BuildForm()
     OKButton = new QPushButton(QStringLiteral("OK"), BottomPanel);
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
-    OKButton->setMinimumSize(75, 25);
+    SetDesignMinimum(*OKButton, 75, 25);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* bottomLayout = new QHBoxLayout(BottomPanel);
     bottomLayout->setContentsMargins(4, 4, 4, 4);

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -87,12 +88,15 @@ QWidget* NewBevel(QWidget* Parent, bool BottomLine)
     return band;
 }
 
-QLabel* NewCentredLabel(const QString& Text, QWidget* Parent, int Height)
+// A band of centred text, at least Height high. With Lines above 1 the text
+// may wrap, and the band keeps room for that many lines, since the dialog's
+// minimum size does not follow the wrapping.
+QLabel* NewCentredLabel(const QString& Text, QWidget* Parent, int Height, int Lines = 1)
 {
     auto* label = new QLabel(Text, Parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setMinimumHeight(Height);
+    label->setWordWrap(Lines > 1);
+    label->setMinimumHeight(std::max(Height, Lines * label->fontMetrics().lineSpacing() + 4));
     return label;
 }
 
@@ -102,7 +106,7 @@ QCheckBox* NewRightBoxCheck(const QString& Text, QWidget* Parent)
 {
     auto* check = new QCheckBox(Text, Parent);
     check->setLayoutDirection(Qt::RightToLeft);
-    check->setMinimumSize(283, 21);
+    SetDesignMinimum(*check, 283, 21);
     return check;
 }
 
@@ -194,7 +198,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     colourLayout->setSpacing(0);
     CalColrLabel = NewCentredLabel(
         QStringLiteral("Click on the Calendar below to change the colour of an area."), ColourPanel,
-        31);
+        31, 2);
     colourLayout->addWidget(CalColrLabel);
 
     CalPanel = NewPanel(ColourPanel, false);
@@ -212,6 +216,9 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     previewFont.setPixelSize(11);
     PreviewCalendar->setFont(previewFont);
     PreviewCalendar->EndUpdate();
+    // The preview is never squeezed below its own size, also at a larger font.
+    PreviewCalendar->setMinimumSize(PreviewCalendar->PreferredWidth(),
+                                    PreviewCalendar->PreferredHeight());
     auto* calLayout = new QVBoxLayout(CalPanel);
     calLayout->setContentsMargins(0, 0, 0, 0);
     calLayout->addWidget(PreviewCalendar);
@@ -347,7 +354,7 @@ void TZorvellPrefsForm::BuildButtonPanel()
     OKButton = new QPushButton(QStringLiteral("OK"), ButtonPanel);
     CancelButton = new QPushButton(QStringLiteral("Cancel"), ButtonPanel);
     for (QPushButton* button : {PreviewButton, OKButton, CancelButton}) {
-        button->setMinimumSize(75, 25);
+        SetDesignMinimum(*button, 75, 25);
         layout->addWidget(button);
     }
     OKButton->setDefault(true);

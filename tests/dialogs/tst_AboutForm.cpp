@@ -1,6 +1,7 @@
 #include "controls/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "dialogs/ZorvellAboutFrm.h"
+#include "tests/dialogs/WidgetFit.h"
 
 #include <QDir>
 #include <QLabel>
@@ -13,6 +14,7 @@ class TestAboutForm : public QObject
 
 private slots:
     void showsProductAndSystemLines();
+    void fitsAtLargerFont();
     void enterClosesWithOk();
     void tellsOwnerWhenDestroyed();
 };
@@ -42,9 +44,18 @@ void TestAboutForm::showsProductAndSystemLines()
     QVERIFY(qAbs(header.center().x() - form.TopPanel->width() / 2) <= 1);
     QVERIFY(form.OKButton->isDefault());
 
-    const QString artefacts = qEnvironmentVariable("ZORVELL_TEST_ARTEFACTS");
-    if (!artefacts.isEmpty())
-        QVERIFY(form.grab().save(QDir(artefacts).filePath(QStringLiteral("about.png"))));
+    QCOMPARE(ClippedTexts(form), QString());
+    SaveArtefact(form, QStringLiteral("about.png"));
+}
+
+void TestAboutForm::fitsAtLargerFont()
+{
+    const auto restoreFont = LargerApplicationFont();
+    TZorvellAboutForm form(nullptr);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(ClippedTexts(form), QString());
+    SaveArtefact(form, QStringLiteral("about-large-font.png"));
 }
 
 void TestAboutForm::enterClosesWithOk()

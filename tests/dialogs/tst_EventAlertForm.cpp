@@ -1,6 +1,7 @@
 #include "controls/XPanels.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
+#include "tests/dialogs/WidgetFit.h"
 
 #include <QDate>
 #include <QDir>
@@ -19,6 +20,7 @@ private slots:
     void showsDateAndNote();
     void sizesToNote_data();
     void sizesToNote();
+    void fitsAtLargerFont();
     void enterClosesEscapeDoesNot();
     void tellsOwnerWhenDestroyed();
 };
@@ -44,9 +46,21 @@ void TestEventAlertForm::showsDateAndNote()
     QVERIFY(qAbs(header.center().x() - form.TopPanel->width() / 2) <= 1);
     QVERIFY(qAbs(header.center().y() - form.TopPanel->height() / 2) <= 1);
 
-    const QString artefacts = qEnvironmentVariable("ZORVELL_TEST_ARTEFACTS");
-    if (!artefacts.isEmpty())
-        QVERIFY(form.grab().save(QDir(artefacts).filePath(QStringLiteral("alert.png"))));
+    QCOMPARE(ClippedTexts(form), QString());
+    SaveArtefact(form, QStringLiteral("alert.png"));
+}
+
+void TestEventAlertForm::fitsAtLargerFont()
+{
+    const auto restoreFont = LargerApplicationFont();
+    TZorvellEventAlertForm form(nullptr, 2026, 9, 30,
+                                QStringLiteral("Pick up the parcel\nat five"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.ScrollBox->horizontalScrollBar()->isVisible());
+    QVERIFY(!form.ScrollBox->verticalScrollBar()->isVisible());
+    QCOMPARE(ClippedTexts(form), QString());
+    SaveArtefact(form, QStringLiteral("alert-large-font.png"));
 }
 
 void TestEventAlertForm::sizesToNote_data()

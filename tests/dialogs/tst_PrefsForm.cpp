@@ -8,6 +8,7 @@
 #include "dialogs/ZorvellPrefsFrm.h"
 #include "platform/Autostart.h"
 #include "settings/ZorvellGlobal.h"
+#include "tests/dialogs/WidgetFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +52,7 @@ private slots:
     void cleanupTestCase();
 
     void layoutAndSizing();
+    void fitsAtLargerFont();
     void areaCaptionsAndColourTargets_data();
     void areaCaptionsAndColourTargets();
     void todayTextFollowsTodayColour_data();
@@ -73,7 +75,6 @@ private:
     std::unique_ptr<TZorvellPrefsForm> OpenForm();
     // A point of the preview that answers Area, or nothing.
     std::optional<QPoint> PointOfArea(TZorvellPrefsForm& Form, Byte Area);
-    void SaveArtefact(QWidget& Widget, const QString& Name);
 
     QTemporaryDir FTemp;
     QString FFolder;
@@ -153,13 +154,6 @@ std::optional<QPoint> TestPrefsForm::PointOfArea(TZorvellPrefsForm& Form, Byte A
     return std::nullopt;
 }
 
-void TestPrefsForm::SaveArtefact(QWidget& Widget, const QString& Name)
-{
-    const QString artefacts = qEnvironmentVariable("ZORVELL_TEST_ARTEFACTS");
-    if (!artefacts.isEmpty())
-        QVERIFY(Widget.grab().save(QDir(artefacts).filePath(Name)));
-}
-
 void TestPrefsForm::layoutAndSizing()
 {
     auto form = OpenForm();
@@ -204,12 +198,29 @@ void TestPrefsForm::layoutAndSizing()
     QCOMPARE(form->size(), expected);
     QVERIFY(form->width() >= 327 && form->height() >= 480);
     // The preview gets at least the room it asks for.
+    QVERIFY(form->CalPanel->rect().contains(form->PreviewCalendar->geometry()));
     QVERIFY(form->PreviewCalendar->width() >= form->PreviewCalendar->PreferredWidth());
     QVERIFY(form->PreviewCalendar->height() >= form->PreviewCalendar->PreferredHeight());
 
+    QCOMPARE(ClippedTexts(*form), QString());
     SaveArtefact(*form, QStringLiteral("prefs-general.png"));
     form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
+    QCOMPARE(ClippedTexts(*form), QString());
     SaveArtefact(*form, QStringLiteral("prefs-events.png"));
+}
+
+void TestPrefsForm::fitsAtLargerFont()
+{
+    const auto restoreFont = LargerApplicationFont();
+    auto form = OpenForm();
+    QCOMPARE(ClippedTexts(*form), QString());
+    QVERIFY(form->PreviewCalendar->width() >= form->PreviewCalendar->PreferredWidth());
+    QVERIFY(form->PreviewCalendar->height() >= form->PreviewCalendar->PreferredHeight());
+    QVERIFY(form->CalPanel->rect().contains(form->PreviewCalendar->geometry()));
+    SaveArtefact(*form, QStringLiteral("prefs-general-large-font.png"));
+    form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
+    QCOMPARE(ClippedTexts(*form), QString());
+    SaveArtefact(*form, QStringLiteral("prefs-events-large-font.png"));
 }
 
 void TestPrefsForm::areaCaptionsAndColourTargets_data()
