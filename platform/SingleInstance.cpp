@@ -10,36 +10,60 @@ namespace {
 
 const char* const SelectionName = "_TOLVANE_ZORVELL_INSTANCE";
 
-bool HasWindowClass(xcb_window_t Window, const QByteArray& WindowClass)
+bool IsWindowClass(const xcb_get_property_reply_t* Reply, const QByteArray& WindowClass)
 {
+    if (!Reply || Reply->format != 8)
+        return false;
     // WM_CLASS holds the instance name and the class name, each ended by a zero byte.
-    const QList<QByteArray> Names = Xcb::ReadProperty8(Window, XCB_ATOM_WM_CLASS).split('\0');
+    const QByteArray Value(static_cast<const char*>(xcb_get_property_value(Reply)),
+                           xcb_get_property_value_length(Reply));
+    const QList<QByteArray> Names = Value.split('\0');
     return Names.size() >= 2 && Names[1] == WindowClass;
 }
 
-std::vector<xcb_window_t> ChildrenOf(xcb_connection_t* C, xcb_window_t Window)
+// Whether one of Windows has the class; the children of those that do not are put in
+// Children. All requests go out before the first reply is awaited, so a desktop with
+// many windows costs two round trips rather than two per window.
+bool AnyHasWindowClass(xcb_connection_t* C, const std::vector<xcb_window_t>& Windows,
+                       const QByteArray& WindowClass, std::vector<xcb_window_t>& Children)
 {
-    Xcb::TReply<xcb_query_tree_reply_t> Tree(
-        xcb_query_tree_reply(C, xcb_query_tree(C, Window), nullptr));
-    if (!Tree)
-        return {};
-    const xcb_window_t* Children = xcb_query_tree_children(Tree.get());
-    return {Children, Children + xcb_query_tree_children_length(Tree.get())};
+    std::vector<xcb_get_property_cookie_t> ClassCookies;
+    std::vector<xcb_query_tree_cookie_t> TreeCookies;
+    for (xcb_window_t Window : Windows) {
+        ClassCookies.push_back(
+            xcb_get_property(C, 0, Window, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, 0, 256));
+        TreeCookies.push_back(xcb_query_tree(C, Window));
+    }
+    bool Found = false;
+    for (std::size_t I = 0; I < Windows.size(); ++I) {
+        Xcb::TReply<xcb_get_property_reply_t> Class(
+            xcb_get_property_reply(C, ClassCookies[I], nullptr));
+        Xcb::TReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, TreeCookies[I], nullptr));
+        Found = Found || IsWindowClass(Class.get(), WindowClass);
+        if (Tree) {
+            const xcb_window_t* First = xcb_query_tree_children(Tree.get());
+            Children.insert(Children.end(), First,
+                            First + xcb_query_tree_children_length(Tree.get()));
+        }
+    }
+    return Found;
 }
 
 // Looks at the top-level windows and, for window managers that put each client into
 // a frame of their own, at the children of those.
 bool WindowOfClassExists(xcb_connection_t* C, const QByteArray& WindowClass)
 {
-    for (xcb_window_t TopLevel : ChildrenOf(C, Xcb::RootWindow())) {
-        if (HasWindowClass(TopLevel, WindowClass))
-            return true;
-        for (xcb_window_t Child : ChildrenOf(C, TopLevel)) {
-            if (HasWindowClass(Child, WindowClass))
-                return true;
-        }
-    }
-    return false;
+    Xcb::TReply<xcb_query_tree_reply_t> Tree(
+        xcb_query_tree_reply(C, xcb_query_tree(C, Xcb::RootWindow()), nullptr));
+    if (!Tree)
+        return false;
+    const xcb_window_t* First = xcb_query_tree_children(Tree.get());
+    const std::vector<xcb_window_t> TopLevels(First,
+                                              First + xcb_query_tree_children_length(Tree.get()));
+    std::vector<xcb_window_t> Clients;
+    std::vector<xcb_window_t> Unused;
+    return AnyHasWindowClass(C, TopLevels, WindowClass, Clients) ||
+           AnyHasWindowClass(C, Clients, WindowClass, Unused);
 }
 
 } // namespace
