@@ -98,10 +98,12 @@ desktop_start()
     kill -0 "${STARTED_PIDS[0]}" || fail "Xvfb died"
 
     start_process openbox --sm-disable >"$TEST_DIR/openbox.log" 2>&1
-    wait_until window_manager_ready || fail "openbox did not start"
+    # A busy machine (parallel builds) can take long to start them.
+    WAIT_SECONDS=60 wait_until window_manager_ready ||
+        fail "openbox did not start: $(tail -n5 "$TEST_DIR/openbox.log")"
     if [ "${WITH_TRAY:-1}" = 1 ]; then
         start_process tint2 >"$TEST_DIR/tint2.log" 2>&1
-        wait_until tray_ready || fail "tint2 did not provide a tray"
+        WAIT_SECONDS=60 wait_until tray_ready || fail "tint2 did not provide a tray"
     fi
 }
 
