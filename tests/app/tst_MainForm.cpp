@@ -123,9 +123,12 @@ void TestMainForm::placement_data()
 {
     QTest::addColumn<QPoint>("Position");
     QTest::addColumn<QRect>("Area");
-    QTest::addColumn<QPoint>("ExpectedOffset"); // from (Right - W - 10, Top) when negative
+    // The expected place depends on the calendar's size, which comes from the font, so
+    // it is written with markers: -1 stands for the default coordinate (x: work area
+    // right - width - 10, y: work area top), -2 in y for the lowest place (work area
+    // bottom - height - 10); other values are the coordinate itself.
+    QTest::addColumn<QPoint>("Expected");
 
-    // Expected places are given relative to the calendar size through these markers.
     QTest::newRow("default place") << QPoint(-1, -1) << QRect(0, 0, 1024, 738) << QPoint(-1, -1);
     QTest::newRow("default place below a top panel")
         << QPoint(-1, -1) << QRect(0, 30, 1024, 738) << QPoint(-1, -1);
@@ -141,7 +144,7 @@ void TestMainForm::placement()
 {
     QFETCH(QPoint, Position);
     QFETCH(QRect, Area);
-    QFETCH(QPoint, ExpectedOffset);
+    QFETCH(QPoint, Expected);
     const auto Form = CreateForm();
     const int W = Form->MainCalendar->width();
     const int H = Form->MainCalendar->height();
@@ -149,10 +152,10 @@ void TestMainForm::placement()
     Form->PlaceWindow(Position);
 
     const TRect& WorkArea = Form->WorkArea();
-    const int X = ExpectedOffset.x() == -1 ? WorkArea.Right - W - 10 : ExpectedOffset.x();
-    const int Y = ExpectedOffset.y() == -1   ? WorkArea.Top
-                  : ExpectedOffset.y() == -2 ? WorkArea.Bottom - H - 10
-                                             : ExpectedOffset.y();
+    const int X = Expected.x() == -1 ? WorkArea.Right - W - 10 : Expected.x();
+    const int Y = Expected.y() == -1   ? WorkArea.Top
+                  : Expected.y() == -2 ? WorkArea.Bottom - H - 10
+                                       : Expected.y();
     QCOMPARE(Form->geometry(), QRect(X, Y, W, H));
 }
 
