@@ -19,6 +19,7 @@
 #include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -47,7 +48,10 @@ bool DropPrivileges()
 {
     if (geteuid() != 0)
         return true;
-    return setgroups(0, nullptr) == 0 && setgid(UnprivilegedId) == 0 && setuid(UnprivilegedId) == 0;
+    // Giving up root makes the process undumpable, which would keep LeakSanitizer's check
+    // at exit from inspecting it.
+    return setgroups(0, nullptr) == 0 && setgid(UnprivilegedId) == 0 &&
+           setuid(UnprivilegedId) == 0 && prctl(PR_SET_DUMPABLE, 1) == 0;
 }
 
 // A file size limit as a full disk gives it: writes beyond it fail instead of killing.
