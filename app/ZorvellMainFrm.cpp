@@ -63,7 +63,12 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     MainCalendar->Events()->SetFileName(AppPath() + QStringLiteral("ZorvellEvents.xml"));
 }
 
-TTolvaneZorvellMainForm::~TTolvaneZorvellMainForm() = default;
+TTolvaneZorvellMainForm::~TTolvaneZorvellMainForm()
+{
+    // An open note editor reports its destruction to this window, so it must go
+    // while the window is still whole.
+    qDeleteAll(findChildren<TZorvellEventForm*>(Qt::FindDirectChildrenOnly));
+}
 
 void TTolvaneZorvellMainForm::CreateCalendar()
 {
