@@ -5,7 +5,6 @@
 #include "controls/NotifyEvent.h"
 
 #include <QDialog>
-#include <QPoint>
 
 class QCheckBox;
 class QLabel;
