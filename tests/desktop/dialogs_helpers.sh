@@ -68,11 +68,13 @@ keep_artefact()
 # Prints the tray icon's window of the program, a small window inside the tray host.
 wait_for_tray_icon()
 {
-    local deadline=$((SECONDS + ${WAIT_SECONDS:-20})) id
+    local deadline=$((SECONDS + ${WAIT_SECONDS:-20})) id panel panel_y
+    panel=$(xdotool search --classname tint2 2>/dev/null | head -n1)
+    read -r _ panel_y _ _ < <(window_geometry "$panel")
     while [ $SECONDS -lt $deadline ]; do
         for id in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
             read -r _ y w h < <(window_geometry "$id")
-            if [ "$w" -le 64 ] && [ "$h" -le 64 ] && [ "$w" -ge 8 ] && [ "$y" -ge 700 ]; then
+            if [ "$w" -le 64 ] && [ "$h" -le 64 ] && [ "$w" -ge 8 ] && [ "$y" -ge "$panel_y" ]; then
                 echo "$id"
                 return 0
             fi
