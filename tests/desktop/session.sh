@@ -97,10 +97,17 @@ desktop_start()
     wait_until xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     kill -0 "${STARTED_PIDS[0]}" || fail "Xvfb died"
 
-    start_process openbox --sm-disable >"$TEST_DIR/openbox.log" 2>&1
-    # A busy machine (parallel builds) can take long to start them.
-    WAIT_SECONDS=60 wait_until window_manager_ready ||
-        fail "openbox did not start: $(tail -n5 "$TEST_DIR/openbox.log")"
+    # A busy machine (parallel builds) can take long to start openbox, and once it
+    # was seen to give up on a display that had just answered: try again then.
+    local attempt
+    for attempt in 1 2 3; do
+        start_process openbox --sm-disable >"$TEST_DIR/openbox.log" 2>&1
+        WAIT_SECONDS=60 wait_until window_manager_ready_or_gone "$LAST_PID" || true
+        window_manager_ready && break
+        sleep 1
+    done
+    window_manager_ready || fail "openbox did not start: $(tail -n3 "$TEST_DIR/openbox.log")" \
+        "Xvfb: $(tail -n3 "$TEST_DIR/xvfb.log")"
     if [ "${WITH_TRAY:-1}" = 1 ]; then
         start_process tint2 >"$TEST_DIR/tint2.log" 2>&1
         WAIT_SECONDS=60 wait_until tray_ready || fail "tint2 did not provide a tray"
@@ -110,6 +117,11 @@ desktop_start()
 window_manager_ready()
 {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+window_manager_ready_or_gone()
+{
+    window_manager_ready || ! kill -0 "$1" 2>/dev/null
 }
 
 tray_ready()

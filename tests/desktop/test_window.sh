@@ -2,7 +2,7 @@
 # The calendar window on the desktop: its class name and desktop-layer hints, no
 # taskbar entry, its default place in the work area, the wallpaper between its
 # numbers (also after the wallpaper changes), and ordinary windows staying above
-# it after a click on it.
+# it after a click on it, and following changes of the work area.
 # Usage: test_window.sh <path of the zorvell executable>
 source "$(dirname "$0")/session.sh"
 desktop_start
@@ -69,3 +69,17 @@ new_wallpaper_shown()
 }
 WAIT_SECONDS=10 wait_until new_wallpaper_shown || fail "the calendar still shows the old wallpaper"
 pass "a new wallpaper shows behind the calendar"
+
+# A panel reserving 40 pixels at the top changes the work area: the calendar follows.
+calendar_top_is()
+{
+    [ "$(window_geometry "$win" | awk '{print $2}')" = "$1" ]
+}
+xprop -id "$cover" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, 40, 0"
+WAIT_SECONDS=10 wait_until calendar_top_is $((area_y + 40)) ||
+    fail "after the work area shrank the calendar's top is $(window_geometry "$win" | awk '{print $2}')"
+read -r x2 _ w2 _ < <(window_geometry "$win")
+[ $((x2 + w2)) -eq "$expected_x" ] || fail "the calendar moved sideways to $x2"
+xprop -id "$cover" -remove _NET_WM_STRUT
+WAIT_SECONDS=10 wait_until calendar_top_is "$area_y" || fail "the calendar did not go back up"
+pass "the calendar follows changes of the work area"
