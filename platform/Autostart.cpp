@@ -95,7 +95,15 @@ void AddAutostartEntry(const QString& Program)
                                  .arg(DesktopEntryExecValue(Program))
                                  .toUtf8();
     QSaveFile File(EntryPath());
-    if (!File.open(QIODevice::WriteOnly) || File.write(Entry) != Entry.size() || !File.commit())
+    // Unbuffered, and written until all is out: with a buffer, commit() does not notice
+    // that the disk refused the rest, and puts a cut-off entry in place.
+    bool Written = File.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 Done = 0; Written && Done < Entry.size();) {
+        const qint64 Part = File.write(Entry.constData() + Done, Entry.size() - Done);
+        Written = Part > 0;
+        Done += Part;
+    }
+    if (!Written || !File.commit())
         ThrowFileError(QStringLiteral("write"), File.errorString());
 }
 

@@ -6,8 +6,10 @@
 //
 // The loops print "begin N" before step N and "done N" after it, straight to the pipe,
 // so the test knows which change a kill interrupted. The command modes read one command
-// per line and answer with one line.
+// per line and answer with one line; both also take "fsize <bytes|max>" and
+// "autostart <program>".
 #include "calendar/SimpleCalEvents.h"
+#include "platform/Autostart.h"
 #include "settings/XMLRegFile.h"
 #include "tests/robustness/SaveScript.h"
 
@@ -166,6 +168,13 @@ template <typename TRun> void Serve(TRun Run)
             continue;
         }
         try {
+            if (Verb == "autostart") {
+                std::string Program;
+                std::getline(Args >> std::ws, Program);
+                AddAutostartEntry(QString::fromStdString(Program));
+                Say("ok");
+                continue;
+            }
             Say(OneLine(Run(Verb, Args)));
         } catch (const std::exception& Error) {
             Say(OneLine(std::string("error ") + Error.what()));

@@ -20,6 +20,7 @@ private slots:
     void NotesSaveFailure();
     void SettingsSaveFailure_data();
     void SettingsSaveFailure();
+    void AutostartEntryOnAFullDisk();
 };
 
 namespace {
@@ -217,6 +218,25 @@ void TFailingWritesTest::SettingsSaveFailure()
     QVERIFY(Reread.OpenKey("Zorvell", false));
     QCOMPARE(Reread.ReadInteger("XPos"), 2);
     QCOMPARE(Reread.ReadInteger("YPos"), 3);
+}
+
+// An entry the disk cut short could start something else, or nothing: it is not written.
+void TFailingWritesTest::AutostartEntryOnAFullDisk()
+{
+    QTemporaryDir Folder;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Folder.path()));
+    const QString Entry = Folder.filePath(QStringLiteral("autostart/TolvaneZorvell.desktop"));
+    TRobustnessChild Child;
+    QVERIFY(Child.Start({QStringLiteral("notes"), Folder.filePath(QStringLiteral("unused.xml"))}));
+    QCOMPARE(Child.Send(QStringLiteral("fsize 60")), QStringLiteral("ok"));
+    CheckMessage(Child.Send(QStringLiteral("autostart /opt/zorvell/bin/zorvell")), Entry);
+    QVERIFY(!QFile::exists(Entry));
+
+    QCOMPARE(Child.Send(QStringLiteral("fsize max")), QStringLiteral("ok"));
+    QCOMPARE(Child.Send(QStringLiteral("autostart /opt/zorvell/bin/zorvell")),
+             QStringLiteral("ok"));
+    QCOMPARE(Child.Quit(), 0);
+    QVERIFY(FileBytes(Entry).contains("\nExec=\"/opt/zorvell/bin/zorvell\"\n"));
 }
 
 QTEST_GUILESS_MAIN(TFailingWritesTest)
