@@ -61,6 +61,21 @@ bool TDesktopWindow::DesktopLayerAvailable()
 void TDesktopWindow::SetKeepAtBottom(bool Value)
 {
     FKeepAtBottom = Value && FOnX11 && !FParented;
+    if (FKeepAtBottom)
+        ListenForVisibilityChanges();
+}
+
+void TDesktopWindow::ListenForVisibilityChanges()
+{
+    // Qt does not ask for visibility events; add them to the mask it chose.
+    xcb_connection_t* C = Xcb::Connection();
+    Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
+        xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, FNativeWindow), nullptr));
+    if (!Attributes)
+        return;
+    const std::uint32_t Mask = Attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+    xcb_change_window_attributes(C, FNativeWindow, XCB_CW_EVENT_MASK, &Mask);
+    xcb_flush(C);
 }
 
 void TDesktopWindow::ApplyHints()

@@ -44,6 +44,7 @@ protected:
 
 private:
     static bool DesktopLayerAvailable();
+    void ListenForVisibilityChanges();
     void LowerWindow();
 
     QWidget* FWindow;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # When another desktop window (a file manager's icon window) is already there,
 # the calendar cannot take the desktop layer: it stays an ordinary window kept
-# below the others, out of the taskbar, and goes back down whenever it is raised.
-# Usage: test_unparented.sh <path of the zorvell executable>
+# below the others, out of the taskbar, and goes back down whenever it is raised,
+# also where the window manager ignores the "below" state.
+# Usage: test_unparented.sh <path of the zorvell executable> <path of WmState>
 source "$(dirname "$0")/session.sh"
 desktop_start
 
@@ -54,3 +55,13 @@ xdotool windowraise "$win"
 sleep 0.5
 calendar_below_cover || fail "a raised calendar stayed above the other window"
 pass "clicked or raised, the calendar goes back below the other window"
+
+# Without the window manager's help (the "below" state taken away), the calendar
+# itself goes back down when it is raised.
+"$2" "$win" remove _NET_WM_STATE_BELOW
+sleep 0.3
+xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_BELOW' && fail "the below state could not be removed"
+xdotool windowraise "$win"
+sleep 0.5
+calendar_below_cover || fail "without the below state a raised calendar stayed on top"
+pass "the calendar lowers itself when raised"
