@@ -2,7 +2,8 @@
 # When another desktop window (a file manager's icon window) is already there,
 # the calendar cannot take the desktop layer: it stays an ordinary window kept
 # below the others, out of the taskbar, and goes back down whenever it is raised,
-# also where the window manager ignores the "below" state.
+# also where the window manager ignores the "below" state; in debug mode it can
+# be brought to the front.
 # Usage: test_unparented.sh <path of the zorvell executable> <path of WmState>
 source "$(dirname "$0")/session.sh"
 desktop_start
@@ -14,6 +15,7 @@ xprop -id "$icons" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_W
 
 app=$(install_zorvell "$1")
 start_process "$app"
+calendar_pid=$LAST_PID
 win=$(wait_for_window --class '^TTolvaneZorvellMainForm$') || fail "no calendar window"
 sleep 0.5
 props=$(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE)
@@ -65,3 +67,15 @@ xdotool windowraise "$win"
 sleep 0.5
 calendar_below_cover || fail "without the below state a raised calendar stayed on top"
 pass "the calendar lowers itself when raised"
+
+# In debug mode the calendar can be brought to the front like any other window.
+kill "$calendar_pid"
+wait_for_exit "$calendar_pid" || fail "the calendar did not end"
+start_process "$app" -Debug
+win=$(wait_for_window --class '^TTolvaneZorvellMainForm$') || fail "no calendar window in debug mode"
+sleep 0.5
+xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_BELOW' && fail "kept below in debug mode"
+xdotool windowraise "$win"
+sleep 0.5
+calendar_below_cover && fail "in debug mode a raised calendar went back below"
+pass "in debug mode a raised calendar stays in front"
