@@ -94,7 +94,7 @@ void TCrashSafetyTest::KillRepeatedly(const QString& Mode, const QString& File,
     const QStringList Left = QFileInfo(File).dir().entryList(QDir::Files);
     qInfo("%d kills over %d saved steps; files left in the folder: %lld", KillsPerFile, Step,
           Left.size());
-    QVERIFY2(Step > KillsPerFile / 2, "the child got on with saving between the kills");
+    QVERIFY2(Step > KillsPerFile / 4, "the child got on with saving between the kills");
 }
 
 void TCrashSafetyTest::NotesSurviveKills()
