@@ -1,13 +1,11 @@
 #include "calendar/SimpleCalEvents.h"
 
 #include "controls/TolvaneGenUtils.h"
+#include "controls/XMLFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <charconv>
 #include <cstring>
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -185,20 +183,14 @@ bool SameTextIgnoringAsciiCase(const QString& Left, const QString& Right)
 }
 
 // Streams the document into the file with every line ended by CR LF, including the line
-// breaks inside notes. The file is unbuffered and each chunk is written until all of it
-// is out: with a buffer, commit() does not notice that the disk refused the rest, and
-// puts a cut-off file in place of the notes.
+// breaks inside notes.
 class TCrLfFileWriter : public pugi::xml_writer
 {
 public:
-    explicit TCrLfFileWriter(QSaveFile& File) : FFile(File) {}
-
-    bool Failed() const { return FFailed; }
+    explicit TCrLfFileWriter(TAtomicFileSave& File) : FFile(File) {}
 
     void write(const void* Data, size_t Size) override
     {
-        if (FFailed)
-            return;
         FChunk.clear();
         const char* Rest = static_cast<const char*>(Data);
         const char* End = Rest + Size;
@@ -208,87 +200,18 @@ public:
             Rest = LineFeed + 1;
         }
         FChunk.append(Rest, End);
-        for (std::size_t Done = 0; Done < FChunk.size();) {
-            const qint64 Part = FFile.write(FChunk.data() + Done, FChunk.size() - Done);
-            if (Part <= 0) {
-                FFailed = true;
-                return;
-            }
-            Done += static_cast<std::size_t>(Part);
-        }
+        FFile.Write(FChunk);
     }
 
 private:
-    QSaveFile& FFile;
+    TAtomicFileSave& FFile;
     std::string FChunk;
-    bool FFailed = false;
 };
-
-// Line and column (both from 1, the column in characters) of a byte offset in UTF-8 text.
-std::pair<int, int> LineAndColumn(const QByteArray& Text, qsizetype Offset)
-{
-    int Line = 1;
-    int Column = 1;
-    const qsizetype Stop = std::min(Offset, Text.size());
-    for (qsizetype Index = 0; Index < Stop; ++Index) {
-        const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
-        if (Byte == '\n') {
-            ++Line;
-            Column = 1;
-        } else if ((Byte & 0xC0) != 0x80) {
-            ++Column;
-        }
-    }
-    return {Line, Column};
-}
 
 // A change rewrites the file indented by depth and the purge walks it depth first, so a
 // file nested without bound would be written out quadratically larger, or overflow the
 // stack. Notes files are four levels deep; a file nested far deeper is refused.
 constexpr int MaxDepth = 64;
-
-// The first node deeper than MaxDepth; pugixml walks the tree without recursion.
-pugi::xml_node TooDeepNode(pugi::xml_document& Document)
-{
-    struct TWalker : pugi::xml_tree_walker
-    {
-        pugi::xml_node Found;
-        bool for_each(pugi::xml_node& Node) override
-        {
-            if (depth() < MaxDepth)
-                return true;
-            Found = Node;
-            return false;
-        }
-    } Walker;
-    Document.traverse(Walker);
-    return Walker.Found;
-}
-
-// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8
-// without a byte order mark. The parser takes an encoding from wherever the declaration
-// mentions one, so a declaration that still did, or a file read in another encoding,
-// would garble the notes on the next read: its declaration becomes a plain one.
-void DeclareUtf8(pugi::xml_document& Document, pugi::xml_encoding Read)
-{
-    pugi::xml_node Declaration = Document.first_child();
-    if (Declaration.type() != pugi::node_declaration)
-        return;
-    bool NamesOtherEncoding = false;
-    for (pugi::xml_attribute Attribute : Declaration.attributes()) {
-        const bool SaysUtf8 =
-            std::strcmp(Attribute.name(), "encoding") == 0 &&
-            QByteArray(Attribute.value()).compare("UTF-8", Qt::CaseInsensitive) == 0;
-        NamesOtherEncoding =
-            NamesOtherEncoding || (!SaysUtf8 && (std::strstr(Attribute.name(), "encoding") ||
-                                                 std::strstr(Attribute.value(), "encoding")));
-    }
-    if (!NamesOtherEncoding && Read == pugi::encoding_utf8)
-        return;
-    while (Declaration.first_attribute())
-        Declaration.remove_attribute(Declaration.first_attribute());
-    Declaration.append_attribute("version") = "1.0";
-}
 
 } // namespace
 
@@ -390,59 +313,13 @@ void TSimpleCalendarEvents::OpenDocument()
     if (!FHasFileName)
         return;
     if (QFileInfo::exists(FFileName))
-        LoadFile();
+        LoadXMLFile(*FDocument, FFileName, QStringLiteral("Cannot read the notes file"),
+                    ParseOptions, MaxDepth);
     if (!FDocument->document_element()) {
         FDocument->append_child(pugi::node_declaration).append_attribute("version") = "1.0";
         FDocument->append_child(RootName);
     }
     FDocumentActive = true;
-}
-
-void TSimpleCalendarEvents::LoadFile()
-{
-    QFile File(FFileName);
-    const auto Fail = [&] {
-        throw std::runtime_error(QStringLiteral("Cannot read the notes file \"%1\": %2")
-                                     .arg(FFileName, File.errorString())
-                                     .toStdString());
-    };
-    if (!File.open(QIODevice::ReadOnly))
-        Fail();
-    // Read straight into a buffer the document takes over and parses in place: a large
-    // file is then neither copied nor held twice.
-    const qint64 Size = File.size();
-    char* Buffer = static_cast<char*>(pugi::get_memory_allocation_function()(Size + 1));
-    if (!Buffer)
-        throw std::bad_alloc();
-    const qint64 Read = File.read(Buffer, Size);
-    if (Read < 0) {
-        pugi::get_memory_deallocation_function()(Buffer);
-        Fail();
-    }
-    const pugi::xml_parse_result Result =
-        FDocument->load_buffer_inplace_own(Buffer, static_cast<size_t>(Read), ParseOptions);
-    std::ptrdiff_t FaultOffset = Result.offset;
-    QString Reason = QString::fromUtf8(Result.description());
-    if (Result) {
-        const pugi::xml_node TooDeep = TooDeepNode(*FDocument);
-        if (!TooDeep) {
-            DeclareUtf8(*FDocument, Result.encoding);
-            return;
-        }
-        FaultOffset = TooDeep.offset_debug();
-        Reason = QStringLiteral("elements nested more than %1 deep").arg(MaxDepth);
-    }
-    FDocument->reset();
-    // The parse changed the buffer; the file itself gives the position.
-    File.seek(0);
-    const auto [Line, Column] = LineAndColumn(File.readAll(), FaultOffset);
-    throw std::runtime_error(
-        QStringLiteral("Cannot read the notes file \"%1\": line %2, column %3: %4")
-            .arg(FFileName)
-            .arg(Line)
-            .arg(Column)
-            .arg(Reason)
-            .toStdString());
 }
 
 void TSimpleCalendarEvents::ReleaseDocument()
@@ -543,15 +420,8 @@ void TSimpleCalendarEvents::SaveChange()
 
 void TSimpleCalendarEvents::SaveDocument() const
 {
-    QSaveFile File(FFileName);
-    bool Written = File.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (Written) {
-        TCrLfFileWriter Writer(File);
-        FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
-        Written = !Writer.Failed();
-    }
-    if (!Written || !File.commit())
-        throw std::runtime_error(QStringLiteral("Cannot save the notes file \"%1\": %2")
-                                     .arg(FFileName, File.errorString())
-                                     .toStdString());
+    TAtomicFileSave File(FFileName);
+    TCrLfFileWriter Writer(File);
+    FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
+    File.Commit(QStringLiteral("Cannot save the notes file"));
 }

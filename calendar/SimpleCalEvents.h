@@ -63,7 +63,6 @@ private:
     };
 
     void OpenDocument();
-    void LoadFile();
     void ReleaseDocument();
     bool IsDocumentEmpty() const;
     bool Locate(Word Year, Word Month, Word Day, bool Create) const;

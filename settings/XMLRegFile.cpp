@@ -1,10 +1,8 @@
 #include "settings/XMLRegFile.h"
 
-#include <QFile>
+#include "controls/XMLFiles.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
-#include <algorithm>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -16,11 +14,6 @@ namespace {
 // Everything a loaded file holds is kept, whitespace between elements included,
 // so that a file read and saved again keeps its layout.
 constexpr unsigned ParseOptions = pugi::parse_full | pugi::parse_ws_pcdata;
-
-std::string Quoted(const QString& FileName)
-{
-    return "\"" + FileName.toStdString() + "\"";
-}
 
 bool IsNameStart(unsigned char Char)
 {
@@ -151,50 +144,6 @@ int DigitValue(char Char, int Base)
     return Value < Base ? Value : -1;
 }
 
-// Line and column (both from 1, the column counted in characters) of a byte
-// offset into UTF-8 text.
-std::string Position(const QByteArray& Content, qsizetype Offset)
-{
-    Offset = std::clamp<qsizetype>(Offset, 0, Content.size());
-    int Line = 1;
-    int Column = 1;
-    for (qsizetype I = 0; I < Offset; ++I) {
-        const auto Byte = static_cast<unsigned char>(Content[I]);
-        if (Byte == '\n') {
-            ++Line;
-            Column = 1;
-        } else if ((Byte & 0xC0) != 0x80) {
-            ++Column;
-        }
-    }
-    return "line " + std::to_string(Line) + ", column " + std::to_string(Column);
-}
-
-// The tree holds UTF-8 whatever the file was written in, and every save writes UTF-8
-// without a byte order mark. The parser takes an encoding from wherever the declaration
-// mentions one, so a declaration that still did, or a file read in another encoding,
-// would garble the file on the next read: its declaration becomes a plain one.
-void DeclareUtf8(pugi::xml_document& Document, pugi::xml_encoding Read)
-{
-    pugi::xml_node Declaration = Document.first_child();
-    if (Declaration.type() != pugi::node_declaration)
-        return;
-    bool NamesOtherEncoding = false;
-    for (pugi::xml_attribute Attribute : Declaration.attributes()) {
-        const bool SaysUtf8 =
-            std::strcmp(Attribute.name(), "encoding") == 0 &&
-            QByteArray(Attribute.value()).compare("UTF-8", Qt::CaseInsensitive) == 0;
-        NamesOtherEncoding =
-            NamesOtherEncoding || (!SaysUtf8 && (std::strstr(Attribute.name(), "encoding") ||
-                                                 std::strstr(Attribute.value(), "encoding")));
-    }
-    if (!NamesOtherEncoding && Read == pugi::encoding_utf8)
-        return;
-    while (Declaration.first_attribute())
-        Declaration.remove_attribute(Declaration.first_attribute());
-    Declaration.append_attribute("version") = "1.0";
-}
-
 } // namespace
 
 std::optional<std::int32_t> TextToInteger(std::string_view Text)
@@ -244,7 +193,8 @@ std::optional<std::int32_t> TextToInteger(std::string_view Text)
 TXMLRegistryFile::TXMLRegistryFile(const QString& AFileName) : FFileName(AFileName)
 {
     if (QFileInfo::exists(FFileName))
-        Load();
+        LoadXMLFile(FDocument, FFileName, QStringLiteral("Cannot read the settings file"),
+                    ParseOptions);
     if (!FDocument.document_element()) {
         auto Declaration = FDocument.prepend_child(pugi::node_declaration);
         Declaration.append_attribute("version") = "1.0";
@@ -273,20 +223,6 @@ TXMLRegistryFile::~TXMLRegistryFile()
     }
 }
 
-void TXMLRegistryFile::Load()
-{
-    QFile File(FFileName);
-    if (!File.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read the settings file " + Quoted(FFileName) + ": " +
-                                 File.errorString().toStdString());
-    const QByteArray Content = File.readAll();
-    const auto Result = FDocument.load_buffer(Content.constData(), Content.size(), ParseOptions);
-    if (!Result)
-        throw std::runtime_error("Cannot read the settings file " + Quoted(FFileName) + ": " +
-                                 Position(Content, Result.offset) + ": " + Result.description());
-    DeclareUtf8(FDocument, Result.encoding);
-}
-
 void TXMLRegistryFile::Save() const
 {
     // Top-level nodes go one to a line; inside the document element the layout
@@ -296,20 +232,9 @@ void TXMLRegistryFile::Save() const
         Node.print(Writer, "", pugi::format_raw, pugi::encoding_utf8);
         Writer.Text += '\n';
     }
-    const std::string Content = FileText(Writer.Text);
-
-    QSaveFile File(FFileName);
-    // Unbuffered, and written until all is out: with a buffer, commit() does not notice
-    // that the disk refused the rest, and puts a cut-off file in place of the settings.
-    bool Written = File.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (std::size_t Done = 0; Written && Done < Content.size();) {
-        const qint64 Part = File.write(Content.data() + Done, qint64(Content.size() - Done));
-        Written = Part > 0;
-        Done += std::size_t(std::max<qint64>(Part, 0));
-    }
-    if (!Written || !File.commit())
-        throw std::runtime_error("Cannot write " + Quoted(FFileName) + ": " +
-                                 File.errorString().toStdString());
+    TAtomicFileSave File(FFileName);
+    File.Write(FileText(Writer.Text));
+    File.Commit(QStringLiteral("Cannot write"));
 }
 
 bool TXMLRegistryFile::OpenKey(const std::string& Key, bool CanCreate)

@@ -55,7 +55,6 @@ public:
     virtual bool TextToBool(const std::string& Text) const;
 
 private:
-    void Load();
     void Save() const;
     pugi::xml_node FindKeyNode(const std::vector<std::string>& Names) const;
     pugi::xml_node CreateKeyNode(const std::vector<std::string>& Names);
