@@ -197,18 +197,21 @@ void TWallpaper::Invalidate()
     FCachedRect = QRect();
 }
 
+// The widget's place on the root window in device pixels, which is what the root
+// pixmap holds; on a scaled screen they differ from the widget's own coordinates.
 QRect TWallpaper::RootGeometry() const
 {
-    QPoint Origin = FWidget->mapToGlobal(QPoint(0, 0));
+    const qreal Ratio = FWidget->devicePixelRatioF();
+    const QPoint InWindow = FWidget->mapTo(FWidget->window(), QPoint(0, 0)) * Ratio;
+    QPoint Origin = FWidget->mapToGlobal(QPoint(0, 0)) * Ratio;
     if (xcb_connection_t* C = Xcb::Connection()) {
         const auto Native = xcb_window_t(FWidget->window()->winId());
         Xcb::TReply<xcb_translate_coordinates_reply_t> Reply(xcb_translate_coordinates_reply(
             C, xcb_translate_coordinates(C, Native, Xcb::RootWindow(), 0, 0), nullptr));
         if (Reply)
-            Origin = QPoint(Reply->dst_x, Reply->dst_y) +
-                     FWidget->mapTo(FWidget->window(), QPoint(0, 0));
+            Origin = QPoint(Reply->dst_x, Reply->dst_y) + InWindow;
     }
-    return QRect(Origin, FWidget->size());
+    return QRect(Origin, FWidget->size() * Ratio);
 }
 
 void TWallpaper::Paint(QPainter& Painter, const QRect& Area)
@@ -226,10 +229,13 @@ void TWallpaper::Paint(QPainter& Painter, const QRect& Area)
         FCache = GrabRootBackground(RootRect);
         FCachedRect = RootRect;
     }
-    if (FCache.isNull())
+    if (FCache.isNull()) {
         Painter.fillRect(Area, ColorToQColor(clBackground));
-    else
-        Painter.drawImage(Area.topLeft(), FCache, Area);
+        return;
+    }
+    const qreal Ratio = FWidget->devicePixelRatioF();
+    Painter.drawImage(QRectF(Area), FCache,
+                      QRectF(QPointF(Area.topLeft()) * Ratio, QSizeF(Area.size()) * Ratio));
 }
 
 #include "Wallpaper.moc"
