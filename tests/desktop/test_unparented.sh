@@ -50,22 +50,35 @@ calendar_below_cover()
     [ "$calendar_index" -ge 0 ] && [ "$cover_index" -gt "$calendar_index" ]
 }
 
+below_state_set()
+{
+    xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_BELOW'
+}
+
+# The checks wait rather than sleep: on a loaded machine the window manager and
+# the calendar can take a while to restack.
 xdotool mousemove $((x + w - 20)) $((y + h - 8)) click 1
 sleep 0.5
-calendar_below_cover || fail "a click brought the calendar above the other window"
+wait_until calendar_below_cover || fail "a click brought the calendar above the other window"
 xdotool windowraise "$win"
 sleep 0.5
-calendar_below_cover || fail "a raised calendar stayed above the other window"
+wait_until calendar_below_cover || fail "a raised calendar stayed above the other window"
 pass "clicked or raised, the calendar goes back below the other window"
 
 # Without the window manager's help (the "below" state taken away), the calendar
 # itself goes back down when it is raised.
-"$2" "$win" remove _NET_WM_STATE_BELOW
-sleep 0.3
-xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_BELOW' && fail "the below state could not be removed"
+wm_state=$2
+# Asked again until it takes: a busy window manager can drop the request.
+below_state_removed()
+{
+    "$wm_state" "$win" remove _NET_WM_STATE_BELOW
+    sleep 0.2
+    ! below_state_set
+}
+wait_until below_state_removed || fail "the below state could not be removed: $(xprop -id "$win" _NET_WM_STATE)"
 xdotool windowraise "$win"
 sleep 0.5
-calendar_below_cover || fail "without the below state a raised calendar stayed on top"
+wait_until calendar_below_cover || fail "without the below state a raised calendar stayed on top"
 pass "the calendar lowers itself when raised"
 
 # In debug mode the calendar can be brought to the front like any other window.
