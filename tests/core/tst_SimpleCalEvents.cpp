@@ -1,4 +1,5 @@
 #include "calendar/SimpleCalEvents.h"
+#include "tests/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,19 +39,6 @@ Line two</Day>
 </Events>
 )";
 
-QByteArray ReadFile(const QString& Path)
-{
-    QFile File(Path);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& Path, const QByteArray& Content)
-{
-    QFile File(Path);
-    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(File.write(Content), Content.size());
-}
-
 // What a strict XML 1.0 reader makes of the file: empty when it is well-formed.
 QString XmlError(const QByteArray& Content)
 {
@@ -81,7 +69,7 @@ class TestSimpleCalEvents : public QObject
 
     std::unique_ptr<TSimpleCalendarEvents> OpenFixture(const char* Content)
     {
-        WriteFile(FPath, WithCrLf(Content));
+        WriteAll(FPath, WithCrLf(Content));
         return OpenStore(FPath);
     }
 
@@ -103,7 +91,7 @@ private slots:
 
         QVERIFY(Store->SetEventText(2008, 11, 5, "Dentist"));
         QCOMPARE(FChanges, 1);
-        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+        QCOMPARE(ReadAll(FPath), WithCrLf(R"(<?xml version="1.0"?>
 <Events>
   <Year value="2008">
     <Month value="11">
@@ -123,7 +111,7 @@ private slots:
         Store->SetEventText(2008, 11, 5, "Line one\r\nLine two");
         Store->SetEventText(2008, 11, 1, "a < b & c ]]> \"q\"");
         Store->SetEventText(2009, 1, 10, "Tab\there");
-        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+        QCOMPARE(ReadAll(FPath), WithCrLf(R"(<?xml version="1.0"?>
 <Events>
   <Year value="2009">
     <Month value="1">
@@ -171,7 +159,7 @@ Line two</Day>
         QVERIFY(Store->SetEventText(2008, 11, 5, text));
         QCOMPARE(Store->GetEventText(2008, 11, 5), stored);
 
-        const QByteArray Content = ReadFile(FPath);
+        const QByteArray Content = ReadAll(FPath);
         QCOMPARE(XmlError(Content), QString());
         QVERIFY(!Content.contains("\n\n"));
         auto Reopened = OpenStore(FPath);
@@ -183,13 +171,13 @@ Line two</Day>
     // is rewritten.
     void loadedFileKeepsWhatItHas()
     {
-        WriteFile(FPath, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                         "<Notes><!-- kept --><Year value=\"2008\">\t<Month value=\"11\">\n"
-                         "<Day value=\"5\">Old</Day></Month></Year></Notes>");
+        WriteAll(FPath, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<Notes><!-- kept --><Year value=\"2008\">\t<Month value=\"11\">\n"
+                        "<Day value=\"5\">Old</Day></Month></Year></Notes>");
         auto Store = OpenStore(FPath);
         QCOMPARE(Store->GetEventText(2008, 11, 5), "Old");
         QVERIFY(Store->SetEventText(2008, 11, 5, "New"));
-        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0" encoding="UTF-8"?>
+        QCOMPARE(ReadAll(FPath), WithCrLf(R"(<?xml version="1.0" encoding="UTF-8"?>
 <Notes>
   <!-- kept -->
   <Year value="2008">
@@ -204,15 +192,15 @@ Line two</Day>
     void blankTextRemovesANoteOrDoesNothing()
     {
         auto Store = OpenFixture(SmallFile);
-        const QByteArray Before = ReadFile(FPath);
+        const QByteArray Before = ReadAll(FPath);
         QVERIFY(!Store->SetEventText(2008, 11, 7, " \r\n\t "));
         QCOMPARE(FChanges, 0);
-        QCOMPARE(ReadFile(FPath), Before);
+        QCOMPARE(ReadAll(FPath), Before);
 
         QVERIFY(Store->SetEventText(2008, 11, 5, " \r\n\t "));
         QCOMPARE(FChanges, 1);
         QVERIFY(!Store->HasEvent(2008, 11, 5));
-        QVERIFY(!ReadFile(FPath).contains("Dentist"));
+        QVERIFY(!ReadAll(FPath).contains("Dentist"));
     }
 
     void unchangedTextIsNotWritten_data()
@@ -227,10 +215,10 @@ Line two</Day>
     {
         QFETCH(QString, text);
         auto Store = OpenFixture(SmallFile);
-        WriteFile(FPath, "not rewritten");
+        WriteAll(FPath, "not rewritten");
         QVERIFY(!Store->SetEventText(2008, 11, 6, text));
         QCOMPARE(FChanges, 0);
-        QCOMPARE(ReadFile(FPath), "not rewritten");
+        QCOMPARE(ReadAll(FPath), "not rewritten");
     }
 
     void removingTheLastNotesRemovesMonthAndYear()
@@ -238,7 +226,7 @@ Line two</Day>
         auto Store = OpenFixture(SmallFile);
         QVERIFY(Store->SetEventText(2008, 12, 1, ""));
         QVERIFY(Store->SetEventText(2009, 1, 2, ""));
-        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+        QCOMPARE(ReadAll(FPath), WithCrLf(R"(<?xml version="1.0"?>
 <Events>
   <Year value="2008">
     <Month value="11">
@@ -251,7 +239,7 @@ Line two</Day>
 )"));
         QVERIFY(Store->SetEventText(2008, 11, 5, ""));
         QVERIFY(Store->SetEventText(2008, 11, 6, ""));
-        QCOMPARE(ReadFile(FPath), WithCrLf("<?xml version=\"1.0\"?>\n<Events />\n"));
+        QCOMPARE(ReadAll(FPath), WithCrLf("<?xml version=\"1.0\"?>\n<Events />\n"));
         QCOMPARE(FChanges, 4);
 
         QVERIFY(Store->SetEventText(2008, 11, 6, "Back"));
@@ -301,7 +289,7 @@ Line two</Day>
         QVERIFY(!Store->HasEvent(2008, 3, 1));
         QVERIFY(!Store->HasEvent(2008, 3, 14));
         QCOMPARE(Store->GetEventText(2008, 3, 15), "Fifteenth");
-        QCOMPARE(ReadFile(FPath), WithCrLf(R"(<?xml version="1.0"?>
+        QCOMPARE(ReadAll(FPath), WithCrLf(R"(<?xml version="1.0"?>
 <Events>
   <Year value="2008">
     <Month value="3">
@@ -321,10 +309,10 @@ Line two</Day>
 </Events>
 )"));
 
-        WriteFile(FPath, "not rewritten");
+        WriteAll(FPath, "not rewritten");
         Store->DeleteEventsBefore(2008, 3, 15);
         QCOMPARE(FChanges, 1);
-        QCOMPARE(ReadFile(FPath), "not rewritten");
+        QCOMPARE(ReadAll(FPath), "not rewritten");
     }
 
     // Only the exact text "5" names day 5; of two such Days the first one counts.
@@ -342,7 +330,7 @@ Line two</Day>
 )");
         QCOMPARE(Store->GetEventText(2008, 11, 5), "First");
         QVERIFY(Store->SetEventText(2008, 11, 5, "Changed"));
-        QVERIFY(ReadFile(FPath).contains("Changed</Day>\r\n      <Day value=\"5\">Second"));
+        QVERIFY(ReadAll(FPath).contains("Changed</Day>\r\n      <Day value=\"5\">Second"));
         QVERIFY(Store->SetEventText(2008, 11, 5, ""));
         QCOMPARE(Store->GetEventText(2008, 11, 5), "Second");
     }
@@ -364,7 +352,7 @@ Line two</Day>
     void fileNameChanges()
     {
         auto Store = OpenFixture(SmallFile);
-        WriteFile(FPath, "<Events />");
+        WriteAll(FPath, "<Events />");
         Store->SetFileName(FDir->path().toUpper() + "/zorvellEVENTS.XML");
         QCOMPARE(Store->FileName(), FPath);
         QCOMPARE(FChanges, 0);
@@ -384,7 +372,7 @@ Line two</Day>
     void enabledReleasesAndRereads()
     {
         auto Store = OpenFixture(SmallFile);
-        WriteFile(FPath, WithCrLf(R"(<Events>
+        WriteAll(FPath, WithCrLf(R"(<Events>
   <Year value="2010">
     <Month value="1">
       <Day value="1">Changed on disk</Day>
@@ -392,7 +380,7 @@ Line two</Day>
   </Year>
 </Events>
 )"));
-        const QByteArray OnDisk = ReadFile(FPath);
+        const QByteArray OnDisk = ReadAll(FPath);
         Store->SetEnabled(true);
         QCOMPARE(FChanges, 0);
         QVERIFY(Store->HasEvent(2008, 11, 5));
@@ -403,7 +391,7 @@ Line two</Day>
         QCOMPARE(Store->GetEventText(2008, 11, 5), QString());
         QVERIFY(!Store->SetEventText(2008, 11, 7, "Ignored"));
         Store->DeleteEventsBefore(2011, 1, 1);
-        QCOMPARE(ReadFile(FPath), OnDisk);
+        QCOMPARE(ReadAll(FPath), OnDisk);
 
         Store->SetEnabled(true);
         QCOMPARE(FChanges, 2);
@@ -449,7 +437,7 @@ Line two</Day>
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, position);
-        WriteFile(FPath, content);
+        WriteAll(FPath, content);
         TSimpleCalendarEvents Store;
         Store.SetEnabled(true);
         try {
@@ -461,7 +449,7 @@ Line two</Day>
         }
         QVERIFY(!Store.SetEventText(2008, 11, 5, "Must not overwrite"));
         Store.DeleteEventsBefore(9999, 1, 1);
-        QCOMPARE(ReadFile(FPath), content);
+        QCOMPARE(ReadAll(FPath), content);
     }
 
     void failedSaveKeepsTheChangeInMemory_data()
@@ -477,7 +465,7 @@ Line two</Day>
         if (readOnlyFolder && geteuid() == 0)
             QSKIP("Folder permissions do not stop root");
         auto Store = OpenFixture(SmallFile);
-        const QByteArray Before = ReadFile(FPath);
+        const QByteArray Before = ReadAll(FPath);
         const QString Blocker = FPath + "/kept";
         if (readOnlyFolder) {
             QVERIFY(chmod(qPrintable(FDir->path()), 0555) == 0);
@@ -496,7 +484,7 @@ Line two</Day>
         QCOMPARE(QDir(FDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"ZorvellEvents.xml"});
         if (readOnlyFolder) {
-            QCOMPARE(ReadFile(FPath), Before);
+            QCOMPARE(ReadAll(FPath), Before);
             QVERIFY(chmod(qPrintable(FDir->path()), 0755) == 0);
         } else {
             QVERIFY(QFileInfo(Blocker).isDir());

@@ -1,20 +1,11 @@
 #include "platform/Autostart.h"
+#include "tests/TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QByteArray ReadAll(const QString& FileName)
-{
-    QFile File(FileName);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestAutostart : public QObject
 {

@@ -1,23 +1,11 @@
 #include "settings/XMLRegFile.h"
+#include "tests/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadAll(const QString& FileName)
-{
-    QFile File(FileName);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& FileName, const QByteArray& Content)
-{
-    QFile File(FileName);
-    QVERIFY(File.open(QIODevice::WriteOnly));
-    QCOMPARE(File.write(Content), Content.size());
-}
 
 // The file a fresh store writes for one key holding XPos = -1.
 const QByteArray OneValueFile = "<?xml version=\"1.0\"?>\r\n"

@@ -2,6 +2,7 @@
 #include "platform/Autostart.h"
 #include "settings/XMLRegFile.h"
 #include "settings/ZorvellGlobal.h"
+#include "tests/TestFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,19 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadAll(const QString& FileName)
-{
-    QFile File(FileName);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& FileName, const QByteArray& Content)
-{
-    QFile File(FileName);
-    QVERIFY(File.open(QIODevice::WriteOnly));
-    QCOMPARE(File.write(Content), Content.size());
-}
 
 QByteArray SettingsFile(const QByteArray& Values)
 {
