@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
@@ -28,12 +29,19 @@ void SetDesignMinimum(QWidget& Control, int Width, int Height)
     Control.setMinimumSize(QSize(Width, Height).expandedTo(Control.sizeHint()));
 }
 
-QFont BannerFont()
+QLabel* NewBannerLabel(QWidget* Parent)
 {
+    auto* label = new QLabel(Parent);
+    label->setTextFormat(Qt::PlainText);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
     font.setBold(true);
-    return font;
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ColorToQColor(clNavy));
+    label->setPalette(palette);
+    return label;
 }
 
 TXPanel* NewColourPanel(QWidget* Parent, TColor Color, int FixedWidth, int FixedHeight)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QWidget;
 class TXPanel;
 
@@ -25,8 +26,8 @@ void CentreOnDesktop(QWidget& Window);
 // (a larger font), so that layouts never squeeze it below its text.
 void SetDesignMinimum(QWidget& Control, int Width, int Height);
 
-// The bold navy product font of the sky-blue bands of the alert and About box.
-QFont BannerFont();
+// The bold navy caption, centred, of the sky-blue bands of the alert and About box.
+QLabel* NewBannerLabel(QWidget* Parent);
 
 // A plain panel filled with Color, without bevels, optionally of fixed width
 // and/or height (0: free).

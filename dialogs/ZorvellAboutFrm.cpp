@@ -53,12 +53,8 @@ void TZorvellAboutForm::BuildForm()
     formLayout->setSpacing(0);
 
     TopPanel = NewColourPanel(this, clSkyBlue, 0, 32);
-    HeaderLabel = new QLabel(QStringLiteral("Zorvell"), TopPanel);
-    HeaderLabel->setFont(BannerFont());
-    HeaderLabel->setAlignment(Qt::AlignCenter);
-    QPalette headerPalette = HeaderLabel->palette();
-    headerPalette.setColor(QPalette::WindowText, ColorToQColor(clNavy));
-    HeaderLabel->setPalette(headerPalette);
+    HeaderLabel = NewBannerLabel(TopPanel);
+    HeaderLabel->setText(QStringLiteral("Zorvell"));
     auto* topLayout = new QHBoxLayout(TopPanel);
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addWidget(HeaderLabel);

@@ -48,13 +48,7 @@ void TZorvellEventAlertForm::BuildForm()
     formLayout->setSizeConstraint(QLayout::SetNoConstraint);
 
     TopPanel = NewColourPanel(this, clSkyBlue, 0, 32);
-    HeaderLabel = new QLabel(TopPanel);
-    HeaderLabel->setTextFormat(Qt::PlainText);
-    HeaderLabel->setFont(BannerFont());
-    HeaderLabel->setAlignment(Qt::AlignCenter);
-    QPalette headerPalette = HeaderLabel->palette();
-    headerPalette.setColor(QPalette::WindowText, ColorToQColor(clNavy));
-    HeaderLabel->setPalette(headerPalette);
+    HeaderLabel = NewBannerLabel(TopPanel);
     // Sized to its text and kept centred in the band.
     auto* topLayout = new QHBoxLayout(TopPanel);
     topLayout->setContentsMargins(0, 0, 0, 0);
