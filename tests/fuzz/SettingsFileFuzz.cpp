@@ -1,4 +1,5 @@
 #include "settings/XMLRegFile.h"
+#include "tests/SettingNames.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 #include <array>
@@ -11,24 +12,6 @@ using namespace FuzzSupport;
 
 namespace {
 
-const std::array<const char*, 17> ValueNames = {"XPos",
-                                                "YPos",
-                                                "ShowEventAlerts",
-                                                "DeletePastEvents",
-                                                "FirstDayOfWeek",
-                                                "FirstWeekendDay",
-                                                "SecondWeekendDay",
-                                                "EnableEvents",
-                                                "HeaderFontColour",
-                                                "DayNameColour",
-                                                "DayColour",
-                                                "WeekendColour",
-                                                "SelDayColour",
-                                                "SelDayFontColour",
-                                                "InactiveDayColour",
-                                                "EventColour",
-                                                "EventFontColour"};
-
 // A value as the store gives it, or nothing when it refuses to read it (an element that
 // holds more than text).
 using TReading = std::optional<std::string>;
@@ -39,7 +22,7 @@ TReadings ReadEveryValue(TXMLRegistryFile& Settings)
     TReadings Readings;
     if (!Settings.OpenKey("Zorvell", false))
         return Readings;
-    for (const char* Name : ValueNames) {
+    for (const char* Name : SettingNames) {
         TReading Reading;
         try {
             Reading = Settings.ReadString(Name);

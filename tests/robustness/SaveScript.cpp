@@ -1,28 +1,8 @@
 #include "tests/robustness/SaveScript.h"
 
+#include "tests/SettingNames.h"
+
 namespace SaveScript {
-
-namespace {
-
-const char* const SettingNames[] = {"XPos",
-                                    "YPos",
-                                    "ShowEventAlerts",
-                                    "DeletePastEvents",
-                                    "FirstDayOfWeek",
-                                    "FirstWeekendDay",
-                                    "SecondWeekendDay",
-                                    "EnableEvents",
-                                    "HeaderFontColour",
-                                    "DayNameColour",
-                                    "DayColour",
-                                    "WeekendColour",
-                                    "SelDayColour",
-                                    "SelDayFontColour",
-                                    "InactiveDayColour",
-                                    "EventColour",
-                                    "EventFontColour"};
-
-} // namespace
 
 TNoteChange NoteChange(int Step)
 {
