@@ -1,26 +1,11 @@
 #include "controls/AdvancedCombos.h"
+#include "tests/controls/ComboItemImage.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QtTest>
 
 namespace {
-
-constexpr QRgb Backdrop = 0xFFFF00FF;
-
-QImage RenderItem(TAdvancedCustomComboBox& Combo, int Index, bool Selected)
-{
-    QImage Image(120, Combo.ItemHeight(), QImage::Format_RGB32);
-    Image.fill(Backdrop);
-    QPainter Painter(&Image);
-    QStyleOptionViewItem Option;
-    Option.rect = Image.rect();
-    Option.state = QStyle::State_Enabled;
-    if (Selected)
-        Option.state |= QStyle::State_Selected;
-    Combo.view()->itemDelegate()->paint(&Painter, Option, Combo.model()->index(Index, 0));
-    return Image;
-}
 
 // Columns of the image that differ from the item background.
 QRect InkBounds(const QImage& Image, QRgb Background, int FromX, int ToX)

@@ -1,5 +1,6 @@
 #include "controls/ColourComboSel.h"
 #include "controls/ColourDialog.h"
+#include "tests/controls/ComboItemImage.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -63,20 +64,6 @@ QStringList Texts(const QComboBox& Combo)
     for (int Index = 0; Index < Combo.count(); ++Index)
         Result.append(Combo.itemText(Index));
     return Result;
-}
-
-QImage RenderItem(TColourComboSel& Combo, int Index, bool Selected, int Width = 120)
-{
-    QImage Image(Width, Combo.ItemHeight(), QImage::Format_RGB32);
-    Image.fill(Qt::magenta);
-    QPainter Painter(&Image);
-    QStyleOptionViewItem Option;
-    Option.rect = Image.rect();
-    Option.state = QStyle::State_Enabled;
-    if (Selected)
-        Option.state |= QStyle::State_Selected;
-    Combo.view()->itemDelegate()->paint(&Painter, Option, Combo.model()->index(Index, 0));
-    return Image;
 }
 
 } // namespace
@@ -243,7 +230,7 @@ void TestColourComboSel::ItemDrawing()
     QColor Background = Combo.palette().color(QPalette::Base);
     QColor Text = Combo.palette().color(QPalette::Text);
     if (!Enabled && Look == "fusion") {
-        Background = Qt::magenta; // left as the style drew it
+        Background = ItemBackdrop; // left as the style drew it
         Text = ColorToQColor(clBtnShadow);
     } else if (!Enabled) {
         Background = ColorToQColor(clBtnFace);
