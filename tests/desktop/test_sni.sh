@@ -8,7 +8,7 @@ source "$(dirname "$0")/session.sh"
 WITH_TRAY=0 desktop_start
 app=$(install_zorvell "$1")
 
-start_process dbus-daemon --session --nofork --print-address=1 >"$TEST_DIR/bus"
+start_process dbus-daemon --session --nofork --print-address=1 >"$TEST_DIR/bus" 2>"$TEST_DIR/bus.log"
 WAIT_SECONDS=30 wait_until grep -q '^unix:' "$TEST_DIR/bus" || fail "no private session bus"
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$TEST_DIR/bus")
 start_process "$2" "$TEST_DIR/items"

@@ -25,7 +25,7 @@ process_runs()
 }
 
 # The calendar on the compositor's X display: its window type follows the window
-# manager (the desktop type where it is offered, else a normal window kept below).
+# manager (the desktop type where it is offered, else a normal window).
 expect_calendar_on_xwayland()
 {
     local compositor=$1 socket=$2
@@ -40,9 +40,10 @@ expect_calendar_on_xwayland()
         [ "$type" = _NET_WM_WINDOW_TYPE_DESKTOP ] ||
             fail "$compositor offers the desktop type, the calendar has \"$type\""
     else
-        [ "$type" = _NET_WM_WINDOW_TYPE_NORMAL ] &&
-            xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_BELOW ||
-            fail "$compositor: the calendar is neither a desktop window nor kept below ($type)"
+        # weston's X window manager knows neither the desktop type nor the below
+        # state (it drops it), so the calendar is an ordinary window that lowers itself.
+        [ "$type" = _NET_WM_WINDOW_TYPE_NORMAL ] ||
+            fail "$compositor offers no desktop type, the calendar has \"$type\""
     fi
     grep -q XWayland "$TEST_DIR/$compositor.err" &&
         fail "$compositor: a message about XWayland although it runs: $(cat "$TEST_DIR/$compositor.err")"
@@ -91,9 +92,10 @@ wait_for_exit "$weston" || true
 mkdir -p "$TEST_DIR/kwin"
 cp "$(command -v kwin_wayland)" "$TEST_DIR/kwin/kwin_wayland"
 socket=zorvell-kwin-$$
+printf '#!/bin/sh\necho "$DISPLAY" >"%s"\n' "$TEST_DIR/kwin/display" >"$TEST_DIR/kwin/report-display"
+chmod +x "$TEST_DIR/kwin/report-display"
 start_process "$TEST_DIR/kwin/kwin_wayland" --virtual --xwayland --socket "$socket" \
-    --width 1024 --height 768 sh -c 'echo "$DISPLAY" >"$0"' "$TEST_DIR/kwin/display" \
-    >"$TEST_DIR/kwin.log" 2>&1
+    --width 1024 --height 768 "$TEST_DIR/kwin/report-display" >"$TEST_DIR/kwin.log" 2>&1
 kwin=$LAST_PID
 WAIT_SECONDS=90 wait_until grep -q '^:' "$TEST_DIR/kwin/display" ||
     fail "KWin did not start XWayland: $(tail -n5 "$TEST_DIR/kwin.log")"
