@@ -13,15 +13,15 @@ struct TQtSwitch
 
 // The switches QApplication and its xcb platform take out of argv themselves.
 // They are accepted here so that they reach Qt, and never show in the usage.
-constexpr std::array<TQtSwitch, 23> QtSwitches{{
-    {"display", true},        {"platform", true},   {"platformpluginpath", true},
-    {"platformtheme", true},  {"plugin", true},     {"style", true},
-    {"stylesheet", true},     {"session", true},    {"name", true},
-    {"title", true},          {"qwindowtitle", true}, {"geometry", true},
-    {"qwindowgeometry", true}, {"icon", true},      {"qwindowicon", true},
-    {"visual", true},         {"qmljsdebugger", true}, {"reverse", false},
-    {"widgetcount", false},   {"testability", false}, {"nograb", false},
-    {"dograb", false},        {"sync", false},
+constexpr std::array<TQtSwitch, 22> QtSwitches{{
+    {"display", true},         {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},        {"style", true},
+    {"stylesheet", true},      {"session", true},       {"name", true},
+    {"title", true},           {"qwindowtitle", true},  {"geometry", true},
+    {"qwindowgeometry", true}, {"icon", true},          {"qwindowicon", true},
+    {"visual", true},          {"qmljsdebugger", true}, {"reverse", false},
+    {"widgetcount", false},    {"testability", false},  {"nograb", false},
+    {"dograb", false},
 }};
 
 bool IsDebugSwitch(const QString& Argument)

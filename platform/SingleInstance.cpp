@@ -75,7 +75,8 @@ xcb_window_t FindWindowOfClass(xcb_connection_t* C, const QByteArray& WindowClas
     std::vector<xcb_window_t> Clients;
     std::vector<xcb_window_t> Unused;
     const xcb_window_t TopLevel = WindowWithClass(C, TopLevels, WindowClass, Clients);
-    return TopLevel != XCB_WINDOW_NONE ? TopLevel : WindowWithClass(C, Clients, WindowClass, Unused);
+    return TopLevel != XCB_WINDOW_NONE ? TopLevel
+                                       : WindowWithClass(C, Clients, WindowClass, Unused);
 }
 
 } // namespace
@@ -110,7 +111,7 @@ bool TSingleInstance::OtherCopyRunsOnX11()
     Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(
         xcb_get_selection_owner_reply(C, xcb_get_selection_owner(C, Selection), nullptr));
     FOtherWindow = Owner && Owner->owner != XCB_WINDOW_NONE ? Owner->owner
-                                                             : FindWindowOfClass(C, FWindowClass);
+                                                            : FindWindowOfClass(C, FWindowClass);
     const bool Found = FOtherWindow != XCB_WINDOW_NONE;
     if (!Found) {
         FOwnerWindow = xcb_generate_id(C);
@@ -155,9 +156,8 @@ bool TSingleInstance::SendCommand(TInstanceCommand Command)
         Event.type = Type;
         Event.data.data32[0] = std::uint32_t(Command);
         // With no event mask the message goes to the client that made the window.
-        const xcb_void_cookie_t Cookie =
-            xcb_send_event_checked(C, 0, FOtherWindow, XCB_EVENT_MASK_NO_EVENT,
-                                   reinterpret_cast<const char*>(&Event));
+        const xcb_void_cookie_t Cookie = xcb_send_event_checked(
+            C, 0, FOtherWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&Event));
         Xcb::TReply<xcb_generic_error_t> Error(xcb_request_check(C, Cookie));
         return !Error;
     }

@@ -24,7 +24,8 @@ void AddSkipStates(xcb_window_t Window)
     bool Changed = false;
     for (const char* Name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t State = Xcb::Atom(Name);
-        if (State != XCB_ATOM_NONE && std::find(States.begin(), States.end(), State) == States.end()) {
+        if (State != XCB_ATOM_NONE &&
+            std::find(States.begin(), States.end(), State) == States.end()) {
             States.push_back(State);
             Changed = true;
         }

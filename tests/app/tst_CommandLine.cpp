@@ -43,8 +43,8 @@ void TestCommandLine::actions_data()
         << QStringList{"--quit", "-h"} << TAction::ShowHelp << TInstanceCommand::Quit;
     QTest::newRow("--version") << QStringList{"--version"} << TAction::ShowVersion << None;
     QTest::newRow("-v") << QStringList{"-v"} << TAction::ShowVersion << None;
-    QTest::newRow("--preferences") << QStringList{"--preferences"} << TAction::Run
-                                   << TInstanceCommand::Preferences;
+    QTest::newRow("--preferences")
+        << QStringList{"--preferences"} << TAction::Run << TInstanceCommand::Preferences;
     QTest::newRow("--about") << QStringList{"--about"} << TAction::Run << TInstanceCommand::About;
     QTest::newRow("--quit") << QStringList{"--quit"} << TAction::Run << TInstanceCommand::Quit;
     QTest::newRow("-Debug anywhere, any case")
@@ -84,11 +84,14 @@ void TestCommandLine::qtSwitchesReachTheDisplayCheck_data()
     QTest::addColumn<QString>("Display");
     QTest::newRow("none") << QStringList{"--about"} << QString() << QString();
     QTest::newRow("separate values")
-        << QStringList{"-platform", "offscreen", "-display", ":7"} << "offscreen" << ":7";
+        << QStringList{"-platform", "offscreen", "-display", ":7"} << "offscreen"
+        << ":7";
     QTest::newRow("joined values")
-        << QStringList{"-platform=wayland", "--display=host:1.0"} << "wayland" << "host:1.0";
+        << QStringList{"-platform=wayland", "--display=host:1.0"} << "wayland"
+        << "host:1.0";
     QTest::newRow("with -Debug between")
-        << QStringList{"-display", ":3", "-DEBUG", "-platform", "xcb"} << "xcb" << ":3";
+        << QStringList{"-display", ":3", "-DEBUG", "-platform", "xcb"} << "xcb"
+        << ":3";
 }
 
 void TestCommandLine::qtSwitchesReachTheDisplayCheck()

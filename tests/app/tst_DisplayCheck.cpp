@@ -31,9 +31,10 @@ void TestDisplayCheck::choice_data()
         << "" << false << "wayland-0" << true << QByteArray("wayland") << true << false;
     QTest::newRow("Wayland socket gone, no X")
         << "" << false << "wayland-0" << false << QByteArray() << false << true;
-    QTest::newRow("no display at all") << "" << false << "" << false << QByteArray() << false << true;
-    QTest::newRow("user chose wayland") << "wayland" << true << "wayland-0" << true << QByteArray()
-                                        << false << false;
+    QTest::newRow("no display at all")
+        << "" << false << "" << false << QByteArray() << false << true;
+    QTest::newRow("user chose wayland")
+        << "wayland" << true << "wayland-0" << true << QByteArray() << false << false;
     QTest::newRow("user chose offscreen")
         << "offscreen" << false << "" << false << QByteArray() << false << false;
     QTest::newRow("user chose xcb, X there")

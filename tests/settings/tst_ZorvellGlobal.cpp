@@ -129,10 +129,10 @@ private slots:
         QTest::newRow("nothing beside") << QStringList{} << true << false;
         QTest::newRow("settings beside") << QStringList{"Zorvell.xml"} << true << true;
         QTest::newRow("notes beside") << QStringList{"ZorvellEvents.xml"} << true << true;
-        QTest::newRow("both beside") << QStringList{"Zorvell.xml", "ZorvellEvents.xml"} << true
-                                     << true;
-        QTest::newRow("other files only") << QStringList{"zorvell", "zorvell.xml.bak"} << true
-                                          << false;
+        QTest::newRow("both beside")
+            << QStringList{"Zorvell.xml", "ZorvellEvents.xml"} << true << true;
+        QTest::newRow("other files only")
+            << QStringList{"zorvell", "zorvell.xml.bak"} << true << false;
         QTest::newRow("settings beside, folder read-only")
             << QStringList{"Zorvell.xml"} << false << false;
     }
@@ -155,7 +155,8 @@ private slots:
         QDir(ConfigFolder).removeRecursively();
 
         const QString Chosen = ChooseAppPath(Program.path());
-        QFile::setPermissions(Program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Program.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(Chosen, Portable ? Program.path() + '/' : ConfigFolder);
         // The folder in use exists, so the first save can write there.
         QVERIFY(QFileInfo(Chosen).isDir());
