@@ -10,6 +10,9 @@ source "$(dirname "$0")/session.sh"
 TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zorvell-desktop.XXXXXX")
 mkdir -p "$TEST_DIR/home" "$TEST_DIR/config" "$TEST_DIR/cache" "$TEST_DIR/runtime"
 chmod 700 "$TEST_DIR/runtime"
+# Without X the single-instance socket lives in the temporary folder: keep it in ours.
+mkdir -p "$TEST_DIR/tmp"
+export TMPDIR="$TEST_DIR/tmp"
 export XDG_RUNTIME_DIR="$TEST_DIR/runtime" HOME="$TEST_DIR/home"
 export XDG_CONFIG_HOME="$TEST_DIR/config" XDG_CACHE_HOME="$TEST_DIR/cache"
 export DBUS_SESSION_BUS_ADDRESS="disabled:" XDG_SESSION_TYPE=wayland QT_QPA_PLATFORMTHEME=""
