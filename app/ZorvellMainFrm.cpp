@@ -135,11 +135,11 @@ void TTolvaneZorvellMainForm::CreateTrayIcon()
                 // A StatusNotifierItem tray never reports a double click, only a
                 // click (Trigger), and Qt knows no geometry of its icon; an
                 // XEmbed icon clicked has one. There a click opens Preferences.
-                const bool ClickIsAll = FTrayIcon->geometry().isEmpty();
+                const bool OnlyClicks = FTrayIcon->geometry().isEmpty();
                 if (Reason == QSystemTrayIcon::Context)
                     ZorvellPopupMenu->popup(QCursor::pos());
                 else if (Reason == QSystemTrayIcon::DoubleClick ||
-                         (Reason == QSystemTrayIcon::Trigger && ClickIsAll))
+                         (Reason == QSystemTrayIcon::Trigger && OnlyClicks))
                     PrefsAction->trigger();
             });
 }
