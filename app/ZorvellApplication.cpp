@@ -1,6 +1,7 @@
 #include "app/ZorvellApplication.h"
 
 #include "app/MessageBoxes.h"
+#include "platform/SkipTaskbar.h"
 
 #include <exception>
 
@@ -8,6 +9,7 @@ TZorvellApplication::TZorvellApplication(int& argc, char** argv) : QApplication(
 {
     setApplicationName(QStringLiteral("Zorvell"));
     setDesktopFileName(QStringLiteral("zorvell"));
+    installEventFilter(new TSkipTaskbar(this));
 }
 
 bool TZorvellApplication::notify(QObject* Receiver, QEvent* Event)

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
@@ -131,9 +132,14 @@ void TTolvaneZorvellMainForm::CreateTrayIcon()
     // the right button's press and the single left click stays without effect.
     connect(FTrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason Reason) {
+                // A StatusNotifierItem tray never reports a double click, only a
+                // click (Trigger), and Qt knows no geometry of its icon; an
+                // XEmbed icon clicked has one. There a click opens Preferences.
+                const bool OnlyClicks = FTrayIcon->geometry().isEmpty();
                 if (Reason == QSystemTrayIcon::Context)
                     ZorvellPopupMenu->popup(QCursor::pos());
-                else if (Reason == QSystemTrayIcon::DoubleClick)
+                else if (Reason == QSystemTrayIcon::DoubleClick ||
+                         (Reason == QSystemTrayIcon::Trigger && OnlyClicks))
                     PrefsAction->trigger();
             });
 }
@@ -165,6 +171,13 @@ bool TTolvaneZorvellMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == MainCalendar && Event->type() == QEvent::Resize)
         resize(MainCalendar->size());
+    if (Watched == MainCalendar && Event->type() == QEvent::MouseButtonPress) {
+        const auto* Press = static_cast<QMouseEvent*>(Event);
+        const QPoint Point = Press->position().toPoint();
+        if (Press->button() == Qt::RightButton &&
+            MainCalendar->GetAreaAt(Point.x(), Point.y()) == AreaHeader)
+            ShowCaptionMenu(Press->globalPosition().toPoint());
+    }
     return TZorvellBaseForm::eventFilter(Watched, Event);
 }
 
@@ -181,6 +194,11 @@ void TTolvaneZorvellMainForm::AfterShow()
     TrimWorkingSet();
     PurgePastEvents();
     ShowTodayAlert();
+}
+
+void TTolvaneZorvellMainForm::ShowCaptionMenu(QPoint Position)
+{
+    ZorvellPopupMenu->popup(Position);
 }
 
 void TTolvaneZorvellMainForm::PlaceWindow(QPoint Position)

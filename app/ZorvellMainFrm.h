@@ -42,6 +42,10 @@ public:
     bool DeletePastEvents() const { return FDeletePastEvents; }
     QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
 
+    // Opens the tray icon's menu at Position (screen coordinates); a right press on
+    // the calendar's caption row does so, for desktops without a tray.
+    void ShowCaptionMenu(QPoint Position);
+
     void PlaceWindow(QPoint Position);
     void WorkAreaChanged(const TRect& Area);
     void TrimWorkingSet();

@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "app/InstanceCommands.h"
 #include "app/MessageBoxes.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
@@ -6,6 +8,7 @@
 #include "settings/XMLRegFile.h"
 #include "settings/ZorvellGlobal.h"
 
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -16,17 +19,47 @@ void ReportStartError(const QString& Message)
     std::fprintf(stderr, "zorvell: %s\n", Message.toLocal8Bit().constData());
 }
 
+QStringList ArgumentsOf(int argc, char* argv[])
+{
+    QStringList Arguments;
+    for (int Index = 0; Index < argc; ++Index)
+        Arguments.append(QString::fromLocal8Bit(argv[Index]));
+    return Arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Before the application object takes Qt's own switches out of argv.
+    // Before the application object takes Qt's own switches out of argv, and
+    // before any display is needed.
+    const TCommandLine CommandLine = ParseCommandLine(ArgumentsOf(argc, argv));
+    switch (CommandLine.Action) {
+    case TCommandLine::TAction::ShowHelp:
+        std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case TCommandLine::TAction::ShowVersion:
+        std::printf("%s\n", VersionText().toLocal8Bit().constData());
+        return 0;
+    case TCommandLine::TAction::Refuse:
+        ReportStartError(CommandLine.ErrorText);
+        std::fputs(CommandLineUsage().toLocal8Bit().constData(), stderr);
+        return 2;
+    case TCommandLine::TAction::Run:
+        break;
+    }
     InitZorvellGlobal(argc, argv);
 
-    if (const QString Reason = MissingDisplayReason(); !Reason.isEmpty()) {
-        ReportStartError(Reason);
+    const TDisplayChoice Display =
+        ChooseDisplay(ProbeDisplays(CommandLine.Platform, CommandLine.Display));
+    if (!Display.Failure.isEmpty()) {
+        ReportStartError(Display.Failure);
         return 1;
     }
+    if (!Display.Notice.isEmpty())
+        ReportStartError(Display.Notice);
+    if (!Display.Platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", Display.Platform);
 
     TZorvellApplication Application(argc, argv);
     TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
@@ -34,10 +67,22 @@ int main(int argc, char* argv[])
     };
 
     TSingleInstance Instance("TTolvaneZorvellMainForm");
-    if (!DebugMode() && Instance.OtherCopyRuns()) {
+    const TInstanceCommand Command = CommandLine.Command;
+    // A command is for whichever copy runs, a debug one too.
+    if ((Command != TInstanceCommand::None || !DebugMode()) && Instance.OtherCopyRuns()) {
+        if (Command != TInstanceCommand::None) {
+            if (Instance.SendCommand(Command))
+                return 0;
+            ReportStartError(QStringLiteral("the running Zorvell cannot be reached"));
+            return 1;
+        }
         ShowInformationBox(QStringLiteral("Information"),
                            QStringLiteral("There is already a instance of Zorvell running."));
         return 0;
+    }
+    if (Command == TInstanceCommand::Quit) {
+        ReportStartError(QStringLiteral("Zorvell is not running"));
+        return 1;
     }
 
     std::unique_ptr<TTolvaneZorvellMainForm> MainForm;
@@ -49,6 +94,14 @@ int main(int argc, char* argv[])
         ShowErrorBox(QStringLiteral("Application Error"), Message);
         return 1;
     }
+    Instance.OnCommand = [&MainForm](TInstanceCommand Received) {
+        RunInstanceCommand(*MainForm, Received);
+    };
+    Instance.ListenForCommands();
     MainForm->show();
+    // --preferences or --about with no copy running: this copy is the one to do it.
+    if (Command != TInstanceCommand::None)
+        QTimer::singleShot(0, MainForm.get(),
+                           [&MainForm, Command] { RunInstanceCommand(*MainForm, Command); });
     return Application.exec();
 }

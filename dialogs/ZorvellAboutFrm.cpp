@@ -3,6 +3,7 @@
 #include "controls/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "dialogs/DialogLook.h"
+#include "settings/ZorvellGlobal.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -92,6 +93,9 @@ void TZorvellAboutForm::BuildForm()
     OSVerLabel = NewPlainLabel(DetailsPanel);
     OSBuildLabel = NewPlainLabel(DetailsPanel);
     MemLabel = NewPlainLabel(DetailsPanel);
+    FolderLabel = NewPlainLabel(DetailsPanel, tr("Files: %1").arg(AppPath()));
+    // So the path can be copied into a file manager.
+    FolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     OKButton = new QPushButton(QStringLiteral("OK"), DetailsPanel);
     OKButton->setDefault(true);
     SetDesignMinimum(*OKButton, 75, 25);
@@ -105,6 +109,8 @@ void TZorvellAboutForm::BuildForm()
     content->addWidget(OSVerLabel);
     content->addWidget(OSBuildLabel);
     content->addWidget(MemLabel);
+    content->addSpacing(6);
+    content->addWidget(FolderLabel);
     content->addStretch(1);
     content->addWidget(OKButton, 0, Qt::AlignRight);
 }

@@ -33,6 +33,8 @@ public:
     QLabel* OSVerLabel;
     QLabel* OSBuildLabel;
     QLabel* MemLabel;
+    // The folder that holds the settings and the notes.
+    QLabel* FolderLabel;
     QPushButton* OKButton;
 
 protected:

@@ -2,13 +2,23 @@
 
 #include "platform/XcbSupport.h"
 
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMetaObject>
 #include <unistd.h>
 
 namespace {
 
 const char* const SelectionName = "_TOLVANE_ZORVELL_INSTANCE";
+const char* const CommandMessageName = "_TOLVANE_ZORVELL_COMMAND";
+constexpr int SocketTimeout = 1000;
+
+bool IsCommand(std::uint32_t Value)
+{
+    return Value >= std::uint32_t(TInstanceCommand::Preferences) &&
+           Value <= std::uint32_t(TInstanceCommand::Quit);
+}
 
 bool IsWindowClass(const xcb_get_property_reply_t* Reply, const QByteArray& WindowClass)
 {
@@ -21,11 +31,12 @@ bool IsWindowClass(const xcb_get_property_reply_t* Reply, const QByteArray& Wind
     return Names.size() >= 2 && Names[1] == WindowClass;
 }
 
-// Whether one of Windows has the class; the children of those that do not are put in
-// Children. All requests go out before the first reply is awaited, so a desktop with
-// many windows costs two round trips rather than two per window.
-bool AnyHasWindowClass(xcb_connection_t* C, const std::vector<xcb_window_t>& Windows,
-                       const QByteArray& WindowClass, std::vector<xcb_window_t>& Children)
+// The first of Windows that has the class (none: XCB_WINDOW_NONE); the children of
+// those that do not are put in Children. All requests go out before the first reply
+// is awaited, so a desktop with many windows costs two round trips rather than two
+// per window.
+xcb_window_t WindowWithClass(xcb_connection_t* C, const std::vector<xcb_window_t>& Windows,
+                             const QByteArray& WindowClass, std::vector<xcb_window_t>& Children)
 {
     std::vector<xcb_get_property_cookie_t> ClassCookies;
     std::vector<xcb_query_tree_cookie_t> TreeCookies;
@@ -34,12 +45,13 @@ bool AnyHasWindowClass(xcb_connection_t* C, const std::vector<xcb_window_t>& Win
             xcb_get_property(C, 0, Window, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, 0, 256));
         TreeCookies.push_back(xcb_query_tree(C, Window));
     }
-    bool Found = false;
+    xcb_window_t Found = XCB_WINDOW_NONE;
     for (std::size_t I = 0; I < Windows.size(); ++I) {
         Xcb::TReply<xcb_get_property_reply_t> Class(
             xcb_get_property_reply(C, ClassCookies[I], nullptr));
         Xcb::TReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, TreeCookies[I], nullptr));
-        Found = Found || IsWindowClass(Class.get(), WindowClass);
+        if (Found == XCB_WINDOW_NONE && IsWindowClass(Class.get(), WindowClass))
+            Found = Windows[I];
         if (Tree) {
             const xcb_window_t* First = xcb_query_tree_children(Tree.get());
             Children.insert(Children.end(), First,
@@ -51,19 +63,20 @@ bool AnyHasWindowClass(xcb_connection_t* C, const std::vector<xcb_window_t>& Win
 
 // Looks at the top-level windows and, for window managers that put each client into
 // a frame of their own, at the children of those.
-bool WindowOfClassExists(xcb_connection_t* C, const QByteArray& WindowClass)
+xcb_window_t FindWindowOfClass(xcb_connection_t* C, const QByteArray& WindowClass)
 {
     Xcb::TReply<xcb_query_tree_reply_t> Tree(
         xcb_query_tree_reply(C, xcb_query_tree(C, Xcb::RootWindow()), nullptr));
     if (!Tree)
-        return false;
+        return XCB_WINDOW_NONE;
     const xcb_window_t* First = xcb_query_tree_children(Tree.get());
     const std::vector<xcb_window_t> TopLevels(First,
                                               First + xcb_query_tree_children_length(Tree.get()));
     std::vector<xcb_window_t> Clients;
     std::vector<xcb_window_t> Unused;
-    return AnyHasWindowClass(C, TopLevels, WindowClass, Clients) ||
-           AnyHasWindowClass(C, Clients, WindowClass, Unused);
+    const xcb_window_t TopLevel = WindowWithClass(C, TopLevels, WindowClass, Clients);
+    return TopLevel != XCB_WINDOW_NONE ? TopLevel
+                                       : WindowWithClass(C, Clients, WindowClass, Unused);
 }
 
 } // namespace
@@ -72,6 +85,8 @@ TSingleInstance::TSingleInstance(QByteArray WindowClass) : FWindowClass(std::mov
 
 TSingleInstance::~TSingleInstance()
 {
+    if (FListening && Xcb::Connection())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
     if (xcb_connection_t* C = Xcb::Connection(); C && FOwnerWindow != 0) {
         xcb_destroy_window(C, FOwnerWindow);
         xcb_flush(C);
@@ -95,7 +110,9 @@ bool TSingleInstance::OtherCopyRunsOnX11()
     xcb_grab_server(C);
     Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(
         xcb_get_selection_owner_reply(C, xcb_get_selection_owner(C, Selection), nullptr));
-    bool Found = (Owner && Owner->owner != XCB_WINDOW_NONE) || WindowOfClassExists(C, FWindowClass);
+    FOtherWindow = Owner && Owner->owner != XCB_WINDOW_NONE ? Owner->owner
+                                                            : FindWindowOfClass(C, FWindowClass);
+    const bool Found = FOtherWindow != XCB_WINDOW_NONE;
     if (!Found) {
         FOwnerWindow = xcb_generate_id(C);
         xcb_create_window(C, XCB_COPY_FROM_PARENT, FOwnerWindow, Screen->root, -1, -1, 1, 1, 0,
@@ -110,18 +127,104 @@ bool TSingleInstance::OtherCopyRunsOnX11()
 bool TSingleInstance::OtherCopyRunsInSession()
 {
     const QByteArray Session = qgetenv("XDG_SESSION_ID") + qgetenv("WAYLAND_DISPLAY");
-    const QString Name = QStringLiteral("zorvell-%1-%2")
-                             .arg(::getuid())
-                             .arg(QString::fromLocal8Bit(Session.toHex()));
+    FServerName = QStringLiteral("zorvell-%1-%2")
+                      .arg(::getuid())
+                      .arg(QString::fromLocal8Bit(Session.toHex()));
     FServer = std::make_unique<QLocalServer>();
-    if (FServer->listen(Name))
+    if (FServer->listen(FServerName))
         return false;
     QLocalSocket Probe;
-    Probe.connectToServer(Name);
-    if (Probe.waitForConnected(1000))
+    Probe.connectToServer(FServerName);
+    if (Probe.waitForConnected(SocketTimeout))
         return true;
     // A socket left behind by a copy that crashed.
-    QLocalServer::removeServer(Name);
-    FServer->listen(Name);
+    QLocalServer::removeServer(FServerName);
+    FServer->listen(FServerName);
     return false;
+}
+
+bool TSingleInstance::SendCommand(TInstanceCommand Command)
+{
+    if (xcb_connection_t* C = Xcb::Connection()) {
+        const xcb_atom_t Type = Xcb::Atom(CommandMessageName);
+        if (FOtherWindow == XCB_WINDOW_NONE || Type == XCB_ATOM_NONE)
+            return false;
+        xcb_client_message_event_t Event{};
+        Event.response_type = XCB_CLIENT_MESSAGE;
+        Event.format = 32;
+        Event.window = FOtherWindow;
+        Event.type = Type;
+        Event.data.data32[0] = std::uint32_t(Command);
+        // With no event mask the message goes to the client that made the window.
+        const xcb_void_cookie_t Cookie = xcb_send_event_checked(
+            C, 0, FOtherWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&Event));
+        Xcb::TReply<xcb_generic_error_t> Error(xcb_request_check(C, Cookie));
+        return !Error;
+    }
+    QLocalSocket Socket;
+    Socket.connectToServer(FServerName);
+    if (!Socket.waitForConnected(SocketTimeout))
+        return false;
+    const char Byte = char(Command);
+    Socket.write(&Byte, 1);
+    const bool Written = Socket.waitForBytesWritten(SocketTimeout);
+    Socket.disconnectFromServer();
+    return Written;
+}
+
+void TSingleInstance::ListenForCommands()
+{
+    if (FListening)
+        return;
+    FListening = true;
+    if (Xcb::Connection()) {
+        FCommandType = Xcb::Atom(CommandMessageName);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    } else if (FServer) {
+        QObject::connect(FServer.get(), &QLocalServer::newConnection, FServer.get(), [this] {
+            while (QLocalSocket* Socket = FServer->nextPendingConnection()) {
+                QObject::connect(Socket, &QLocalSocket::readyRead, Socket,
+                                 [this, Socket] { ReadCommand(Socket); });
+                QObject::connect(Socket, &QLocalSocket::disconnected, Socket,
+                                 &QObject::deleteLater);
+            }
+        });
+    }
+}
+
+void TSingleInstance::ReadCommand(QLocalSocket* Socket)
+{
+    // A plain second start only looks and hangs up; a command is one byte.
+    const QByteArray Bytes = Socket->readAll();
+    if (!Bytes.isEmpty())
+        Deliver(std::uint8_t(Bytes.front()));
+}
+
+void TSingleInstance::Deliver(std::uint32_t Value)
+{
+    if (!IsCommand(Value))
+        return;
+    // The command may open a modal dialog; that must not run inside the event
+    // that brought it.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, Value] {
+            if (OnCommand)
+                OnCommand(TInstanceCommand(Value));
+        },
+        Qt::QueuedConnection);
+}
+
+bool TSingleInstance::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*)
+{
+    if (EventType != "xcb_generic_event_t")
+        return false;
+    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+    if ((Event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* Client = static_cast<const xcb_client_message_event_t*>(Message);
+    if (Client->format != 32 || Client->type != FCommandType || FCommandType == XCB_ATOM_NONE)
+        return false;
+    Deliver(Client->data.data32[0]);
+    return true;
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "platform/InstanceCommand.h"
+
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QString>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 // One running copy per X display (or, without X11, per user and session).
 //
@@ -11,7 +17,11 @@ class QLocalServer;
 // copies started at the same moment cannot both win. A copy that never claimed
 // (one started in debug mode) is still found by the WM_CLASS class of its main
 // window.
-class TSingleInstance
+//
+// The same channel carries commands from a second start to the running copy: a
+// client message sent to the selection owner (or to the main window of a debug
+// copy), or one byte written to the local socket.
+class TSingleInstance : public QAbstractNativeEventFilter
 {
 public:
     explicit TSingleInstance(QByteArray WindowClass);
@@ -23,11 +33,28 @@ public:
     // rest of its life. Errors while looking count as "no other copy".
     bool OtherCopyRuns();
 
+    // Hands Command to the copy OtherCopyRuns found; false when it cannot be reached.
+    bool SendCommand(TInstanceCommand Command);
+
+    // From now on commands sent by other starts reach OnCommand, one event-loop
+    // pass after they arrive (never from inside the event that brought them).
+    void ListenForCommands();
+    std::function<void(TInstanceCommand Command)> OnCommand;
+
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
+
 private:
     bool OtherCopyRunsOnX11();
     bool OtherCopyRunsInSession();
+    void ReadCommand(QLocalSocket* Socket);
+    void Deliver(std::uint32_t Value);
 
     QByteArray FWindowClass;
     unsigned FOwnerWindow = 0;
+    // The running copy's selection owner or main window, found by OtherCopyRuns.
+    unsigned FOtherWindow = 0;
+    unsigned FCommandType = 0;
+    QString FServerName;
     std::unique_ptr<QLocalServer> FServer;
+    bool FListening = false;
 };

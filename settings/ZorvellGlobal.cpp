@@ -108,7 +108,11 @@ QString ExecutablePath()
 QString ChooseAppPath(const QString& ExecutableFolder)
 {
     const QFileInfo Folder(ExecutableFolder);
-    if (!ExecutableFolder.isEmpty() && Folder.isDir() && Folder.isWritable())
+    const QDir Files(ExecutableFolder);
+    const bool Portable = !ExecutableFolder.isEmpty() && Folder.isDir() && Folder.isWritable() &&
+                          (QFileInfo::exists(Files.filePath(QStringLiteral("Zorvell.xml"))) ||
+                           QFileInfo::exists(Files.filePath(QStringLiteral("ZorvellEvents.xml"))));
+    if (Portable)
         return ExecutableFolder.endsWith('/') ? ExecutableFolder : ExecutableFolder + '/';
     const QString ConfigFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Zorvell/";

@@ -20,8 +20,10 @@ const QString& AppPath();
 void SetAppPath(const QString& Folder);
 
 bool HasDebugSwitch(int argc, const char* const argv[]);
-// The executable's folder when it can be written, else $XDG_CONFIG_HOME/Zorvell/
-// (created), so that settings and notes can always be saved. Ends in '/'.
+// The executable's folder in portable use (Zorvell.xml or ZorvellEvents.xml
+// already stands there and the folder can be written), else $XDG_CONFIG_HOME/Zorvell/
+// (created), so that an installed copy, a copy in ~/.local/bin or a build folder
+// never holds the notes. Ends in '/'.
 QString ChooseAppPath(const QString& ExecutableFolder);
 // The running program's full path, from /proc/self/exe; empty when unknown.
 QString ExecutablePath();

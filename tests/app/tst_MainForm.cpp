@@ -63,6 +63,8 @@ private slots:
     void disabledNotesIgnoreClicksAlertsAndPurging();
     void dayClickOpensTheEditor();
     void closeHidesWindowAndIcon();
+    void rightPressOnTheCaptionRowOpensTheMenu_data();
+    void rightPressOnTheCaptionRowOpensTheMenu();
 
 private:
     std::unique_ptr<TTolvaneZorvellMainForm> CreateForm();
@@ -259,5 +261,84 @@ void TestMainForm::closeHidesWindowAndIcon()
     QVERIFY(!Form->TrayIcon()->isVisible());
 }
 
+enum class TCalendarSpot
+{
+    Caption,
+    CaptionRowBesideTheCaption,
+    PrevButton,
+    NextButton,
+    DayNames,
+    Day
+};
+Q_DECLARE_METATYPE(TCalendarSpot)
+
+void TestMainForm::rightPressOnTheCaptionRowOpensTheMenu_data()
+{
+    QTest::addColumn<TCalendarSpot>("Spot");
+    QTest::addColumn<Qt::MouseButton>("Button");
+    QTest::addColumn<bool>("MenuOpens");
+    QTest::newRow("right on the month name") << TCalendarSpot::Caption << Qt::RightButton << true;
+    QTest::newRow("right beside the month name")
+        << TCalendarSpot::CaptionRowBesideTheCaption << Qt::RightButton << true;
+    QTest::newRow("left on the month name") << TCalendarSpot::Caption << Qt::LeftButton << false;
+    QTest::newRow("right on the previous-month button")
+        << TCalendarSpot::PrevButton << Qt::RightButton << false;
+    QTest::newRow("right on the next-month button")
+        << TCalendarSpot::NextButton << Qt::RightButton << false;
+    QTest::newRow("right on the weekday names")
+        << TCalendarSpot::DayNames << Qt::RightButton << false;
+    QTest::newRow("right on a day") << TCalendarSpot::Day << Qt::RightButton << false;
+}
+
+void TestMainForm::rightPressOnTheCaptionRowOpensTheMenu()
+{
+    QFETCH(TCalendarSpot, Spot);
+    QFETCH(Qt::MouseButton, Button);
+    QFETCH(bool, MenuOpens);
+    const auto Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    // Where a menu at the pointer fits on the screen without being moved.
+    Form->move(50, 50);
+    TSimpleCalendar* Calendar = Form->MainCalendar;
+    const QRect Caption = Calendar->CaptionRect();
+    const QRect Prev = Calendar->PrevButton().Rect();
+    QVERIFY(!Caption.isEmpty() && !Prev.isEmpty());
+    QPoint Point;
+    switch (Spot) {
+    case TCalendarSpot::Caption:
+        Point = Caption.center();
+        break;
+    case TCalendarSpot::CaptionRowBesideTheCaption:
+        Point = QPoint((Prev.right() + Caption.left()) / 2, Caption.center().y());
+        break;
+    case TCalendarSpot::PrevButton:
+        Point = Prev.center();
+        break;
+    case TCalendarSpot::NextButton:
+        Point = Calendar->NextButton().Rect().center();
+        break;
+    case TCalendarSpot::DayNames:
+        Point = QPoint(Caption.center().x(),
+                       Calendar->CalendarRect().top() + Calendar->Layout().HeaderHeight() + 2);
+        break;
+    case TCalendarSpot::Day:
+        Point = Calendar->Cells(4, 3).Rect.center();
+        break;
+    }
+    QTest::mousePress(Calendar, Button, {}, Point);
+    if (MenuOpens) {
+        QTRY_VERIFY(Form->ZorvellPopupMenu->isVisible());
+        // At the pointer, as the tray icon's menu opens.
+        QCOMPARE(Form->ZorvellPopupMenu->pos(), Calendar->mapToGlobal(Point));
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!Form->ZorvellPopupMenu->isVisible());
+    }
+    QTest::mouseRelease(Calendar, Button, {}, Point);
+    Form->ZorvellPopupMenu->close();
+}
+
 QTEST_MAIN(TestMainForm)
+
 #include "tst_MainForm.moc"

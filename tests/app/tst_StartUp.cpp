@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QtTest>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void afterShowRunsOnceAfterEachShow();
     void baseFormIsFramelessAndNeverErases();
     void secondClaimInTheSameSessionFindsTheFirst();
+    void commandsReachTheFirstCopyInTheSameSession();
 };
 
 void TestStartUp::escapedErrorIsShownAndTheProgramCarriesOn()
@@ -108,6 +110,34 @@ void TestStartUp::secondClaimInTheSameSessionFindsTheFirst()
     }
     TSingleInstance AfterTheFirstEnded("TTolvaneZorvellMainForm");
     QVERIFY(!AfterTheFirstEnded.OtherCopyRuns());
+}
+
+void TestStartUp::commandsReachTheFirstCopyInTheSameSession()
+{
+    qputenv("XDG_SESSION_ID", "commands-" + QByteArray::number(QCoreApplication::applicationPid()));
+    QList<TInstanceCommand> Received;
+    auto First = std::make_unique<TSingleInstance>("TTolvaneZorvellMainForm");
+    QVERIFY(!First->OtherCopyRuns());
+    First->OnCommand = [&](TInstanceCommand Command) { Received.append(Command); };
+    First->ListenForCommands();
+
+    TSingleInstance Second("TTolvaneZorvellMainForm");
+    QVERIFY(Second.OtherCopyRuns());
+    QVERIFY(Second.SendCommand(TInstanceCommand::About));
+    QTRY_COMPARE(Received, QList<TInstanceCommand>{TInstanceCommand::About});
+    QVERIFY(Second.SendCommand(TInstanceCommand::Quit));
+    QTRY_COMPARE(Received.size(), 2);
+    QCOMPARE(Received.last(), TInstanceCommand::Quit);
+
+    // A plain second start only looks; a byte that is no command is dropped.
+    TSingleInstance Plain("TTolvaneZorvellMainForm");
+    QVERIFY(Plain.OtherCopyRuns());
+    QVERIFY(Plain.SendCommand(TInstanceCommand(42)));
+    QTest::qWait(200);
+    QCOMPARE(Received.size(), 2);
+
+    First.reset();
+    QVERIFY(!Second.SendCommand(TInstanceCommand::Preferences));
 }
 
 int main(int argc, char* argv[])

@@ -5,8 +5,9 @@
 # Use from a bash test script:
 #   source "$(dirname "$0")/session.sh"
 #   desktop_start                      # exports DISPLAY; TEST_DIR is a temp folder
-#   app=$(install_zorvell "$1")        # copy of the program in TEST_DIR/app, so its
-#                                      # Zorvell.xml and ZorvellEvents.xml live there
+#   app=$(install_zorvell "$1")        # copy of the program in TEST_DIR/app; its two
+#                                      # files live in $XDG_CONFIG_HOME/Zorvell/, or beside
+#                                      # it when the test puts one there first
 #   start_process "$app" -Debug        # started in the background; PID in LAST_PID
 #   win=$(wait_for_window --class TTolvaneZorvellMainForm)
 #   screenshot "$TEST_DIR/shot.png"; pixel "$TEST_DIR/shot.png" 10 10

@@ -1,6 +1,7 @@
 #include "controls/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "dialogs/ZorvellAboutFrm.h"
+#include "settings/ZorvellGlobal.h"
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ class TestAboutForm : public QObject
 
 private slots:
     void showsProductAndSystemLines();
+    void namesTheFolderOfTheFiles();
     void fitsAtLargerFont();
     void enterClosesWithOk();
     void tellsOwnerWhenDestroyed();
@@ -46,6 +48,19 @@ void TestAboutForm::showsProductAndSystemLines()
 
     QCOMPARE(ClippedTexts(form), QString());
     SaveArtefact(form, QStringLiteral("about.png"));
+}
+
+void TestAboutForm::namesTheFolderOfTheFiles()
+{
+    const QString Folder = QStringLiteral("/home/someone with a long name/.config/Zorvell/");
+    SetAppPath(Folder);
+    TZorvellAboutForm form(nullptr);
+    QCOMPARE(form.FolderLabel->text(), QStringLiteral("Files: ") + Folder);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A long path widens the box rather than being cut off.
+    QVERIFY(form.FolderLabel->width() >= form.FolderLabel->sizeHint().width());
+    QCOMPARE(ClippedTexts(form), QString());
 }
 
 void TestAboutForm::fitsAtLargerFont()

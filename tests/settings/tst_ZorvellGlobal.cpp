@@ -5,6 +5,7 @@
 #include "tests/TestFiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,17 +117,57 @@ private slots:
         InitZorvellGlobal(2, Argv);
         QVERIFY(DebugMode());
         QCOMPARE(ExecutablePath(), QCoreApplication::applicationFilePath());
-        QCOMPARE(AppPath(), QCoreApplication::applicationDirPath() + '/');
-        QCOMPARE(SettingsFileName(), QCoreApplication::applicationDirPath() + "/Zorvell.xml");
+        QCOMPARE(AppPath(), ChooseAppPath(QCoreApplication::applicationDirPath()));
+        QCOMPARE(SettingsFileName(), AppPath() + "Zorvell.xml");
     }
 
-    void unwritableFolderFallsBackToConfigFolder()
+    void filesLiveBesideTheProgramOnlyInPortableUse_data()
+    {
+        QTest::addColumn<QStringList>("FilesBeside");
+        QTest::addColumn<bool>("FolderWritable");
+        QTest::addColumn<bool>("Portable");
+        QTest::newRow("nothing beside") << QStringList{} << true << false;
+        QTest::newRow("settings beside") << QStringList{"Zorvell.xml"} << true << true;
+        QTest::newRow("notes beside") << QStringList{"ZorvellEvents.xml"} << true << true;
+        QTest::newRow("both beside")
+            << QStringList{"Zorvell.xml", "ZorvellEvents.xml"} << true << true;
+        QTest::newRow("other files only")
+            << QStringList{"zorvell", "zorvell.xml.bak"} << true << false;
+        QTest::newRow("settings beside, folder read-only")
+            << QStringList{"Zorvell.xml"} << false << false;
+    }
+
+    void filesLiveBesideTheProgramOnlyInPortableUse()
+    {
+        QFETCH(QStringList, FilesBeside);
+        QFETCH(bool, FolderWritable);
+        QFETCH(bool, Portable);
+        QTemporaryDir Program;
+        QVERIFY(Program.isValid());
+        for (const QString& Name : FilesBeside)
+            WriteAll(Program.filePath(Name), "<?xml version=\"1.0\"?>\r\n<Settings/>\r\n");
+        if (!FolderWritable) {
+            QFile::setPermissions(Program.path(), QFile::ReadOwner | QFile::ExeOwner);
+            if (QFileInfo(Program.path()).isWritable())
+                QSKIP("This user can write any folder (root).");
+        }
+        const QString ConfigFolder = Folder.filePath("config/Zorvell/");
+        QDir(ConfigFolder).removeRecursively();
+
+        const QString Chosen = ChooseAppPath(Program.path());
+        QFile::setPermissions(Program.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(Chosen, Portable ? Program.path() + '/' : ConfigFolder);
+        // The folder in use exists, so the first save can write there.
+        QVERIFY(QFileInfo(Chosen).isDir());
+    }
+
+    void unknownOrMissingProgramFolderGivesConfigFolder()
     {
         const QString Expected = Folder.filePath("config/Zorvell/");
         QCOMPARE(ChooseAppPath(Folder.filePath("no-such-folder")), Expected);
         QVERIFY(QFileInfo(Expected).isDir());
         QCOMPARE(ChooseAppPath(QString()), Expected);
-        QCOMPARE(ChooseAppPath(Folder.path()), Folder.path() + '/');
     }
 
     void loadWithoutFileGivesDefaults()
@@ -316,4 +357,4 @@ private slots:
 };
 
 QTEST_MAIN(TestZorvellGlobal)
-#include "TestZorvellGlobal.moc"
+#include "tst_ZorvellGlobal.moc"

@@ -1,0 +1,23 @@
+#include "app/InstanceCommands.h"
+
+#include "app/ZorvellMainFrm.h"
+
+#include <QAction>
+#include <QApplication>
+
+void RunInstanceCommand(TTolvaneZorvellMainForm& MainForm, TInstanceCommand Command)
+{
+    if (Command == TInstanceCommand::Quit) {
+        MainForm.CloseAction->trigger();
+        return;
+    }
+    if (QWidget* Modal = QApplication::activeModalWidget()) {
+        Modal->raise();
+        Modal->activateWindow();
+        return;
+    }
+    if (Command == TInstanceCommand::Preferences)
+        MainForm.PrefsAction->trigger();
+    else if (Command == TInstanceCommand::About)
+        MainForm.AboutAction->trigger();
+}
