@@ -17,7 +17,7 @@ bool TZorvellApplication::notify(QObject* Receiver, QEvent* Event)
     } catch (const std::exception& Error) {
         ShowErrorBox(applicationName(), QString::fromUtf8(Error.what()));
     } catch (...) {
-        ShowErrorBox(applicationName(), QStringLiteral("An unknown error occurred."));
+        ShowErrorBox(applicationName(), tr("An unknown error occurred."));
     }
     return false;
 }

@@ -1,4 +1,5 @@
 #include "app/MessageBoxes.h"
+#include "app/Translations.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
 #include "platform/DisplayCheck.h"
@@ -6,6 +7,7 @@
 #include "settings/XMLRegFile.h"
 #include "settings/ZorvellGlobal.h"
 
+#include <QLocale>
 #include <cstdio>
 #include <memory>
 
@@ -29,14 +31,16 @@ int main(int argc, char* argv[])
     }
 
     TZorvellApplication Application(argc, argv);
+    const TTranslations Translations(QLocale::system());
     TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
-        ShowErrorBox(QStringLiteral("Error"), QString::fromStdString(Message));
+        ShowErrorBox(QCoreApplication::translate("main", "Error"), QString::fromStdString(Message));
     };
 
     TSingleInstance Instance("TTolvaneZorvellMainForm");
     if (!DebugMode() && Instance.OtherCopyRuns()) {
-        ShowInformationBox(QStringLiteral("Information"),
-                           QStringLiteral("There is already a instance of Zorvell running."));
+        ShowInformationBox(QCoreApplication::translate("main", "Information"),
+                           QCoreApplication::translate(
+                               "main", "There is already an instance of Zorvell running."));
         return 0;
     }
 
@@ -46,7 +50,7 @@ int main(int argc, char* argv[])
     } catch (const std::exception& Error) {
         const QString Message = QString::fromUtf8(Error.what());
         ReportStartError(Message);
-        ShowErrorBox(QStringLiteral("Application Error"), Message);
+        ShowErrorBox(QCoreApplication::translate("main", "Application Error"), Message);
         return 1;
     }
     MainForm->show();
