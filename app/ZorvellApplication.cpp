@@ -7,7 +7,7 @@
 TZorvellApplication::TZorvellApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zorvell"));
-    setDesktopFileName(QStringLiteral("zorvell"));
+    setDesktopFileName(QStringLiteral("io.github.zorvell.Zorvell"));
 }
 
 bool TZorvellApplication::notify(QObject* Receiver, QEvent* Event)
