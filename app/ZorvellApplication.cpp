@@ -8,7 +8,7 @@
 TZorvellApplication::TZorvellApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zorvell"));
-    setDesktopFileName(QStringLiteral("zorvell"));
+    setDesktopFileName(QStringLiteral("io.github.zorvell.Zorvell"));
     installEventFilter(new TSkipTaskbar(this));
 }
 
@@ -19,7 +19,7 @@ bool TZorvellApplication::notify(QObject* Receiver, QEvent* Event)
     } catch (const std::exception& Error) {
         ShowErrorBox(applicationName(), QString::fromUtf8(Error.what()));
     } catch (...) {
-        ShowErrorBox(applicationName(), QStringLiteral("An unknown error occurred."));
+        ShowErrorBox(applicationName(), tr("An unknown error occurred."));
     }
     return false;
 }

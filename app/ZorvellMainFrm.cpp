@@ -109,11 +109,11 @@ void TTolvaneZorvellMainForm::CreateCalendar()
 
 void TTolvaneZorvellMainForm::CreateMenu()
 {
-    PrefsAction = new QAction(QStringLiteral("Preferences"), this);
+    PrefsAction = new QAction(tr("Preferences"), this);
     connect(PrefsAction, &QAction::triggered, this, &TTolvaneZorvellMainForm::PrefsActionExecute);
-    CloseAction = new QAction(QStringLiteral("Close Zorvell"), this);
+    CloseAction = new QAction(tr("Close Zorvell"), this);
     connect(CloseAction, &QAction::triggered, this, &TTolvaneZorvellMainForm::CloseActionExecute);
-    AboutAction = new QAction(QStringLiteral("About..."), this);
+    AboutAction = new QAction(tr("About..."), this);
     connect(AboutAction, &QAction::triggered, this, &TTolvaneZorvellMainForm::AboutActionExecute);
 
     ZorvellPopupMenu = new QMenu(this);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/InstanceCommands.h"
 #include "app/MessageBoxes.h"
+#include "app/Translations.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
 #include "platform/DisplayCheck.h"
@@ -8,6 +9,7 @@
 #include "settings/XMLRegFile.h"
 #include "settings/ZorvellGlobal.h"
 
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -62,8 +64,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", Display.Platform);
 
     TZorvellApplication Application(argc, argv);
+    const TTranslations Translations(QLocale::system());
     TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
-        ShowErrorBox(QStringLiteral("Error"), QString::fromStdString(Message));
+        ShowErrorBox(QCoreApplication::translate("main", "Error"), QString::fromStdString(Message));
     };
 
     TSingleInstance Instance("TTolvaneZorvellMainForm");
@@ -76,8 +79,9 @@ int main(int argc, char* argv[])
             ReportStartError(QStringLiteral("the running Zorvell cannot be reached"));
             return 1;
         }
-        ShowInformationBox(QStringLiteral("Information"),
-                           QStringLiteral("There is already a instance of Zorvell running."));
+        ShowInformationBox(QCoreApplication::translate("main", "Information"),
+                           QCoreApplication::translate(
+                               "main", "There is already an instance of Zorvell running."));
         return 0;
     }
     if (Command == TInstanceCommand::Quit) {
@@ -91,7 +95,7 @@ int main(int argc, char* argv[])
     } catch (const std::exception& Error) {
         const QString Message = QString::fromUtf8(Error.what());
         ReportStartError(Message);
-        ShowErrorBox(QStringLiteral("Application Error"), Message);
+        ShowErrorBox(QCoreApplication::translate("main", "Application Error"), Message);
         return 1;
     }
     Instance.OnCommand = [&MainForm](TInstanceCommand Received) {

@@ -3,6 +3,7 @@
 #include "controls/TolvaneGenUtils.h"
 #include "controls/XMLFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <charconv>
 #include <cstring>
@@ -153,7 +154,8 @@ QString StoredText(pugi::xml_node DayNode, const QString& FileName)
         const pugi::xml_node_type Type = Content.type();
         if (Type != pugi::node_pcdata && Type != pugi::node_cdata)
             throw std::runtime_error(
-                QStringLiteral("The note of day %1 in \"%2\" is not plain text")
+                QCoreApplication::translate("TSimpleCalendarEvents",
+                                            "The note of day %1 in \"%2\" is not plain text")
                     .arg(QString::fromUtf8(DayNode.attribute(ValueName).value()), FileName)
                     .toStdString());
         Text += Content.value();
@@ -313,8 +315,10 @@ void TSimpleCalendarEvents::OpenDocument()
     if (!FHasFileName)
         return;
     if (QFileInfo::exists(FFileName))
-        LoadXMLFile(*FDocument, FFileName, QStringLiteral("Cannot read the notes file"),
-                    ParseOptions, MaxDepth);
+        LoadXMLFile(
+            *FDocument, FFileName,
+            QCoreApplication::translate("TSimpleCalendarEvents", "Cannot read the notes file"),
+            ParseOptions, MaxDepth);
     if (!FDocument->document_element()) {
         FDocument->append_child(pugi::node_declaration).append_attribute("version") = "1.0";
         FDocument->append_child(RootName);
@@ -423,5 +427,5 @@ void TSimpleCalendarEvents::SaveDocument() const
     TAtomicFileSave File(FFileName);
     TCrLfFileWriter Writer(File);
     FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
-    File.Commit(QStringLiteral("Cannot save the notes file"));
+    File.Commit(QCoreApplication::translate("TSimpleCalendarEvents", "Cannot save the notes file"));
 }

@@ -2,6 +2,7 @@
 
 #include "controls/AdvancedCombos.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 
 // What every item of a colour list carries besides its text.
@@ -24,6 +25,8 @@ using TOnAddCustomColour = std::function<void(QObject* Sender, TColor AColor, in
 // and then "Choose Custom...", and every insertion lands in front of that run.
 class TCustomColourComboSelStrings
 {
+    Q_DECLARE_TR_FUNCTIONS(TCustomColourComboSelStrings)
+
 public:
     explicit TCustomColourComboSelStrings(QComboBox& Combo);
     virtual ~TCustomColourComboSelStrings() = default;
@@ -64,8 +67,8 @@ private:
 
     QComboBox& FCombo;
     bool FAllowCustom = false;
-    QString FChooseCustomText = QStringLiteral("Choose Custom...");
-    QString FCustomText = QStringLiteral("Custom");
+    QString FChooseCustomText = tr("Choose Custom...");
+    QString FCustomText = tr("Custom");
 };
 
 // A drop-down list of named colours, each drawn as a swatch and its name, with a

@@ -2,6 +2,8 @@
 
 #include "platform/SystemInfo.h"
 
+#include <QCoreApplication>
+
 qsizetype TrimmedLength(const QString& Text)
 {
     qsizetype first = 0;
@@ -80,7 +82,7 @@ void DescribeWindowsVersion(const TOSVersionInfo& Info, QString& OSName, QString
                                    Info.CSDVersion);
         break;
     default:
-        OSName = QStringLiteral("Unknown OS");
+        OSName = QCoreApplication::translate("TolvaneGenUtils", "Unknown OS");
         break;
     }
 }
@@ -88,7 +90,8 @@ void DescribeWindowsVersion(const TOSVersionInfo& Info, QString& OSName, QString
 QString FormatTotalMemory(quint64 TotalBytes, const QLocale& Locale)
 {
     const quint64 kilobytes = (TotalBytes + 512) / 1024;
-    return Locale.toString(static_cast<qulonglong>(kilobytes)) + QStringLiteral(" KB");
+    return Locale.toString(static_cast<qulonglong>(kilobytes)) +
+           QCoreApplication::translate("TolvaneGenUtils", " KB");
 }
 
 bool GetSystemDescription(QString& OSName, QString& OSBuild, QString& Memory)

@@ -1,5 +1,6 @@
 #include "controls/XMLFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -110,14 +111,18 @@ void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QS
             return;
         }
         FaultOffset = TooDeep.offset_debug();
-        Reason = QStringLiteral("elements nested more than %1 deep").arg(MaxDepth);
+        Reason = QCoreApplication::translate("XMLFiles", "elements nested more than %1 deep")
+                     .arg(MaxDepth);
     }
     Document.reset();
     // The parse changed the buffer; the file itself gives the position.
     File.seek(0);
     const auto [Line, Column] = LineAndColumn(File.readAll(), FaultOffset);
     throw FileError(Failure, FileName,
-                    QStringLiteral("line %1, column %2: %3").arg(Line).arg(Column).arg(Reason));
+                    QCoreApplication::translate("XMLFiles", "line %1, column %2: %3")
+                        .arg(Line)
+                        .arg(Column)
+                        .arg(Reason));
 }
 
 // Unbuffered, and each piece written until all of it is out: with a buffer, commit() does

@@ -3,15 +3,33 @@
 #include "controls/XPanels.h"
 
 #include <QDate>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 QString DateCaption(Word Year, Word Month, Word Day)
 {
     return QLocale::system().toString(QDate(Year, Month, Day), QLocale::LongFormat);
+}
+
+TFittedText FitText(const QString& Text, const QFont& Font, int Width)
+{
+    // Shrinking below three quarters (or 7 pixels) reads worse than an ellipsis.
+    const int fullSize = QFontInfo(Font).pixelSize();
+    const int smallest = std::min(fullSize, std::max(7, fullSize * 3 / 4));
+    TFittedText fitted{Font, Text};
+    for (int size = fullSize; size >= smallest; --size) {
+        fitted.Font.setPixelSize(size);
+        if (QFontMetrics(fitted.Font).horizontalAdvance(Text) <= Width)
+            return fitted;
+    }
+    fitted.Text = QFontMetrics(fitted.Font).elidedText(Text, Qt::ElideRight, Width);
+    return fitted;
 }
 
 void CentreOnDesktop(QWidget& Window)

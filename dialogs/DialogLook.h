@@ -14,6 +14,16 @@ class TXPanel;
 // strip and the alert's header show it.
 QString DateCaption(Word Year, Word Month, Word Day);
 
+// A one-line caption made to fit Width pixels: the font shrinks a little
+// first, and what still does not fit is elided at the end, so the text always
+// starts at its first letter.
+struct TFittedText
+{
+    QFont Font;
+    QString Text;
+};
+TFittedText FitText(const QString& Text, const QFont& Font, int Width);
+
 // A dialog whose title bar carries only the close box.
 inline constexpr Qt::WindowFlags CloseBoxDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,5 +1,7 @@
 #include "dialogs/PrefsColours.h"
 
+#include <QtGlobal>
+
 namespace {
 
 bool IsBright(TColor Channel)
@@ -17,18 +19,18 @@ TColor ContrastFontColour(TColor Background)
 }
 
 const std::array<TNamedColour, 14> NoteColours = {{
-    {"Black", clBlack},
-    {"Maroon", clMaroon},
-    {"Red", clRed},
-    {"Green", clGreen},
-    {"Olive", clOlive},
-    {"Lime", clLime},
-    {"Yellow", clYellow},
-    {"Navy", clNavy},
-    {"Blue", clBlue},
-    {"Teal", clTeal},
-    {"Purple", clPurple},
-    {"Fuchsia", clFuchsia},
-    {"Silver", clSilver},
-    {"White", clWhite},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Black"), clBlack},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Maroon"), clMaroon},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Red"), clRed},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Green"), clGreen},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Olive"), clOlive},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Lime"), clLime},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Yellow"), clYellow},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Navy"), clNavy},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Blue"), clBlue},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Teal"), clTeal},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Purple"), clPurple},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Fuchsia"), clFuchsia},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "Silver"), clSilver},
+    {QT_TRANSLATE_NOOP("TZorvellPrefsForm", "White"), clWhite},
 }};

@@ -29,7 +29,7 @@ QLabel* NewPlainLabel(QWidget* Parent, const QString& Text = QString())
 TZorvellAboutForm::TZorvellAboutForm(QWidget* Owner) : QDialog(Owner, CloseBoxDialogFlags)
 {
     BuildForm();
-    VersionLabel->setText(QStringLiteral("Version 2.1"));
+    VersionLabel->setText(tr("Version 2.1"));
     FillSystemDescription();
 
     // Long system lines widen the box rather than being cut off.
@@ -45,7 +45,7 @@ TZorvellAboutForm::~TZorvellAboutForm()
 
 void TZorvellAboutForm::BuildForm()
 {
-    setWindowTitle(QStringLiteral("About Zorvell"));
+    setWindowTitle(tr("About Zorvell"));
     setAutoFillBackground(true);
     setPalette(QPalette(ColorToQColor(clBtnFace)));
 
@@ -86,7 +86,7 @@ void TZorvellAboutForm::BuildForm()
     lineAndContent->addLayout(content, 1);
 
     VersionLabel = NewPlainLabel(DetailsPanel);
-    AuthorLabel = NewPlainLabel(DetailsPanel, QStringLiteral("By Tolvane"));
+    AuthorLabel = NewPlainLabel(DetailsPanel, tr("By Tolvane"));
     Bevel = new QFrame(DetailsPanel);
     Bevel->setFrameShape(QFrame::HLine);
     Bevel->setFrameShadow(QFrame::Sunken);
@@ -96,7 +96,7 @@ void TZorvellAboutForm::BuildForm()
     FolderLabel = NewPlainLabel(DetailsPanel, tr("Files: %1").arg(AppPath()));
     // So the path can be copied into a file manager.
     FolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    OKButton = new QPushButton(QStringLiteral("OK"), DetailsPanel);
+    OKButton = new QPushButton(tr("OK"), DetailsPanel);
     OKButton->setDefault(true);
     SetDesignMinimum(*OKButton, 75, 25);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -120,8 +120,8 @@ void TZorvellAboutForm::FillSystemDescription()
     QString osName, osBuild, memory;
     if (GetSystemDescription(osName, osBuild, memory)) {
         OSVerLabel->setText(osName);
-        OSBuildLabel->setText(QStringLiteral("Build ") + osBuild);
-        MemLabel->setText(QStringLiteral("Total Memory: ") + memory);
+        OSBuildLabel->setText(tr("Build ") + osBuild);
+        MemLabel->setText(tr("Total Memory: ") + memory);
     } else {
         OSVerLabel->clear();
         OSBuildLabel->clear();

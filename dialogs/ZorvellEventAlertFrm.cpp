@@ -90,7 +90,7 @@ void TZorvellEventAlertForm::BuildForm()
     detailsLayout->addWidget(ScrollBox, 1);
 
     BottomPanel = NewColourPanel(DetailsPanel, clBtnFace);
-    OKButton = new QPushButton(QStringLiteral("OK"), BottomPanel);
+    OKButton = new QPushButton(tr("OK"), BottomPanel);
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
     SetDesignMinimum(*OKButton, 75, 25);

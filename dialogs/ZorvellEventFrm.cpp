@@ -21,6 +21,8 @@ namespace {
 const int DateStripHeight = 24;
 const int ButtonStripHeight = 22;
 const int FrameWidth = 2;
+// Room kept free at each end of the date strip.
+const int DateMargin = 3;
 
 TXPanel* NewStripPanel(QWidget* Parent)
 {
@@ -110,7 +112,7 @@ void TZorvellEventForm::BuildForm()
     ButtonPanel->OnPaint = [this](QObject* Sender) { PanelPaint(Sender); };
     CloseButton = new TCloseButton(ButtonPanel);
     CloseButton->setFixedSize(20, 20);
-    CloseButton->setToolTip(QStringLiteral("Save and Close"));
+    CloseButton->setToolTip(tr("Save and Close"));
     CloseButton->SetTabStop(true);
     CloseButton->OnClick = [this](QObject* Sender) { CloseButtonClick(Sender); };
     auto* buttonLayout = new QHBoxLayout(ButtonPanel);
@@ -145,12 +147,15 @@ void TZorvellEventForm::PanelPaint(QObject* Sender)
     (panel == DatePanel ? FDateWallpaper : FButtonWallpaper)->Paint(canvas, panel->rect());
     if (panel != DatePanel)
         return;
+    // A long date in a narrow editor shrinks, then ends in an ellipsis, rather
+    // than losing both of its ends.
+    const QRect textRect = panel->rect().adjusted(DateMargin, 0, -DateMargin, 0);
+    const TFittedText caption = FitText(DateCaption(), FHeaderFont, textRect.width());
     canvas.save();
-    canvas.setFont(FHeaderFont);
+    canvas.setFont(caption.Font);
     canvas.setPen(ColorToQColor(FHeaderColour));
     // One line, centred both ways; an ampersand is an ordinary character here.
-    canvas.drawText(panel->rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                    DateCaption());
+    canvas.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption.Text);
     canvas.restore();
 }
 

@@ -149,17 +149,17 @@ QString TZorvellPrefsForm::AreaCaption(Byte Area)
 {
     switch (Area) {
     case AreaHeader:
-        return QStringLiteral("Header");
+        return tr("Header");
     case AreaDayNames:
-        return QStringLiteral("Day Names");
+        return tr("Day Names");
     case AreaToday:
-        return QStringLiteral("Today");
+        return tr("Today");
     case AreaDay:
-        return QStringLiteral("Days");
+        return tr("Days");
     case AreaInactiveDay:
-        return QStringLiteral("Inactive Days");
+        return tr("Inactive Days");
     case AreaWeekend:
-        return QStringLiteral("Weekend Days");
+        return tr("Weekend Days");
     default:
         return QString();
     }
@@ -167,7 +167,7 @@ QString TZorvellPrefsForm::AreaCaption(Byte Area)
 
 void TZorvellPrefsForm::BuildForm()
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setSizeGripEnabled(false);
 
     auto* formLayout = new QVBoxLayout(this);
@@ -177,8 +177,8 @@ void TZorvellPrefsForm::BuildForm()
     MainPageControl = new QTabWidget(this);
     GenTabSheet = BuildGeneralPage();
     EventsTabSheet = BuildEventsPage();
-    MainPageControl->addTab(GenTabSheet, QStringLiteral("General"));
-    MainPageControl->addTab(EventsTabSheet, QStringLiteral("Events"));
+    MainPageControl->addTab(GenTabSheet, tr("General"));
+    MainPageControl->addTab(EventsTabSheet, tr("Events"));
     formLayout->addWidget(MainPageControl, 1);
 
     BuildButtonPanel();
@@ -197,8 +197,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     colourLayout->setContentsMargins(0, 0, 0, 0);
     colourLayout->setSpacing(0);
     CalColrLabel = NewCentredLabel(
-        QStringLiteral("Click on the Calendar below to change the colour of an area."), ColourPanel,
-        31, 2);
+        tr("Click on the Calendar below to change the colour of an area."), ColourPanel, 31, 2);
     colourLayout->addWidget(CalColrLabel);
 
     CalPanel = NewPanel(ColourPanel, false);
@@ -269,12 +268,12 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     FirstWeekendDayCBox = NewDayList(DaysPanel);
     SecondWeekendDayCBox = NewDayList(DaysPanel);
     const std::pair<const char*, TAdvancedComboBox*> dayRows[] = {
-        {"First day of week", FirstDayOfWeekCBox},
-        {"First weekend day", FirstWeekendDayCBox},
-        {"Second weekend day", SecondWeekendDayCBox}};
+        {QT_TR_NOOP("First day of week"), FirstDayOfWeekCBox},
+        {QT_TR_NOOP("First weekend day"), FirstWeekendDayCBox},
+        {QT_TR_NOOP("Second weekend day"), SecondWeekendDayCBox}};
     int row = 0;
     for (const auto& [text, list] : dayRows) {
-        daysGrid->addWidget(new QLabel(QString::fromLatin1(text), DaysPanel), row, 0);
+        daysGrid->addWidget(new QLabel(tr(text), DaysPanel), row, 0);
         daysGrid->addWidget(list, row++, 1);
     }
     daysLayout->addLayout(daysGrid);
@@ -285,8 +284,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     autoRunLayout->setContentsMargins(4, 0, 0, 0);
     autoRunLayout->setSpacing(0);
     autoRunLayout->addWidget(NewBevel(AutoRunPanel, false));
-    AutoRunCBox =
-        NewRightBoxCheck(QStringLiteral("Automatically start Zorvell on Startup."), AutoRunPanel);
+    AutoRunCBox = NewRightBoxCheck(tr("Automatically start Zorvell on Startup."), AutoRunPanel);
     autoRunLayout->addWidget(AutoRunCBox, 0, AlignLeftEdge);
     pageLayout->addWidget(AutoRunPanel);
     return page;
@@ -302,7 +300,7 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     EnableEventsPanel = NewPanel(page);
     auto* enableLayout = new QVBoxLayout(EnableEventsPanel);
     enableLayout->setContentsMargins(5, 9, 0, 2);
-    EnableEventsCBox = new QCheckBox(QStringLiteral("Enabled"), EnableEventsPanel);
+    EnableEventsCBox = new QCheckBox(tr("Enabled"), EnableEventsPanel);
     enableLayout->addWidget(EnableEventsCBox, 0, Qt::AlignLeft);
     pageLayout->addWidget(EnableEventsPanel);
 
@@ -314,7 +312,7 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     auto* colourRow = new QHBoxLayout;
     colourRow->setContentsMargins(6, 0, 16, 0);
     colourRow->setSpacing(0);
-    EventColourLabel = new QLabel(QStringLiteral("Colour"), EventGeneralPanel);
+    EventColourLabel = new QLabel(tr("Colour"), EventGeneralPanel);
     EventColourLabel->setMinimumWidth(FieldLeft - 6);
     EventColourCombo = new TColourComboSel(EventGeneralPanel);
     EventColourCombo->setMinimumWidth(ListWidth);
@@ -331,10 +329,9 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     notificationLayout->setContentsMargins(4, 0, 0, 0);
     notificationLayout->setSpacing(4);
     notificationLayout->addWidget(NewBevel(EventNotificationPanel, true));
-    ShowAlertCBox =
-        NewRightBoxCheck(QStringLiteral("Show alert when event is today"), EventNotificationPanel);
-    DeletePastEventsCBox = NewRightBoxCheck(QStringLiteral("Delete events that are in the past"),
-                                            EventNotificationPanel);
+    ShowAlertCBox = NewRightBoxCheck(tr("Show alert when event is today"), EventNotificationPanel);
+    DeletePastEventsCBox =
+        NewRightBoxCheck(tr("Delete events that are in the past"), EventNotificationPanel);
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
     notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
     notificationLayout->addStretch(1);
@@ -350,9 +347,9 @@ void TZorvellPrefsForm::BuildButtonPanel()
     layout->setContentsMargins(0, 5, 0, 1);
     layout->setSpacing(7);
     layout->addStretch(1);
-    PreviewButton = new QPushButton(QStringLiteral("Preview"), ButtonPanel);
-    OKButton = new QPushButton(QStringLiteral("OK"), ButtonPanel);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), ButtonPanel);
+    PreviewButton = new QPushButton(tr("Preview"), ButtonPanel);
+    OKButton = new QPushButton(tr("OK"), ButtonPanel);
+    CancelButton = new QPushButton(tr("Cancel"), ButtonPanel);
     for (QPushButton* button : {PreviewButton, OKButton, CancelButton}) {
         SetDesignMinimum(*button, 75, 25);
         layout->addWidget(button);
@@ -420,7 +417,7 @@ void TZorvellPrefsForm::FillNoteColours()
 {
     EventColourCombo->setUpdatesEnabled(false);
     for (const TNamedColour& colour : NoteColours)
-        EventColourCombo->AddColour(QString::fromLatin1(colour.Name), colour.Colour);
+        EventColourCombo->AddColour(tr(colour.Name), colour.Colour);
     EventColourCombo->setUpdatesEnabled(true);
 
     // A saved colour outside the list becomes the "Custom" item. Neither

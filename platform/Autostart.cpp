@@ -1,5 +1,6 @@
 #include "platform/Autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -54,10 +55,10 @@ QString EscapedStringValue(const QString& Value)
     return Result;
 }
 
-[[noreturn]] void ThrowFileError(const QString& Action, const QString& Reason)
+[[noreturn]] void ThrowFileError(const QString& Failure, const QString& Reason)
 {
     throw std::runtime_error(
-        QStringLiteral("Cannot %1 \"%2\": %3").arg(Action, EntryPath(), Reason).toStdString());
+        QStringLiteral("%1 \"%2\": %3").arg(Failure, EntryPath(), Reason).toStdString());
 }
 
 } // namespace
@@ -104,7 +105,8 @@ void AddAutostartEntry(const QString& Program)
         Done += Part;
     }
     if (!Written || !File.commit())
-        ThrowFileError(QStringLiteral("write"), File.errorString());
+        ThrowFileError(QCoreApplication::translate("Autostart", "Cannot write"),
+                       File.errorString());
 }
 
 void RemoveAutostartEntry()
@@ -113,5 +115,6 @@ void RemoveAutostartEntry()
         return;
     QFile File(EntryPath());
     if (!File.remove())
-        ThrowFileError(QStringLiteral("delete"), File.errorString());
+        ThrowFileError(QCoreApplication::translate("Autostart", "Cannot delete"),
+                       File.errorString());
 }

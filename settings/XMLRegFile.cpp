@@ -2,6 +2,7 @@
 
 #include "controls/XMLFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <iostream>
 #include <stdexcept>
@@ -193,8 +194,10 @@ std::optional<std::int32_t> TextToInteger(std::string_view Text)
 TXMLRegistryFile::TXMLRegistryFile(const QString& AFileName) : FFileName(AFileName)
 {
     if (QFileInfo::exists(FFileName))
-        LoadXMLFile(FDocument, FFileName, QStringLiteral("Cannot read the settings file"),
-                    ParseOptions);
+        LoadXMLFile(
+            FDocument, FFileName,
+            QCoreApplication::translate("TXMLRegistryFile", "Cannot read the settings file"),
+            ParseOptions);
     if (!FDocument.document_element()) {
         auto Declaration = FDocument.prepend_child(pugi::node_declaration);
         Declaration.append_attribute("version") = "1.0";
@@ -234,7 +237,7 @@ void TXMLRegistryFile::Save() const
     }
     TAtomicFileSave File(FFileName);
     File.Write(FileText(Writer.Text));
-    File.Commit(QStringLiteral("Cannot write"));
+    File.Commit(QCoreApplication::translate("TXMLRegistryFile", "Cannot write"));
 }
 
 bool TXMLRegistryFile::OpenKey(const std::string& Key, bool CanCreate)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/Translations.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
@@ -18,6 +21,36 @@
     QApplication::setFont(larger);
     return qScopeGuard([previous] { QApplication::setFont(previous); });
 }
+
+// Rows for a fit check in every shipped language (English has no catalogue),
+// at the normal font and at a larger one: columns "language" and "fontFactor".
+inline void AddLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("fontFactor");
+    for (const char* language : {"en", "de", "pl", "fr", "es"}) {
+        QTest::addRow("%s", language) << QString::fromLatin1(language) << 1.0;
+        QTest::addRow("%s, larger font", language) << QString::fromLatin1(language) << 1.6;
+    }
+}
+
+// The catalogues of a row's language and its font, for as long as the object lives.
+class TLanguageRow
+{
+public:
+    TLanguageRow(const QString& Language, qreal FontFactor)
+        : FEnglish(Language == QLatin1String("en")), FTranslations(QLocale(Language)),
+          FRestoreFont(LargerApplicationFont(FontFactor))
+    {
+    }
+    // English needs none; every other shipped language must have found its catalogue.
+    bool CatalogueLoaded() const { return FEnglish || FTranslations.HasProgramCatalogue(); }
+
+private:
+    bool FEnglish;
+    TTranslations FTranslations;
+    decltype(LargerApplicationFont()) FRestoreFont;
+};
 
 // The visible labels, buttons and lists of Window that are cut off (narrower or
 // lower than their text needs), one per line; empty when everything fits.

@@ -16,7 +16,8 @@ class TestAboutForm : public QObject
 private slots:
     void showsProductAndSystemLines();
     void namesTheFolderOfTheFiles();
-    void fitsAtLargerFont();
+    void fitsInEveryLanguage_data();
+    void fitsInEveryLanguage();
     void enterClosesWithOk();
     void tellsOwnerWhenDestroyed();
 };
@@ -63,14 +64,22 @@ void TestAboutForm::namesTheFolderOfTheFiles()
     QCOMPARE(ClippedTexts(form), QString());
 }
 
-void TestAboutForm::fitsAtLargerFont()
+void TestAboutForm::fitsInEveryLanguage_data()
 {
-    const auto restoreFont = LargerApplicationFont();
+    AddLanguageRows();
+}
+
+void TestAboutForm::fitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, fontFactor);
+    const TLanguageRow row(language, fontFactor);
+    QVERIFY(row.CatalogueLoaded());
     TZorvellAboutForm form(nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(ClippedTexts(form), QString());
-    SaveArtefact(form, QStringLiteral("about-large-font.png"));
+    SaveArtefact(form, QStringLiteral("about-%1-%2.png").arg(language).arg(fontFactor));
 }
 
 void TestAboutForm::enterClosesWithOk()

@@ -20,7 +20,8 @@ private slots:
     void showsDateAndNote();
     void sizesToNote_data();
     void sizesToNote();
-    void fitsAtLargerFont();
+    void fitsInEveryLanguage_data();
+    void fitsInEveryLanguage();
     void enterClosesEscapeDoesNot();
     void tellsOwnerWhenDestroyed();
 };
@@ -50,9 +51,17 @@ void TestEventAlertForm::showsDateAndNote()
     SaveArtefact(form, QStringLiteral("alert.png"));
 }
 
-void TestEventAlertForm::fitsAtLargerFont()
+void TestEventAlertForm::fitsInEveryLanguage_data()
 {
-    const auto restoreFont = LargerApplicationFont();
+    AddLanguageRows();
+}
+
+void TestEventAlertForm::fitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, fontFactor);
+    const TLanguageRow row(language, fontFactor);
+    QVERIFY(row.CatalogueLoaded());
     TZorvellEventAlertForm form(nullptr, 2026, 9, 30,
                                 QStringLiteral("Pick up the parcel\nat five"));
     form.show();
@@ -60,7 +69,7 @@ void TestEventAlertForm::fitsAtLargerFont()
     QVERIFY(!form.ScrollBox->horizontalScrollBar()->isVisible());
     QVERIFY(!form.ScrollBox->verticalScrollBar()->isVisible());
     QCOMPARE(ClippedTexts(form), QString());
-    SaveArtefact(form, QStringLiteral("alert-large-font.png"));
+    SaveArtefact(form, QStringLiteral("alert-%1-%2.png").arg(language).arg(fontFactor));
 }
 
 void TestEventAlertForm::sizesToNote_data()

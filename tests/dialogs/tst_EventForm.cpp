@@ -2,12 +2,14 @@
 #include "calendar/SimpleCalEvents.h"
 #include "controls/XExtCtrls.h"
 #include "controls/XPanels.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellEventFrm.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -41,6 +43,8 @@ private slots:
     void storeRemovesBlankAndSkipsUnchanged();
     void failedSaveKeepsEditorOpen();
     void tellsOwnerWhenDestroyed();
+    void longDateFitsTheStrip_data();
+    void longDateFitsTheStrip();
 
 private:
     // Shows an editor over the owner, hooked to the log, and waits until it is active.
@@ -254,6 +258,43 @@ void TestEventForm::tellsOwnerWhenDestroyed()
     QTest::keyClick(editor->EventEdit, Qt::Key_Escape);
     QTRY_VERIFY(editor.isNull());
     QCOMPARE(calls, 1);
+}
+
+void TestEventForm::longDateFitsTheStrip_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("width");
+    QTest::newRow("short, fits as it is") << QStringLiteral("Saturday, 7 March 2026") << 400;
+    QTest::newRow("English, narrow strip") << QStringLiteral("Wednesday, 30 December 2026") << 130;
+    QTest::newRow("German, narrow strip") << QStringLiteral("Dienstag, 22. Dezember 2026") << 130;
+    QTest::newRow("far too narrow") << QStringLiteral("Wednesday, 30 December 2026") << 50;
+}
+
+void TestEventForm::longDateFitsTheStrip()
+{
+    QFETCH(QString, date);
+    QFETCH(int, width);
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    font.setBold(true);
+
+    const TFittedText fitted = FitText(date, font, width);
+    const QFontMetrics metrics(fitted.Font);
+    QVERIFY2(metrics.horizontalAdvance(fitted.Text) <= width, qPrintable(fitted.Text));
+    // Never cut at the front, and never shrunk to unreadable.
+    QVERIFY(fitted.Text.startsWith(date.left(3)));
+    QVERIFY(fitted.Font.pixelSize() >= 14 * 3 / 4);
+    QVERIFY(fitted.Font.bold());
+    if (fitted.Text == date) {
+        // The largest size that fits: one pixel more would not.
+        QFont larger = fitted.Font;
+        larger.setPixelSize(fitted.Font.pixelSize() + 1);
+        QVERIFY(fitted.Font.pixelSize() == 14 ||
+                QFontMetrics(larger).horizontalAdvance(date) > width);
+    } else {
+        QVERIFY(fitted.Text.endsWith(QChar(0x2026)));
+        QCOMPARE(fitted.Font.pixelSize(), 14 * 3 / 4);
+    }
 }
 
 QTEST_MAIN(TestEventForm)

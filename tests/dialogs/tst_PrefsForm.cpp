@@ -52,7 +52,8 @@ private slots:
     void cleanupTestCase();
 
     void layoutAndSizing();
-    void fitsAtLargerFont();
+    void fitsInEveryLanguage_data();
+    void fitsInEveryLanguage();
     void areaCaptionsAndColourTargets_data();
     void areaCaptionsAndColourTargets();
     void todayTextFollowsTodayColour_data();
@@ -209,18 +210,26 @@ void TestPrefsForm::layoutAndSizing()
     SaveArtefact(*form, QStringLiteral("prefs-events.png"));
 }
 
-void TestPrefsForm::fitsAtLargerFont()
+void TestPrefsForm::fitsInEveryLanguage_data()
 {
-    const auto restoreFont = LargerApplicationFont();
+    AddLanguageRows();
+}
+
+void TestPrefsForm::fitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, fontFactor);
+    const TLanguageRow row(language, fontFactor);
+    QVERIFY(row.CatalogueLoaded());
     auto form = OpenForm();
     QCOMPARE(ClippedTexts(*form), QString());
     QVERIFY(form->PreviewCalendar->width() >= form->PreviewCalendar->PreferredWidth());
     QVERIFY(form->PreviewCalendar->height() >= form->PreviewCalendar->PreferredHeight());
     QVERIFY(form->CalPanel->rect().contains(form->PreviewCalendar->geometry()));
-    SaveArtefact(*form, QStringLiteral("prefs-general-large-font.png"));
+    SaveArtefact(*form, QStringLiteral("prefs-general-%1-%2.png").arg(language).arg(fontFactor));
     form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
     QCOMPARE(ClippedTexts(*form), QString());
-    SaveArtefact(*form, QStringLiteral("prefs-events-large-font.png"));
+    SaveArtefact(*form, QStringLiteral("prefs-events-%1-%2.png").arg(language).arg(fontFactor));
 }
 
 void TestPrefsForm::areaCaptionsAndColourTargets_data()
