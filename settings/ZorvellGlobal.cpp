@@ -144,11 +144,12 @@ QString SettingsFileName()
 }
 
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
-                  bool& DeletePastEvents)
+                  bool& DeletePastEvents, QString& Monitor)
 {
     Position = QPoint(-1, -1);
     ShowEventAlerts = false;
     DeletePastEvents = false;
+    Monitor.clear();
     std::int32_t X = -1;
     std::int32_t Y = -1;
     std::array<std::int32_t, WeekSettings.size()> Days;
@@ -172,6 +173,8 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
             ReadIfExists(Store, "EnableEvents", EnableEvents);
             ReadIfExists(Store, "ShowEventAlerts", ShowEventAlerts);
             ReadIfExists(Store, "DeletePastEvents", DeletePastEvents);
+            if (Store.ValueExists("Monitor"))
+                Monitor = QString::fromStdString(Store.ReadString("Monitor"));
             Store.CloseKey();
         }
     }
@@ -193,7 +196,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
 }
 
 void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
-                  bool DeletePastEvents)
+                  bool DeletePastEvents, const QString& Monitor)
 {
     TXMLRegistryFile Store(SettingsFileName());
     if (!Store.OpenKey(SettingsKey, true))
@@ -208,6 +211,7 @@ void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEve
     for (const auto& Setting : ColourSettings)
         Store.WriteInteger(Setting.Name,
                            static_cast<std::int32_t>((Calendar->Theme()->*Setting.Get)()));
+    Store.WriteString("Monitor", Monitor.toStdString());
     Store.CloseKey();
 }
 
