@@ -55,7 +55,9 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
                                           const QRect& Area) {
         FWallpaper->PaintOpaqueBeneath(Canvas, Area);
     };
-    // A window manager may put a window where it likes when it maps it again.
+    // The calendar, not the note editor, gives way to other desktop windows and takes
+    // the desktop type back; a window manager may put it anywhere when it maps it again.
+    DesktopWindow().FollowOtherDesktopWindows();
     connect(&DesktopWindow(), &TDesktopWindow::LayerChanged, this,
             [this] { PlaceWindow(FPosition); });
 

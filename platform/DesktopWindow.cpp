@@ -72,14 +72,21 @@ TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Windo
         if (Visible == FNativeWindow)
             LowerWindow();
     });
-    connect(Watcher, &TRootWatcher::ClientListChanged, this, &TDesktopWindow::FollowDesktopLayer);
-    connect(Watcher, &TRootWatcher::WindowManagerChanged, this,
-            &TDesktopWindow::FollowDesktopLayer);
+    ApplyHints();
+}
+
+void TDesktopWindow::FollowOtherDesktopWindows()
+{
+    TRootWatcher* Watcher = TRootWatcher::Instance();
+    if (!Watcher || FWithdrawTimeout)
+        return;
+    connect(Watcher, &TRootWatcher::ClientListChanged, this, &TDesktopWindow::DecideLayerAgain);
+    connect(Watcher, &TRootWatcher::WindowManagerChanged, this, &TDesktopWindow::DecideLayerAgain);
     FWithdrawTimeout = new QTimer(this);
     FWithdrawTimeout->setSingleShot(true);
     FWithdrawTimeout->setInterval(WithdrawTimeout);
     connect(FWithdrawTimeout, &QTimer::timeout, this, &TDesktopWindow::MapAgain);
-    ApplyHints();
+    DecideLayerAgain();
 }
 
 TDesktopWindow::~TDesktopWindow() = default;
@@ -95,7 +102,7 @@ bool TDesktopWindow::DesktopTypeAvailable() const
         TypeSupported, TypeSupported ? ReadClients() : std::vector<TClientWindow>{}, FNativeWindow);
 }
 
-void TDesktopWindow::FollowDesktopLayer()
+void TDesktopWindow::DecideLayerAgain()
 {
     if (FWithdrawing) {
         // Our own withdrawal shows in the client list once the window manager let go.
@@ -150,7 +157,7 @@ void TDesktopWindow::MapAgain()
     xcb_flush(Xcb::Connection());
     emit LayerChanged();
     // The window list may have changed again while the window was away.
-    QMetaObject::invokeMethod(this, &TDesktopWindow::FollowDesktopLayer, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TDesktopWindow::DecideLayerAgain, Qt::QueuedConnection);
 }
 
 void TDesktopWindow::SetKeepAtBottom(bool Value)

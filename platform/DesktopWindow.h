@@ -26,9 +26,10 @@ bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Cl
 // When the window manager offers the desktop window type and no other desktop
 // window is managed, the window becomes a desktop window: it is then "parented".
 // Otherwise it stays an ordinary window asking to be kept below the others, on
-// every workspace, and may lower itself whenever it is raised. The choice follows
-// the managed windows and the window manager: when another desktop window maps
-// later, the window turns into the "below" kind at once, and takes the desktop
+// every workspace, and may lower itself whenever it is raised. The choice is made
+// at creation; a window told to follow other desktop windows makes it again
+// whenever the managed windows or the window manager change: when another desktop
+// window maps later it turns into the "below" kind at once, and takes the desktop
 // type again when that one goes. Without X11 none of this happens.
 class TDesktopWindow : public QObject
 {
@@ -45,6 +46,10 @@ public:
     // asked for with SetKeepAtBottom, and done while the window is not parented.
     bool KeepAtBottom() const { return FKeepAtBottom && !FParented; }
     void SetKeepAtBottom(bool Value);
+
+    // Makes the layer choice follow the desktop windows of other programs. Only one
+    // window of the program may do so: two would take the type from each other.
+    void FollowOtherDesktopWindows();
 
     // Writes the layer hints again. Window managers drop some of them when a
     // window is unmapped, so this runs before every show.
@@ -63,7 +68,7 @@ protected:
 
 private:
     bool DesktopTypeAvailable() const;
-    void FollowDesktopLayer();
+    void DecideLayerAgain();
     void Withdraw();
     void MapAgain();
     bool Managed() const;

@@ -92,6 +92,7 @@ kept_below()
 }
 WAIT_SECONDS=30 wait_until kept_below ||
     fail "the calendar did not give way to xfdesktop: $(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE)"
+pass "the calendar gave way to xfdesktop's desktop window: now an ordinary window kept below"
 sleep 2
 read -r x y w h < <(window_geometry "$win")
 xdotool mousemove $((x + w + 30)) $((y + h + 30))
