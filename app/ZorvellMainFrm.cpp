@@ -1,7 +1,6 @@
 #include "app/ZorvellMainFrm.h"
 
 #include "calendar/SimpleCal.h"
-#include "controls/TolvaneGenUtils.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"

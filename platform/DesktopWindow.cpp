@@ -65,11 +65,12 @@ TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Windo
         return;
     FParented = DesktopTypeAvailable();
     Window->installEventFilter(this);
-    Watcher->WatchVisibility(FNativeWindow);
-    // A window that comes into view was raised over something, or something above it
-    // went away; lowering it again is right (and harmless) in both cases.
-    connect(Watcher, &TRootWatcher::WindowBecameVisible, this, [this](std::uint32_t Visible) {
-        if (Visible == FNativeWindow)
+    // Window managers raise a window on a click or a request; one that ignores the
+    // "below" state leaves it to the window to go down again. The stacking list
+    // tells of every raise (visibility events do not reach a window with an alpha
+    // channel, which the server may composite into its frame).
+    connect(Watcher, &TRootWatcher::StackingChanged, this, [this] {
+        if (RaisedOverOrdinaryWindow())
             LowerWindow();
     });
     ApplyHints();
@@ -120,6 +121,27 @@ void TDesktopWindow::DecideLayerAgain()
         Withdraw();
     else
         ApplyHints();
+}
+
+bool TDesktopWindow::RaisedOverOrdinaryWindow() const
+{
+    if (!KeepAtBottom())
+        return false;
+    const auto Stacking = Xcb::ReadProperty32(
+        Xcb::RootWindow(), Xcb::Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const auto Self = std::find(Stacking.begin(), Stacking.end(), FNativeWindow);
+    const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    const xcb_atom_t Below = Xcb::Atom("_NET_WM_STATE_BELOW");
+    // Bottom first: anything under the window that is neither a desktop window nor
+    // kept below itself is an ordinary window the calendar must not cover. Two
+    // windows kept below never push each other down.
+    return std::any_of(Stacking.begin(), Self, [&](std::uint32_t Window) {
+        const auto Types =
+            Xcb::ReadProperty32(Window, Xcb::Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+        const auto States = Xcb::ReadProperty32(Window, Xcb::Atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        return std::find(Types.begin(), Types.end(), DesktopType) == Types.end() &&
+               std::find(States.begin(), States.end(), Below) == States.end();
+    });
 }
 
 bool TDesktopWindow::Managed() const

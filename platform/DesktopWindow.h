@@ -72,6 +72,7 @@ private:
     void Withdraw();
     void MapAgain();
     bool Managed() const;
+    bool RaisedOverOrdinaryWindow() const;
     void LowerWindow();
 
     QWidget* FWindow;

@@ -37,6 +37,7 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     FBackgroundAtoms[1] = Xcb::Atom("ESETROOT_PMAP_ID");
     FBackgroundAtoms[2] = Xcb::Atom("_XSETROOT_ID");
     FClientListAtom = Xcb::Atom("_NET_CLIENT_LIST");
+    FStackingAtom = Xcb::Atom("_NET_CLIENT_LIST_STACKING");
     FWmCheckAtom = Xcb::Atom("_NET_SUPPORTING_WM_CHECK");
     FCompositorSelection = Xcb::Atom(ScreenSelection("_NET_WM_CM_S").constData());
     FWmSelection = Xcb::Atom(ScreenSelection("WM_S").constData());
@@ -84,18 +85,6 @@ bool TRootWatcher::ReadComposited() const
     return Owner && Owner->owner != XCB_WINDOW_NONE;
 }
 
-void TRootWatcher::WatchVisibility(std::uint32_t Window)
-{
-    xcb_connection_t* C = Xcb::Connection();
-    Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
-        xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, Window), nullptr));
-    if (!Attributes)
-        return;
-    const std::uint32_t Mask = Attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    xcb_change_window_attributes(C, Window, XCB_CW_EVENT_MASK, &Mask);
-    xcb_flush(C);
-}
-
 bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*)
 {
     if (EventType != "xcb_generic_event_t")
@@ -111,14 +100,12 @@ bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
             emit RootBackgroundChanged();
         else if (Property->atom == FClientListAtom)
             emit ClientListChanged();
+        else if (Property->atom == FStackingAtom)
+            emit StackingChanged();
         else if (Property->atom == FWmCheckAtom)
             emit WindowManagerChanged();
     } else if (Type == XCB_CONFIGURE_NOTIFY) {
         emit WindowConfigured(static_cast<const xcb_configure_notify_event_t*>(Message)->window);
-    } else if (Type == XCB_VISIBILITY_NOTIFY) {
-        const auto* Visibility = static_cast<const xcb_visibility_notify_event_t*>(Message);
-        if (Visibility->state != XCB_VISIBILITY_FULLY_OBSCURED)
-            emit WindowBecameVisible(Visibility->window);
     } else if (FXFixesEvent != 0 && Type == FXFixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
         const auto* Selection = static_cast<const xcb_xfixes_selection_notify_event_t*>(Message);
         if (Selection->selection == FWmSelection) {

@@ -20,9 +20,6 @@ public:
     // Whether a compositing manager owns its selection for this screen now.
     bool Composited() const { return FComposited; }
 
-    // Asks for visibility events of a window of ours, which Qt does not ask for.
-    void WatchVisibility(std::uint32_t Window);
-
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 signals:
@@ -35,8 +32,8 @@ signals:
     void WindowManagerChanged();
     // A compositing manager started or stopped.
     void CompositingChanged(bool Composited);
-    // A window given to WatchVisibility came partly or fully into view.
-    void WindowBecameVisible(std::uint32_t Window);
+    // _NET_CLIENT_LIST_STACKING changed: a window was raised or lowered.
+    void StackingChanged();
     // A window of ours was moved or resized by the server or, as the window manager
     // reports it, with its frame. Qt tells of a move when it asks for it, which can
     // be long before a busy window manager carries it out.
@@ -51,6 +48,7 @@ private:
     std::uint32_t FRoot = 0;
     std::uint32_t FBackgroundAtoms[3] = {};
     std::uint32_t FClientListAtom = 0;
+    std::uint32_t FStackingAtom = 0;
     std::uint32_t FWmCheckAtom = 0;
     std::uint32_t FCompositorSelection = 0;
     std::uint32_t FWmSelection = 0;
