@@ -23,7 +23,7 @@ TZorvellBaseForm::TZorvellBaseForm(QWidget* Owner)
     : QWidget(Owner, Qt::Window | Qt::FramelessWindowHint)
 {
     // Both must be settled before the native window exists.
-    if (TWallpaper::DesktopIsComposited())
+    if (TWallpaper::TranslucencyPossible())
         setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
@@ -35,12 +35,16 @@ TZorvellBaseForm::TZorvellBaseForm(QWidget* Owner)
     setFont(BaseFont());
 
     FDesktopWindow = new TDesktopWindow(this);
-    FParented = FDesktopWindow->Parented();
-    FDesktopWindow->SetKeepAtBottom(!FParented && !DebugMode());
+    FDesktopWindow->SetKeepAtBottom(!DebugMode());
     FDesktopWindow->ApplyHints();
 }
 
 TZorvellBaseForm::~TZorvellBaseForm() = default;
+
+bool TZorvellBaseForm::Parented() const
+{
+    return FDesktopWindow->Parented();
+}
 
 void TZorvellBaseForm::DoShow()
 {

@@ -11,6 +11,9 @@ class TDesktopWindow;
 // runs once the window has been shown.
 //
 // The background is never erased: a descendant's paint draws its whole area.
+// On X11 the window is created translucent where the server offers it, so that
+// a compositing manager starting or stopping later needs no new native window:
+// the wallpaper painting switches between transparent and copied pixels.
 class TZorvellBaseForm : public QWidget
 {
     Q_OBJECT
@@ -19,8 +22,9 @@ public:
     explicit TZorvellBaseForm(QWidget* Owner = nullptr);
     ~TZorvellBaseForm() override;
 
-    // True when the window was put on the desktop layer at creation; never changes.
-    bool Parented() const { return FParented; }
+    // True while the window is on the desktop layer; follows the desktop windows
+    // other programs map and withdraw.
+    bool Parented() const;
 
 protected:
     // Runs before every show; posts the after-show call.
@@ -34,5 +38,4 @@ protected:
 
 private:
     TDesktopWindow* FDesktopWindow;
-    bool FParented;
 };

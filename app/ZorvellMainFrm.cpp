@@ -1,7 +1,6 @@
 #include "app/ZorvellMainFrm.h"
 
 #include "calendar/SimpleCal.h"
-#include "controls/TolvaneGenUtils.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
@@ -29,8 +28,6 @@ namespace {
 constexpr int RefreshInterval = 30000;
 // Where the window stands when nothing places it (debug mode).
 constexpr QPoint DesignPosition(649, 244);
-// Gap between the default place and the right edge of the work area.
-constexpr int EdgeGap = 10;
 
 } // namespace
 
@@ -53,13 +50,28 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     CreateMenu();
     CreateTrayIcon();
     FWallpaper = new TWallpaper(this);
+    // The calendar stands at the window's origin, so its coordinates are the window's.
+    MainCalendar->OnPaintBeneath = [this](TCustomSimpleCalendar*, QPainter& Canvas,
+                                          const QRect& Area) {
+        FWallpaper->PaintOpaqueBeneath(Canvas, Area);
+    };
+    // The calendar, not the note editor, gives way to other desktop windows and takes
+    // the desktop type back; a window manager may put it anywhere when it maps it again.
+    DesktopWindow().FollowOtherDesktopWindows();
+    connect(&DesktopWindow(), &TDesktopWindow::LayerChanged, this,
+            [this] { PlaceWindow(FPosition); });
 
-    FWorkArea = ReadWorkArea();
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this,
-            &TTolvaneZorvellMainForm::FollowScreen);
-    FollowScreen(QGuiApplication::primaryScreen());
-
-    LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents);
+    LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor);
+    const TMonitor Monitor = CalendarMonitor();
+    FMonitorOrigin = Monitor.Geometry.topLeft();
+    FWorkArea = RelativeWorkArea(Monitor);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &TTolvaneZorvellMainForm::FollowScreen);
+    // Queued: a screen leaves the list of screens only after these signals.
+    for (auto Signal : {&QGuiApplication::screenRemoved, &QGuiApplication::primaryScreenChanged})
+        connect(qGuiApp, Signal, this, &TTolvaneZorvellMainForm::ScreenAreaChanged,
+                Qt::QueuedConnection);
+    for (QScreen* Screen : QGuiApplication::screens())
+        FollowScreen(Screen);
     ShowDateOfToday();
     MainCalendar->Events()->SetFileName(AppPath() + QStringLiteral("ZorvellEvents.xml"));
 }
@@ -146,8 +158,6 @@ void TTolvaneZorvellMainForm::CreateTrayIcon()
 
 void TTolvaneZorvellMainForm::FollowScreen(QScreen* Screen)
 {
-    if (!Screen)
-        return;
     connect(Screen, &QScreen::availableGeometryChanged, this,
             &TTolvaneZorvellMainForm::ScreenAreaChanged, Qt::UniqueConnection);
     connect(Screen, &QScreen::geometryChanged, this, &TTolvaneZorvellMainForm::ScreenAreaChanged,
@@ -155,9 +165,32 @@ void TTolvaneZorvellMainForm::FollowScreen(QScreen* Screen)
     ScreenAreaChanged();
 }
 
+TMonitor TTolvaneZorvellMainForm::CalendarMonitor() const
+{
+    const std::vector<TMonitor> Monitors = ReadMonitors();
+    return Monitors.empty() ? TMonitor{} : Monitors[ChooseMonitor(Monitors, FMonitor)];
+}
+
 void TTolvaneZorvellMainForm::ScreenAreaChanged()
 {
-    WorkAreaChanged(ReadWorkArea());
+    // An unplugged monitor sends the calendar to the primary one; plugged in
+    // again, it takes the calendar back.
+    const TMonitor Monitor = CalendarMonitor();
+    if (Monitor.Geometry.topLeft() != FMonitorOrigin) {
+        FMonitorOrigin = Monitor.Geometry.topLeft();
+        FWorkArea = RelativeWorkArea(Monitor);
+        PlaceWindow(FPosition);
+        return;
+    }
+    WorkAreaChanged(RelativeWorkArea(Monitor));
+}
+
+void TTolvaneZorvellMainForm::UseMonitor(const QString& Name)
+{
+    FMonitor = Name;
+    const TMonitor Monitor = CalendarMonitor();
+    FMonitorOrigin = Monitor.Geometry.topLeft();
+    FWorkArea = RelativeWorkArea(Monitor);
 }
 
 void TTolvaneZorvellMainForm::ShowDateOfToday()
@@ -205,13 +238,8 @@ void TTolvaneZorvellMainForm::PlaceWindow(QPoint Position)
 {
     if (DebugMode())
         return;
-    const int W = MainCalendar->width();
-    const int H = MainCalendar->height();
-    const int X = Position.x() < 0 ? FWorkArea.Right - W - EdgeGap
-                                   : KeepInRange(Position.x(), 0, FWorkArea.Right - W - EdgeGap);
-    const int Y = Position.y() < 0 ? FWorkArea.Top
-                                   : KeepInRange(Position.y(), 0, FWorkArea.Bottom - H - EdgeGap);
-    setGeometry(X, Y, W, H);
+    const QSize Size = MainCalendar->size();
+    setGeometry(QRect(FMonitorOrigin + PlaceInWorkArea(Position, Size, FWorkArea), Size));
     if (DesktopWindow().KeepAtBottom())
         lower();
 }
@@ -302,7 +330,8 @@ void TTolvaneZorvellMainForm::PrefsActionExecute()
     Prefs->exec();
     // Also after a Preview that was cancelled: the saved settings replace the previewed ones.
     if (Prefs->SettingsChanged) {
-        LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents);
+        LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor);
+        UseMonitor(FMonitor);
         PurgePastEvents();
         PlaceWindow(FPosition);
     }

@@ -34,8 +34,14 @@ public:
     QAction* AboutAction;
     QAction* CloseAction;
 
-    // The desktop work area last seen; the Preferences dialog reads it too.
+    // The work area last seen on the calendar's monitor, counted from the monitor's
+    // top-left corner as positions are; the Preferences dialog reads it too.
     const TRect& WorkArea() const { return FWorkArea; }
+    // The configured monitor's name; empty for the primary monitor.
+    const QString& Monitor() const { return FMonitor; }
+    // Moves the calendar to another monitor (by name, empty for the primary one)
+    // without changing the configured one for good; Preview uses it.
+    void UseMonitor(const QString& Name);
     // The configured position; a negative coordinate stands for the default place.
     QPoint Position() const { return FPosition; }
     bool ShowEventAlerts() const { return FShowEventAlerts; }
@@ -73,11 +79,15 @@ private:
     void CreateTrayIcon();
     void FollowScreen(QScreen* Screen);
     void ScreenAreaChanged();
+    TMonitor CalendarMonitor() const;
     void ShowDateOfToday();
 
     QSystemTrayIcon* FTrayIcon;
     TWallpaper* FWallpaper;
     TRect FWorkArea;
+    // The top-left corner of the calendar's monitor on the virtual desktop.
+    QPoint FMonitorOrigin;
+    QString FMonitor;
     QPoint FPosition{-1, -1};
     bool FShowEventAlerts = false;
     bool FDeletePastEvents = false;

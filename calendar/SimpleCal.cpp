@@ -492,15 +492,30 @@ void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool 
 
 void TCustomSimpleCalendar::DrawHoverFrame(QPainter& Canvas, int Column, int Row)
 {
+    DrawInvertedFrame(Canvas, Cells(Column, Row).Rect);
+}
+
+void TCustomSimpleCalendar::DrawInvertedFrame(QPainter& Canvas, const QRect& Rect)
+{
     const TCanvasState state(Canvas);
-    Canvas.setCompositionMode(QPainter::RasterOp_NotDestination);
     // Four edges that share no pixel, so each pixel is inverted exactly once
     // and drawing the frame twice restores the picture.
-    const QRect& r = Cells(Column, Row).Rect;
-    Canvas.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
-    Canvas.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
-    Canvas.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), Qt::black);
-    Canvas.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), Qt::black);
+    const QRect edges[] = {QRect(Rect.left(), Rect.top(), Rect.width(), 1),
+                           QRect(Rect.left(), Rect.bottom(), Rect.width(), 1),
+                           QRect(Rect.left(), Rect.top() + 1, 1, Rect.height() - 2),
+                           QRect(Rect.right(), Rect.top() + 1, 1, Rect.height() - 2)};
+    if (OnPaintBeneath) {
+        for (const QRect& edge : edges)
+            OnPaintBeneath(this, Canvas, edge);
+    }
+    Canvas.setCompositionMode(QPainter::RasterOp_NotDestination);
+    for (const QRect& edge : edges)
+        Canvas.fillRect(edge, Qt::black);
+    // The inversion takes in the alpha channel of a translucent window's pixels;
+    // an inverted opaque pixel must stay opaque for a compositor to show it.
+    Canvas.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    for (const QRect& edge : edges)
+        Canvas.fillRect(edge, QColor(0, 0, 0, 255));
 }
 
 // ---- mouse ----

@@ -79,6 +79,8 @@ public:
                                            TShiftState Shift, int X, int Y)>;
     using TMouseMoveEvent =
         std::function<void(TCustomSimpleCalendar* Sender, TShiftState Shift, int X, int Y)>;
+    using TPaintBeneathEvent =
+        std::function<void(TCustomSimpleCalendar* Sender, QPainter& Canvas, const QRect& Area)>;
 
     // Throws std::runtime_error when a month button's glyph cannot be loaded.
     explicit TCustomSimpleCalendar(QWidget* Owner = nullptr);
@@ -122,6 +124,10 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    // Paints, opaque, what shows beneath the calendar in Area. Set by an owner whose
+    // window leaves the desktop to a compositor as transparent pixels, so that an
+    // inverted frame shows the inverse of the desktop and not inverted emptiness.
+    TPaintBeneathEvent OnPaintBeneath;
 
 protected:
     TAlign Align() const { return FAlign; }
@@ -167,6 +173,8 @@ protected:
     virtual void DoDateClick(Word AYear, Word AMonth, Word ADay);
     virtual void StartLeaveTimer();
     virtual void DrawHoverFrame(QPainter& Canvas, int Column, int Row);
+    // The look of the hover frame: the 1-pixel outline of Rect, inverted.
+    void DrawInvertedFrame(QPainter& Canvas, const QRect& Rect);
     virtual void Redraw();
     virtual void DrawCalendar(QPainter& Canvas);
 

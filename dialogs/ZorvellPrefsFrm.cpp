@@ -11,9 +11,12 @@
 #include "controls/XSpinEdits.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/PrefsColours.h"
+#include "platform/Wallpaper.h"
+#include "platform/WorkArea.h"
 #include "settings/ZorvellGlobal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -201,7 +204,8 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     colourLayout->addWidget(CalColrLabel);
 
     CalPanel = NewPanel(ColourPanel, false);
-    CalPanel->SetColor(clBackground);
+    // The colour the calendar itself shows where the desktop has no wallpaper picture.
+    CalPanel->SetColor(QColorToColor(TWallpaper::DesktopColour()));
     PreviewCalendar = new TSimpleCalendar(CalPanel);
     PreviewCalendar->BeginUpdate();
     PreviewCalendar->SetAutoSize(false);
@@ -250,6 +254,14 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     fieldsRow->addWidget(YPosSpinEdit);
     fieldsRow->addStretch(46);
     positionLayout->addLayout(fieldsRow);
+    auto* monitorRow = new QHBoxLayout;
+    monitorRow->setContentsMargins(37, 4, 46, 0);
+    auto* monitorLabel = new QLabel(tr("Monitor"), PositionPanel);
+    MonitorCBox = new QComboBox(PositionPanel);
+    monitorLabel->setBuddy(MonitorCBox);
+    monitorRow->addWidget(monitorLabel);
+    monitorRow->addWidget(MonitorCBox, 1);
+    positionLayout->addLayout(monitorRow);
     colourLayout->addWidget(PositionPanel);
     pageLayout->addWidget(ColourPanel, 1);
 
@@ -378,6 +390,7 @@ void TZorvellPrefsForm::ConnectHandlers()
     EventColourCombo->OnAddCustom = [this](QObject* Sender, TColor AColor, int& AIndex) {
         EventColourComboAddCustom(Sender, AColor, AIndex);
     };
+    connect(MonitorCBox, &QComboBox::currentIndexChanged, this, [this] { MonitorCBoxChange(); });
     connect(PreviewButton, &QPushButton::clicked, this, [this] { PreviewActionExecute(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKActionExecute(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelActionExecute(); });
@@ -388,8 +401,9 @@ void TZorvellPrefsForm::LoadPreferences()
     QPoint position;
     bool showAlerts = false;
     bool deletePast = false;
+    QString monitor;
     // The saved settings, not the main calendar's possibly previewed state.
-    LoadSettings(PreviewCalendar, position, showAlerts, deletePast);
+    LoadSettings(PreviewCalendar, position, showAlerts, deletePast, monitor);
     AutoRunCBox->setChecked(IsAutoRunEnabled());
 
     const bool eventsEnabled = PreviewCalendar->Events()->Enabled();
@@ -407,10 +421,49 @@ void TZorvellPrefsForm::LoadPreferences()
     FillDayList(FirstWeekendDayCBox, PreviewCalendar->WeekendDay1());
     FillDayList(SecondWeekendDayCBox, PreviewCalendar->WeekendDay2());
 
+    FillMonitorList(monitor);
     const TRect& workArea = FMainForm->WorkArea();
     SetupPositionEdit(XPosSpinEdit, workArea.Right, position.x());
     SetupPositionEdit(YPosSpinEdit, workArea.Bottom, position.y());
     MainPageControl->setCurrentWidget(GenTabSheet);
+}
+
+void TZorvellPrefsForm::FillMonitorList(const QString& Saved)
+{
+    const QSignalBlocker quiet(MonitorCBox);
+    const std::vector<TMonitor> monitors = ReadMonitors();
+    // The first item stands for whichever monitor is the primary one (an empty name).
+    for (std::size_t index = 0; index < monitors.size(); ++index) {
+        const QString& name = monitors[index].Name;
+        if (index == 0)
+            MonitorCBox->addItem(tr("%1 (primary)").arg(name), QString());
+        else
+            MonitorCBox->addItem(name, name);
+    }
+    if (Saved.isEmpty() || (!monitors.empty() && Saved == monitors.front().Name)) {
+        MonitorCBox->setCurrentIndex(0);
+        return;
+    }
+    // A monitor that is unplugged now stays chosen, so OK does not forget it.
+    if (MonitorCBox->findData(Saved) < 0)
+        MonitorCBox->addItem(tr("%1 (not connected)").arg(Saved), Saved);
+    MonitorCBox->setCurrentIndex(MonitorCBox->findData(Saved));
+}
+
+QString TZorvellPrefsForm::SelectedMonitor() const
+{
+    return MonitorCBox->currentData().toString();
+}
+
+void TZorvellPrefsForm::MonitorCBoxChange()
+{
+    // The position fields count from the chosen monitor's corner, within its work area.
+    const std::vector<TMonitor> monitors = ReadMonitors();
+    if (monitors.empty())
+        return;
+    const TRect workArea = RelativeWorkArea(monitors[ChooseMonitor(monitors, SelectedMonitor())]);
+    SetupPositionEdit(XPosSpinEdit, workArea.Right, XPosSpinEdit->Value());
+    SetupPositionEdit(YPosSpinEdit, workArea.Bottom, YPosSpinEdit->Value());
 }
 
 void TZorvellPrefsForm::FillNoteColours()
@@ -519,7 +572,7 @@ void TZorvellPrefsForm::OKActionExecute()
     try {
         const QPoint position(XPosSpinEdit->Value(), YPosSpinEdit->Value());
         SaveSettings(PreviewCalendar, position, ShowAlertCBox->isChecked(),
-                     DeletePastEventsCBox->isChecked());
+                     DeletePastEventsCBox->isChecked(), SelectedMonitor());
         SetAutoRun(AutoRunCBox->isChecked());
         SettingsChanged = true;
     } catch (const std::exception& Error) {
@@ -544,7 +597,8 @@ void TZorvellPrefsForm::PreviewActionExecute()
         FMainCalendar->SetWeekendDay1(PreviewCalendar->WeekendDay1());
         FMainCalendar->SetWeekendDay2(PreviewCalendar->WeekendDay2());
     }
-    // The main window's configured position stays; the reload after closing restores it.
+    // The main window's configured place stays; the reload after closing restores it.
+    FMainForm->UseMonitor(SelectedMonitor());
     FMainForm->PlaceWindow(QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value()));
 }
 

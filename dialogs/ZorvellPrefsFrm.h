@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -54,6 +55,9 @@ public:
     TXPanel* PositionPanel;
     TXSpinEdit* XPosSpinEdit;
     TXSpinEdit* YPosSpinEdit;
+    // The calendar's monitor, the primary one first; its positions count from that
+    // monitor's corner.
+    QComboBox* MonitorCBox;
     TXPanel* DaysPanel;
     TAdvancedComboBox* FirstDayOfWeekCBox;
     TAdvancedComboBox* FirstWeekendDayCBox;
@@ -100,6 +104,9 @@ private:
     void FillNoteColours();
     void FillDayList(TAdvancedComboBox* List, Byte Day);
     void SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value);
+    void FillMonitorList(const QString& Saved);
+    void MonitorCBoxChange();
+    QString SelectedMonitor() const;
     void FitAroundPreview();
 
     TTolvaneZorvellMainForm* FMainForm;

@@ -1,81 +1,190 @@
 #include "platform/DesktopWindow.h"
 
+#include "platform/RootWatcher.h"
 #include "platform/XcbSupport.h"
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
 // _NET_WM_DESKTOP value for "on every workspace".
 constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
+// How long a window manager may take to let go of a withdrawn window.
+constexpr int WithdrawTimeout = 1000;
 
-bool HasDesktopType(xcb_window_t Window, xcb_atom_t DesktopType)
+// The managed windows with their types, all asked for before the first answer is
+// read, so a long client list costs one round trip.
+std::vector<TClientWindow> ReadClients()
 {
-    for (std::uint32_t Type :
-         Xcb::ReadProperty32(Window, Xcb::Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM)) {
-        if (Type == DesktopType)
-            return true;
+    xcb_connection_t* C = Xcb::Connection();
+    const xcb_window_t Root = Xcb::RootWindow();
+    const xcb_atom_t TypeAtom = Xcb::Atom("_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    const auto Windows = Xcb::ReadProperty32(Root, Xcb::Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    std::vector<xcb_get_property_cookie_t> Cookies;
+    Cookies.reserve(Windows.size());
+    for (std::uint32_t Window : Windows)
+        Cookies.push_back(xcb_get_property(C, 0, Window, TypeAtom, XCB_ATOM_ATOM, 0, 64));
+    std::vector<TClientWindow> Clients;
+    for (std::size_t I = 0; I < Windows.size(); ++I) {
+        xcb_generic_error_t* Error = nullptr;
+        Xcb::TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(C, Cookies[I], &Error));
+        std::free(Error);
+        TClientWindow Client{Windows[I], false};
+        if (Reply && Reply->format == 32 && Reply->type == XCB_ATOM_ATOM) {
+            const auto* Types =
+                static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
+            const int Count = xcb_get_property_value_length(Reply.get()) / 4;
+            Client.Desktop = std::find(Types, Types + Count, DesktopType) != Types + Count;
+        }
+        Clients.push_back(Client);
     }
-    return false;
+    return Clients;
 }
 
 } // namespace
 
+bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Clients,
+                        std::uint32_t Self)
+{
+    return TypeSupported &&
+           std::none_of(Clients.begin(), Clients.end(), [Self](const auto& Client) {
+               return Client.Desktop && Client.Window != Self;
+           });
+}
+
 TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Window)
 {
-    FNativeWindow = unsigned(Window->winId());
-    FOnX11 = Xcb::Connection() != nullptr;
+    FNativeWindow = std::uint32_t(Window->winId());
+    TRootWatcher* Watcher = TRootWatcher::Instance();
+    FOnX11 = Watcher != nullptr;
     if (!FOnX11)
         return;
-    FParented = DesktopLayerAvailable();
+    FParented = DesktopTypeAvailable();
     Window->installEventFilter(this);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    // Window managers raise a window on a click or a request; one that ignores the
+    // "below" state leaves it to the window to go down again. The stacking list
+    // tells of every raise (visibility events do not reach a window with an alpha
+    // channel, which the server may composite into its frame).
+    connect(Watcher, &TRootWatcher::StackingChanged, this, [this] {
+        if (RaisedOverOrdinaryWindow())
+            LowerWindow();
+    });
     ApplyHints();
 }
 
-TDesktopWindow::~TDesktopWindow()
+void TDesktopWindow::FollowOtherDesktopWindows()
 {
-    if (FOnX11)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    TRootWatcher* Watcher = TRootWatcher::Instance();
+    if (!Watcher || FWithdrawTimeout)
+        return;
+    connect(Watcher, &TRootWatcher::ClientListChanged, this, &TDesktopWindow::DecideLayerAgain);
+    connect(Watcher, &TRootWatcher::WindowManagerChanged, this, &TDesktopWindow::DecideLayerAgain);
+    FWithdrawTimeout = new QTimer(this);
+    FWithdrawTimeout->setSingleShot(true);
+    FWithdrawTimeout->setInterval(WithdrawTimeout);
+    connect(FWithdrawTimeout, &QTimer::timeout, this, &TDesktopWindow::MapAgain);
+    DecideLayerAgain();
 }
 
-bool TDesktopWindow::DesktopLayerAvailable()
+TDesktopWindow::~TDesktopWindow() = default;
+
+bool TDesktopWindow::DesktopTypeAvailable() const
 {
-    const xcb_window_t Root = Xcb::RootWindow();
     const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    bool Supported = false;
-    for (std::uint32_t Atom : Xcb::ReadProperty32(Root, Xcb::Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM))
-        Supported = Supported || Atom == DesktopType;
-    if (!Supported)
-        return false;
-    for (std::uint32_t Client :
-         Xcb::ReadProperty32(Root, Xcb::Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
-        if (HasDesktopType(Client, DesktopType))
-            return false;
+    const auto Supported =
+        Xcb::ReadProperty32(Xcb::RootWindow(), Xcb::Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const bool TypeSupported =
+        std::find(Supported.begin(), Supported.end(), DesktopType) != Supported.end();
+    return MayTakeDesktopType(
+        TypeSupported, TypeSupported ? ReadClients() : std::vector<TClientWindow>{}, FNativeWindow);
+}
+
+void TDesktopWindow::DecideLayerAgain()
+{
+    if (FWithdrawing) {
+        // Our own withdrawal shows in the client list once the window manager let go.
+        if (!Managed())
+            MapAgain();
+        return;
     }
-    return true;
+    const bool Parented = DesktopTypeAvailable();
+    if (Parented == FParented)
+        return;
+    FParented = Parented;
+    // A window's type counts when the window manager takes it on, so a mapped
+    // window is withdrawn and mapped again with the new type.
+    if (FWindow->isVisible())
+        Withdraw();
+    else
+        ApplyHints();
+}
+
+bool TDesktopWindow::RaisedOverOrdinaryWindow() const
+{
+    if (!KeepAtBottom())
+        return false;
+    const auto Stacking = Xcb::ReadProperty32(
+        Xcb::RootWindow(), Xcb::Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    const auto Self = std::find(Stacking.begin(), Stacking.end(), FNativeWindow);
+    const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    const xcb_atom_t Below = Xcb::Atom("_NET_WM_STATE_BELOW");
+    // Bottom first: anything under the window that is neither a desktop window nor
+    // kept below itself is an ordinary window the calendar must not cover. Two
+    // windows kept below never push each other down.
+    return std::any_of(Stacking.begin(), Self, [&](std::uint32_t Window) {
+        const auto Types =
+            Xcb::ReadProperty32(Window, Xcb::Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+        const auto States = Xcb::ReadProperty32(Window, Xcb::Atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        return std::find(Types.begin(), Types.end(), DesktopType) == Types.end() &&
+               std::find(States.begin(), States.end(), Below) == States.end();
+    });
+}
+
+bool TDesktopWindow::Managed() const
+{
+    const auto Clients =
+        Xcb::ReadProperty32(Xcb::RootWindow(), Xcb::Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    return std::find(Clients.begin(), Clients.end(), FNativeWindow) != Clients.end();
+}
+
+void TDesktopWindow::Withdraw()
+{
+    xcb_connection_t* C = Xcb::Connection();
+    FWithdrawing = true;
+    xcb_unmap_window(C, FNativeWindow);
+    // The synthetic unmap of the window-manager rules, for managers that do not reparent.
+    xcb_unmap_notify_event_t Unmap{};
+    Unmap.response_type = XCB_UNMAP_NOTIFY;
+    Unmap.event = Xcb::RootWindow();
+    Unmap.window = FNativeWindow;
+    xcb_send_event(C, 0, Unmap.event,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&Unmap));
+    xcb_flush(C);
+    FWithdrawTimeout->start();
+}
+
+void TDesktopWindow::MapAgain()
+{
+    if (!FWithdrawing)
+        return;
+    FWithdrawing = false;
+    FWithdrawTimeout->stop();
+    ApplyHints();
+    xcb_map_window(Xcb::Connection(), FNativeWindow);
+    xcb_flush(Xcb::Connection());
+    emit LayerChanged();
+    // The window list may have changed again while the window was away.
+    QMetaObject::invokeMethod(this, &TDesktopWindow::DecideLayerAgain, Qt::QueuedConnection);
 }
 
 void TDesktopWindow::SetKeepAtBottom(bool Value)
 {
-    FKeepAtBottom = Value && FOnX11 && !FParented;
-    if (FKeepAtBottom)
-        ListenForVisibilityChanges();
-}
-
-void TDesktopWindow::ListenForVisibilityChanges()
-{
-    // Qt does not ask for visibility events; add them to the mask it chose.
-    xcb_connection_t* C = Xcb::Connection();
-    Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
-        xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, FNativeWindow), nullptr));
-    if (!Attributes)
-        return;
-    const std::uint32_t Mask = Attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    xcb_change_window_attributes(C, FNativeWindow, XCB_CW_EVENT_MASK, &Mask);
-    xcb_flush(C);
+    FKeepAtBottom = Value && FOnX11;
 }
 
 void TDesktopWindow::ApplyHints()
@@ -91,7 +200,7 @@ void TDesktopWindow::ApplyHints()
     std::vector<std::uint32_t> States = {Xcb::Atom("_NET_WM_STATE_SKIP_TASKBAR"),
                                          Xcb::Atom("_NET_WM_STATE_SKIP_PAGER"),
                                          Xcb::Atom("_NET_WM_STATE_STICKY")};
-    if (FKeepAtBottom)
+    if (KeepAtBottom())
         States.push_back(Xcb::Atom("_NET_WM_STATE_BELOW"));
     Xcb::WriteProperty32(Window, Xcb::Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, States);
     // Some window managers ignore the sticky state but honour the workspace number.
@@ -110,7 +219,7 @@ void TDesktopWindow::SetWindowClass(const QByteArray& Instance, const QByteArray
 
 void TDesktopWindow::LowerWindow()
 {
-    if (FKeepAtBottom && FWindow->isVisible())
+    if (KeepAtBottom() && FWindow->isVisible())
         FWindow->lower();
 }
 
@@ -120,20 +229,4 @@ bool TDesktopWindow::eventFilter(QObject* Watched, QEvent* Event)
     if (Watched == FWindow && Event->type() == QEvent::WindowActivate)
         LowerWindow();
     return QObject::eventFilter(Watched, Event);
-}
-
-bool TDesktopWindow::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*)
-{
-    if (!FKeepAtBottom || EventType != "xcb_generic_event_t")
-        return false;
-    // A window that comes into view was raised over something, or something above it
-    // went away; lowering it again is right (and harmless) in both cases.
-    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
-    if ((Event->response_type & 0x7F) == XCB_VISIBILITY_NOTIFY) {
-        const auto* Visibility = static_cast<const xcb_visibility_notify_event_t*>(Message);
-        if (Visibility->window == FNativeWindow &&
-            Visibility->state != XCB_VISIBILITY_FULLY_OBSCURED)
-            LowerWindow();
-    }
-    return false;
 }

@@ -1,20 +1,37 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QObject>
+#include <cstdint>
+#include <vector>
 
+class QTimer;
 class QWidget;
+
+// A window the window manager manages, as far as the choice of layer cares.
+struct TClientWindow
+{
+    std::uint32_t Window = 0;
+    bool Desktop = false;
+};
+
+// Whether Self may be a desktop-type window: the window manager offers the type
+// and no other managed window has it (a file manager's icon window would cover ours).
+bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Clients,
+                        std::uint32_t Self);
 
 // Keeps a frameless top-level window on the desktop, below every other window and
 // out of the taskbar and pager, through the window manager's EWMH hints.
 //
 // When the window manager offers the desktop window type and no other desktop
-// window (a file manager's icon window, which would cover ours) is managed, the
-// window becomes a desktop window: it is then "parented". Otherwise it stays an
-// ordinary window asking to be kept below the others, on every workspace, and
-// may lower itself whenever it is raised. Without X11 none of this happens.
-class TDesktopWindow : public QObject, public QAbstractNativeEventFilter
+// window is managed, the window becomes a desktop window: it is then "parented".
+// Otherwise it stays an ordinary window asking to be kept below the others, on
+// every workspace, and may lower itself whenever it is raised. The choice is made
+// at creation; a window told to follow other desktop windows makes it again
+// whenever the managed windows or the window manager change: when another desktop
+// window maps later it turns into the "below" kind at once, and takes the desktop
+// type again when that one goes. Without X11 none of this happens.
+class TDesktopWindow : public QObject
 {
     Q_OBJECT
 
@@ -25,10 +42,14 @@ public:
 
     bool Parented() const { return FParented; }
 
-    // Whether the window lowers itself whenever it comes up in the stacking order.
-    // Only an unparented window on X11 can do so; set it before the first show.
-    bool KeepAtBottom() const { return FKeepAtBottom; }
+    // Whether the window lowers itself whenever it comes up in the stacking order:
+    // asked for with SetKeepAtBottom, and done while the window is not parented.
+    bool KeepAtBottom() const { return FKeepAtBottom && !FParented; }
     void SetKeepAtBottom(bool Value);
+
+    // Makes the layer choice follow the desktop windows of other programs. Only one
+    // window of the program may do so: two would take the type from each other.
+    void FollowOtherDesktopWindows();
 
     // Writes the layer hints again. Window managers drop some of them when a
     // window is unmapped, so this runs before every show.
@@ -37,19 +58,28 @@ public:
     // The WM_CLASS instance and class names, by which other programs find the window.
     void SetWindowClass(const QByteArray& Instance, const QByteArray& ClassName);
 
-    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
+signals:
+    // The window changed its layer and was mapped again; the window manager may
+    // have placed it anew.
+    void LayerChanged();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    static bool DesktopLayerAvailable();
-    void ListenForVisibilityChanges();
+    bool DesktopTypeAvailable() const;
+    void DecideLayerAgain();
+    void Withdraw();
+    void MapAgain();
+    bool Managed() const;
+    bool RaisedOverOrdinaryWindow() const;
     void LowerWindow();
 
     QWidget* FWindow;
-    unsigned FNativeWindow = 0;
+    QTimer* FWithdrawTimeout = nullptr;
+    std::uint32_t FNativeWindow = 0;
     bool FOnX11 = false;
     bool FParented = false;
     bool FKeepAtBottom = false;
+    bool FWithdrawing = false;
 };

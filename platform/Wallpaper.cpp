@@ -1,10 +1,9 @@
 #include "platform/Wallpaper.h"
 
 #include "controls/Colours.h"
+#include "platform/RootWatcher.h"
 #include "platform/XcbSupport.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -13,58 +12,6 @@
 namespace {
 
 const char* const RootPixmapProperties[] = {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"};
-
-// Tells every wallpaper view when a wallpaper setter publishes a new root pixmap.
-class TRootBackgroundWatcher : public QObject, public QAbstractNativeEventFilter
-{
-    Q_OBJECT
-
-public:
-    static TRootBackgroundWatcher& Instance()
-    {
-        static auto* Watcher = new TRootBackgroundWatcher;
-        return *Watcher;
-    }
-
-    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) override
-    {
-        if (EventType != "xcb_generic_event_t")
-            return false;
-        const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
-        if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* Property = static_cast<const xcb_property_notify_event_t*>(Message);
-        if (Property->window == FRoot &&
-            (Property->atom == FPixmapAtoms[0] || Property->atom == FPixmapAtoms[1]))
-            emit Changed();
-        return false;
-    }
-
-signals:
-    void Changed();
-
-private:
-    TRootBackgroundWatcher() : QObject(QCoreApplication::instance())
-    {
-        xcb_connection_t* C = Xcb::Connection();
-        if (!C)
-            return;
-        FRoot = Xcb::RootWindow();
-        FPixmapAtoms[0] = Xcb::Atom(RootPixmapProperties[0]);
-        FPixmapAtoms[1] = Xcb::Atom(RootPixmapProperties[1]);
-        // Add property changes to what this client already listens for on the root.
-        Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
-            xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, FRoot), nullptr));
-        const std::uint32_t Mask =
-            (Attributes ? Attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(C, FRoot, XCB_CW_EVENT_MASK, &Mask);
-        xcb_flush(C);
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    xcb_window_t FRoot = XCB_WINDOW_NONE;
-    xcb_atom_t FPixmapAtoms[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
-};
 
 xcb_pixmap_t RootPixmap()
 {
@@ -94,13 +41,13 @@ std::optional<QImage::Format> ImageFormatOf(xcb_connection_t* C, std::uint8_t De
 
 // One piece of the pixmap. The pixmap belongs to another program and may vanish at
 // any moment, so every reply is checked; a null image means "not available".
-QImage GrabPixmapPart(xcb_connection_t* C, xcb_pixmap_t Pixmap, const QRect& Part,
+QImage GrabPixmapPart(xcb_connection_t* C, xcb_drawable_t Drawable, const QRect& Part,
                       QImage::Format Format)
 {
     xcb_generic_error_t* Error = nullptr;
     Xcb::TReply<xcb_get_image_reply_t> Reply(xcb_get_image_reply(
         C,
-        xcb_get_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Pixmap, std::int16_t(Part.x()),
+        xcb_get_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Drawable, std::int16_t(Part.x()),
                       std::int16_t(Part.y()), std::uint16_t(Part.width()),
                       std::uint16_t(Part.height()), ~0u),
         &Error));
@@ -158,43 +105,94 @@ QImage GrabRootBackground(const QRect& RootRect)
     return Result;
 }
 
+// The root window's own background at its origin: a 1-pixel window whose
+// background is its parent's is put on top and read back. A redirected window
+// (under a compositor) keeps its pixels; an unredirected one on top shows them.
+QColor ReadRootBackgroundColour(xcb_connection_t* C)
+{
+    const xcb_screen_t* Screen = Xcb::DefaultScreen();
+    const auto Format = ImageFormatOf(C, Screen->root_depth);
+    if (!Format)
+        return {};
+    const xcb_window_t Probe = xcb_generate_id(C);
+    const std::uint32_t Values[] = {XCB_BACK_PIXMAP_PARENT_RELATIVE, 1};
+    xcb_create_window(C, XCB_COPY_FROM_PARENT, Probe, Screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, Values);
+    xcb_map_window(C, Probe);
+    const QImage Pixel = GrabPixmapPart(C, Probe, QRect(0, 0, 1, 1), *Format);
+    xcb_destroy_window(C, Probe);
+    xcb_flush(C);
+    return Pixel.isNull() ? QColor() : QColor(Pixel.pixel(0, 0));
+}
+
 } // namespace
 
 TWallpaper::TWallpaper(QWidget* Widget) : QObject(Widget), FWidget(Widget)
 {
-    if (Xcb::Connection())
-        connect(&TRootBackgroundWatcher::Instance(), &TRootBackgroundWatcher::Changed, this,
-                [this] {
-                    Invalidate();
-                    FWidget->update();
-                });
     Widget->window()->installEventFilter(this);
+    TRootWatcher* Watcher = TRootWatcher::Instance();
+    if (!Watcher)
+        return;
+    connect(Watcher, &TRootWatcher::RootBackgroundChanged, this, &TWallpaper::Refresh);
+    // Painted at once: after a compositor stops, the server shows the window's own
+    // pixels, which were left transparent (black) for it.
+    connect(Watcher, &TRootWatcher::CompositingChanged, this, [this] {
+        Refresh();
+        FWidget->repaint();
+    });
+    // Where the window really is counts, not where Qt last asked it to be.
+    connect(Watcher, &TRootWatcher::WindowConfigured, this, [this](std::uint32_t Window) {
+        if (Window == std::uint32_t(FWidget->window()->winId()) && RootGeometry() != FCachedRect)
+            Refresh();
+    });
 }
 
-bool TWallpaper::DesktopIsComposited()
+bool TWallpaper::TranslucencyPossible()
+{
+    const xcb_screen_t* Screen = Xcb::DefaultScreen();
+    if (!Screen)
+        return false;
+    for (auto Depth = xcb_screen_allowed_depths_iterator(Screen); Depth.rem;
+         xcb_depth_next(&Depth)) {
+        if (Depth.data->depth != 32)
+            continue;
+        for (auto Visual = xcb_depth_visuals_iterator(Depth.data); Visual.rem;
+             xcb_visualtype_next(&Visual)) {
+            if (Visual.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR)
+                return true;
+        }
+    }
+    return false;
+}
+
+QColor TWallpaper::DesktopColour()
 {
     xcb_connection_t* C = Xcb::Connection();
-    if (!C)
-        return false;
-    const QByteArray Name = "_NET_WM_CM_S" + QByteArray::number(Xcb::DefaultScreenNumber());
-    Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(xcb_get_selection_owner_reply(
-        C, xcb_get_selection_owner(C, Xcb::Atom(Name.constData())), nullptr));
-    return Owner && Owner->owner != XCB_WINDOW_NONE;
+    const QColor Read = C ? ReadRootBackgroundColour(C) : QColor();
+    return Read.isValid() ? Read : ColorToQColor(clBackground);
+}
+
+bool TWallpaper::ShowsThrough() const
+{
+    const TRootWatcher* Watcher = TRootWatcher::Instance();
+    return Watcher && Watcher->Composited() &&
+           FWidget->window()->testAttribute(Qt::WA_TranslucentBackground);
 }
 
 bool TWallpaper::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FWidget->window() && Event->type() == QEvent::Move) {
-        Invalidate();
-        FWidget->update();
-    }
+    if (Watched == FWidget->window() && Event->type() == QEvent::Move)
+        Refresh();
     return QObject::eventFilter(Watched, Event);
 }
 
-void TWallpaper::Invalidate()
+void TWallpaper::Refresh()
 {
     FCache = QImage();
     FCachedRect = QRect();
+    FDesktopColour = QColor();
+    FWidget->update();
 }
 
 // The widget's place on the root window in device pixels, which is what the root
@@ -216,26 +214,37 @@ QRect TWallpaper::RootGeometry() const
 
 void TWallpaper::Paint(QPainter& Painter, const QRect& Area)
 {
-    if (FWidget->window()->testAttribute(Qt::WA_TranslucentBackground)) {
-        // The compositor shows the desktop through the cleared, transparent pixels.
-        Painter.save();
-        Painter.setCompositionMode(QPainter::CompositionMode_Source);
-        Painter.fillRect(Area, Qt::transparent);
-        Painter.restore();
+    if (!ShowsThrough()) {
+        PaintPicture(Painter, Area);
         return;
     }
+    // The compositor shows the desktop through the cleared, transparent pixels.
+    Painter.save();
+    Painter.setCompositionMode(QPainter::CompositionMode_Source);
+    Painter.fillRect(Area, Qt::transparent);
+    Painter.restore();
+}
+
+void TWallpaper::PaintOpaqueBeneath(QPainter& Painter, const QRect& Area)
+{
+    if (ShowsThrough())
+        PaintPicture(Painter, Area);
+}
+
+void TWallpaper::PaintPicture(QPainter& Painter, const QRect& Area)
+{
     const QRect RootRect = RootGeometry();
     if (RootRect != FCachedRect) {
         FCache = GrabRootBackground(RootRect);
         FCachedRect = RootRect;
     }
     if (FCache.isNull()) {
-        Painter.fillRect(Area, ColorToQColor(clBackground));
+        if (!FDesktopColour.isValid())
+            FDesktopColour = DesktopColour();
+        Painter.fillRect(Area, FDesktopColour);
         return;
     }
     const qreal Ratio = FWidget->devicePixelRatioF();
     Painter.drawImage(QRectF(Area), FCache,
                       QRectF(QPointF(Area.topLeft()) * Ratio, QSizeF(Area.size()) * Ratio));
 }
-
-#include "Wallpaper.moc"

@@ -3,13 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-TRect RectFromQRect(const QRect& Rect)
+std::vector<TMonitor> ReadMonitors()
 {
-    return {Rect.x(), Rect.y(), Rect.x() + Rect.width(), Rect.y() + Rect.height()};
-}
-
-TRect ReadWorkArea()
-{
-    const QScreen* Screen = QGuiApplication::primaryScreen();
-    return Screen ? RectFromQRect(Screen->availableGeometry()) : TRect{};
+    std::vector<TMonitor> Monitors;
+    const QScreen* Primary = QGuiApplication::primaryScreen();
+    if (Primary)
+        Monitors.push_back({Primary->name(), Primary->geometry(), Primary->availableGeometry()});
+    for (const QScreen* Screen : QGuiApplication::screens()) {
+        if (Screen != Primary)
+            Monitors.push_back({Screen->name(), Screen->geometry(), Screen->availableGeometry()});
+    }
+    return Monitors;
 }

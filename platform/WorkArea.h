@@ -1,20 +1,7 @@
 #pragma once
 
-#include <QRect>
+#include "platform/MonitorPlacement.h"
 
-// A rectangle as the window placement computes with it: Right and Bottom are
-// exclusive (Right = Left + width).
-struct TRect
-{
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    bool operator==(const TRect&) const = default;
-};
-
-TRect RectFromQRect(const QRect& Rect);
-
-// The primary screen's area that panels and docks leave free.
-TRect ReadWorkArea();
+// The monitors Qt reports, the primary one first, each with its work area.
+// Qt takes the work area from the part of _NET_WORKAREA on the monitor.
+std::vector<TMonitor> ReadMonitors();

@@ -148,11 +148,12 @@ QString SettingsFileName()
 }
 
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
-                  bool& DeletePastEvents)
+                  bool& DeletePastEvents, QString& Monitor)
 {
     Position = QPoint(-1, -1);
     ShowEventAlerts = false;
     DeletePastEvents = false;
+    Monitor.clear();
     std::int32_t X = -1;
     std::int32_t Y = -1;
     std::array<std::int32_t, WeekSettings.size()> Days;
@@ -176,6 +177,8 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
             ReadIfExists(Store, "EnableEvents", EnableEvents);
             ReadIfExists(Store, "ShowEventAlerts", ShowEventAlerts);
             ReadIfExists(Store, "DeletePastEvents", DeletePastEvents);
+            if (Store.ValueExists("Monitor"))
+                Monitor = QString::fromStdString(Store.ReadString("Monitor"));
             Store.CloseKey();
         }
     }
@@ -197,7 +200,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
 }
 
 void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
-                  bool DeletePastEvents)
+                  bool DeletePastEvents, const QString& Monitor)
 {
     TXMLRegistryFile Store(SettingsFileName());
     if (!Store.OpenKey(SettingsKey, true))
@@ -212,6 +215,7 @@ void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEve
     for (const auto& Setting : ColourSettings)
         Store.WriteInteger(Setting.Name,
                            static_cast<std::int32_t>((Calendar->Theme()->*Setting.Get)()));
+    Store.WriteString("Monitor", Monitor.toStdString());
     Store.CloseKey();
 }
 

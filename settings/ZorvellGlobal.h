@@ -33,12 +33,13 @@ QString SettingsFileName();
 // Reads the settings file into the calendar; values that are missing keep their
 // defaults. The out-parameters get their defaults before the file is read, so
 // they hold them when a broken file throws (the calendar is then untouched).
+// Monitor is the name of the calendar's monitor; empty means the primary one.
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
-                  bool& DeletePastEvents);
-// Writes all seventeen settings. A failed write is reported through
-// TXMLRegistryFile::ReportSaveError, not thrown.
+                  bool& DeletePastEvents, QString& Monitor);
+// Writes all seventeen settings, then the added Monitor. A failed write is
+// reported through TXMLRegistryFile::ReportSaveError, not thrown.
 void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
-                  bool DeletePastEvents);
+                  bool DeletePastEvents, const QString& Monitor);
 
 // Whether Zorvell starts when the user logs in (the XDG autostart entry).
 bool IsAutoRunEnabled();

@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -30,6 +31,7 @@ private slots:
     void drawDateHookChangesColours();
     void drawDateHookRunsOncePerCellInWalkOrder();
     void hoverFrameDrawnAndErased();
+    void hoverFrameOverTransparentPixels();
     void buttonLooks();
     void themedButtonFrame();
     void pictures();
@@ -199,6 +201,38 @@ void TestSimpleCalPaint::hoverFrameDrawnAndErased()
                      QPoint(cell.center().x(), fixture.Calendar->CalendarRect().top() + 2));
     QCOMPARE(fixture.Calendar->HoverCol(), -1);
     QCOMPARE(fixture.Grab(), before);
+}
+
+// In a translucent window the desktop lies beneath as transparent pixels; the
+// owner paints the picture under the frame, so the frame shows its inverse.
+void TestSimpleCalPaint::hoverFrameOverTransparentPixels()
+{
+    TCalendarFixture fixture;
+    fixture.EnableNotes(false);
+    const QColor wallpaper(250, 240, 200);
+    QList<QRect> beneath;
+    fixture.Calendar->OnPaintBeneath = [&](TCustomSimpleCalendar*, QPainter& Canvas,
+                                           const QRect& Area) {
+        beneath.append(Area);
+        Canvas.fillRect(Area, wallpaper);
+    };
+    fixture.Show();
+    const QRect cell = fixture.Calendar->Cells(3, 3).Rect;
+    QTest::mouseMove(fixture.Calendar, cell.center());
+    QCOMPARE(fixture.Calendar->HoverCol(), 3);
+
+    QImage image(fixture.Calendar->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    beneath.clear();
+    fixture.Calendar->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(beneath.size(), 4);
+    for (const QPoint& edge :
+         {cell.topLeft(), cell.bottomRight(), QPoint(cell.left(), cell.center().y()),
+          QPoint(cell.center().x(), cell.bottom())})
+        QCOMPARE(image.pixelColor(edge), QColor(5, 15, 55));
+    // Inside the frame the desktop stays to the compositor.
+    QCOMPARE(qAlpha(image.pixel(cell.topLeft() + QPoint(1, 1))), 0);
+    SaveArtefact(image, QStringLiteral("calendar-hover-translucent"));
 }
 
 void TestSimpleCalPaint::buttonLooks()

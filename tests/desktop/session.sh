@@ -9,6 +9,7 @@
 #                                      # files live in $XDG_CONFIG_HOME/Zorvell/, or beside
 #                                      # it when the test puts one there first
 #   start_process "$app" -Debug        # started in the background; PID in LAST_PID
+#                                      # (openbox's PID is in WM_PID)
 #   win=$(wait_for_window --class TTolvaneZorvellMainForm)
 #   screenshot "$TEST_DIR/shot.png"; pixel "$TEST_DIR/shot.png" 10 10
 #   wait_for_exit "$LAST_PID"; echo "$EXIT_CODE"
@@ -98,11 +99,14 @@ desktop_start()
     wait_until xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
     kill -0 "${STARTED_PIDS[0]}" || fail "Xvfb died"
 
+    # WITH_WM=0: the test starts a window manager of its own.
+    [ "${WITH_WM:-1}" = 1 ] || return 0
     # A busy machine (parallel builds) can take long to start openbox, and once it
     # was seen to give up on a display that had just answered: try again then.
     local attempt
     for attempt in 1 2 3; do
         start_process openbox --sm-disable >"$TEST_DIR/openbox.log" 2>&1
+        WM_PID=$LAST_PID
         WAIT_SECONDS=60 wait_until window_manager_ready_or_gone "$LAST_PID" || true
         window_manager_ready && break
         sleep 1

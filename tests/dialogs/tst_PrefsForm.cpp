@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -62,6 +63,7 @@ private slots:
     void loadsSavedWeekSettings();
     void positionFields_data();
     void positionFields();
+    void unpluggedMonitorStaysChosen();
     void noteColourListAndCustomColours();
     void notesSwitchGreysOptions();
     void previewThenCancelRestoresSavedLook();
@@ -129,9 +131,10 @@ void TestPrefsForm::SaveSettingsWith(const std::function<void(TSimpleCalendar&)>
     TSimpleCalendar calendar;
     QPoint ignored;
     bool alerts = false, past = false;
-    LoadSettings(&calendar, ignored, alerts, past);
+    QString monitor;
+    LoadSettings(&calendar, ignored, alerts, past, monitor);
     Tweak(calendar);
-    SaveSettings(&calendar, Position, ShowAlerts, DeletePast);
+    SaveSettings(&calendar, Position, ShowAlerts, DeletePast, monitor);
 }
 
 std::unique_ptr<TZorvellPrefsForm> TestPrefsForm::OpenForm()
@@ -389,6 +392,34 @@ void TestPrefsForm::positionFields()
     QCOMPARE(form->YPosSpinEdit->Value(), yAtBottom ? area.Bottom : shown.y());
 }
 
+void TestPrefsForm::unpluggedMonitorStaysChosen()
+{
+    const auto savedMonitor = [] {
+        TSimpleCalendar calendar;
+        QPoint position;
+        bool alerts = false, past = false;
+        QString monitor;
+        LoadSettings(&calendar, position, alerts, past, monitor);
+        return monitor;
+    };
+    TSimpleCalendar calendar;
+    SaveSettings(&calendar, QPoint(5, 6), false, false, QStringLiteral("HDMI-9"));
+    auto form = OpenForm();
+    const QComboBox& list = *form->MonitorCBox;
+    // The primary monitor first, then the others, then the one that is not there.
+    QCOMPARE(list.count(), QGuiApplication::screens().size() + 1);
+    QCOMPARE(list.itemData(0).toString(), QString());
+    QCOMPARE(list.currentData().toString(), QStringLiteral("HDMI-9"));
+    QVERIFY(list.currentText().contains(QStringLiteral("not connected")));
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    QCOMPARE(savedMonitor(), QStringLiteral("HDMI-9"));
+
+    form = OpenForm();
+    form->MonitorCBox->setCurrentIndex(0);
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    QCOMPARE(savedMonitor(), QString());
+}
+
 void TestPrefsForm::noteColourListAndCustomColours()
 {
     const TColor saved = RGBToColor(10, 20, 30);
@@ -582,11 +613,17 @@ void TestPrefsForm::okWritesSettingsAndAutorun()
         at = text.indexOf(QLatin1Char('<') + name + QLatin1Char('>'), at);
         QVERIFY2(at >= 0, qPrintable(name));
     }
+    // Then the calendar's monitor: the first in the list, the primary one, is saved
+    // as an empty name.
+    QVERIFY(text.indexOf(QStringLiteral("<Monitor"), at) > at);
+    QCOMPARE(form->MonitorCBox->currentIndex(), 0);
 
     TSimpleCalendar reloaded;
     QPoint position;
     bool alerts = false, past = false;
-    LoadSettings(&reloaded, position, alerts, past);
+    QString monitor = QStringLiteral("stale");
+    LoadSettings(&reloaded, position, alerts, past, monitor);
+    QVERIFY(monitor.isEmpty());
     QCOMPARE(position, QPoint(12, 34));
     QVERIFY(alerts);
     QVERIFY(past);

@@ -23,12 +23,14 @@ struct TLoaded
     QPoint Position{7, 7};
     bool ShowEventAlerts = true;
     bool DeletePastEvents = true;
+    QString Monitor = QStringLiteral("stale");
 };
 
 TLoaded Load(TSimpleCalendar& Calendar)
 {
     TLoaded Result;
-    LoadSettings(&Calendar, Result.Position, Result.ShowEventAlerts, Result.DeletePastEvents);
+    LoadSettings(&Calendar, Result.Position, Result.ShowEventAlerts, Result.DeletePastEvents,
+                 Result.Monitor);
     return Result;
 }
 
@@ -178,6 +180,7 @@ private slots:
         QCOMPARE(Loaded.Position, QPoint(-1, -1));
         QVERIFY(!Loaded.ShowEventAlerts);
         QVERIFY(!Loaded.DeletePastEvents);
+        QVERIFY(Loaded.Monitor.isEmpty());
         QCOMPARE(Calendar.FirstDayOfWeek(), Byte(1));
         QCOMPARE(Calendar.WeekendDay1(), Byte(6));
         QCOMPARE(Calendar.WeekendDay2(), Byte(7));
@@ -264,7 +267,7 @@ private slots:
     {
         TSimpleCalendar Calendar;
         SetNonDefaults(Calendar);
-        SaveSettings(&Calendar, QPoint(120, -1), true, false);
+        SaveSettings(&Calendar, QPoint(120, -1), true, false, QStringLiteral("HDMI-2"));
         QVERIFY(Reported.empty());
         QCOMPARE(ReadAll(SettingsFileName()),
                  QByteArray("<?xml version=\"1.0\"?>\r\n"
@@ -287,6 +290,7 @@ private slots:
                             "    <InactiveDayColour>8421504</InactiveDayColour>\r\n"
                             "    <EventColour>65280</EventColour>\r\n"
                             "    <EventFontColour>-16777201</EventFontColour>\r\n"
+                            "    <Monitor>HDMI-2</Monitor>\r\n"
                             "  </Zorvell>\r\n"
                             "</Settings>\r\n"));
 
@@ -294,6 +298,7 @@ private slots:
         TSimpleCalendar Other;
         const TLoaded Loaded = Load(Other);
         QCOMPARE(Loaded.Position, QPoint(120, -1));
+        QCOMPARE(Loaded.Monitor, QStringLiteral("HDMI-2"));
         QVERIFY(Loaded.ShowEventAlerts);
         QVERIFY(!Loaded.DeletePastEvents);
         QCOMPARE(Other.FirstDayOfWeek(), Byte(3));
@@ -315,8 +320,9 @@ private slots:
         TLoaded Loaded;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  LoadSettings(&Calendar, Loaded.Position, Loaded.ShowEventAlerts,
-                                              Loaded.DeletePastEvents));
+                                              Loaded.DeletePastEvents, Loaded.Monitor));
         QCOMPARE(Loaded.Position, QPoint(-1, -1));
+        QVERIFY(Loaded.Monitor.isEmpty());
         QVERIFY(!Loaded.ShowEventAlerts);
         QVERIFY(!Loaded.DeletePastEvents);
         QCOMPARE(Calendar.FirstDayOfWeek(), Byte(3));
@@ -327,7 +333,7 @@ private slots:
     {
         SetAppPath(Folder.filePath("vanished"));
         TSimpleCalendar Calendar;
-        SaveSettings(&Calendar, QPoint(1, 2), false, false);
+        SaveSettings(&Calendar, QPoint(1, 2), false, false, QString());
         QCOMPARE(Reported.size(), size_t(1));
         QVERIFY(QString::fromStdString(Reported.front()).startsWith("Unable to save settings: "));
     }

@@ -1,0 +1,123 @@
+#include "platform/RootWatcher.h"
+
+#include "platform/XcbSupport.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
+#include <iterator>
+#include <xcb/xfixes.h>
+
+namespace {
+
+constexpr std::uint32_t SelectionEvents = XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE;
+
+QByteArray ScreenSelection(const char* Prefix)
+{
+    return Prefix + QByteArray::number(Xcb::DefaultScreenNumber());
+}
+
+} // namespace
+
+TRootWatcher* TRootWatcher::Instance()
+{
+    // Tied to the application object, so a later application gets a watcher of its own.
+    static QPointer<TRootWatcher> Watcher;
+    if (!Watcher && QCoreApplication::instance() && Xcb::Connection())
+        Watcher = new TRootWatcher;
+    return Watcher;
+}
+
+TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
+{
+    FRoot = Xcb::RootWindow();
+    FBackgroundAtoms[0] = Xcb::Atom("_XROOTPMAP_ID");
+    FBackgroundAtoms[1] = Xcb::Atom("ESETROOT_PMAP_ID");
+    FBackgroundAtoms[2] = Xcb::Atom("_XSETROOT_ID");
+    FClientListAtom = Xcb::Atom("_NET_CLIENT_LIST");
+    FStackingAtom = Xcb::Atom("_NET_CLIENT_LIST_STACKING");
+    FWmCheckAtom = Xcb::Atom("_NET_SUPPORTING_WM_CHECK");
+    FCompositorSelection = Xcb::Atom(ScreenSelection("_NET_WM_CM_S").constData());
+    FWmSelection = Xcb::Atom(ScreenSelection("WM_S").constData());
+    SelectRootEvents();
+    SelectSelectionEvents();
+    FComposited = ReadComposited();
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void TRootWatcher::SelectRootEvents()
+{
+    // Qt already listens on the root; add property changes to its mask.
+    xcb_connection_t* C = Xcb::Connection();
+    Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
+        xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, FRoot), nullptr));
+    const std::uint32_t Mask =
+        (Attributes ? Attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(C, FRoot, XCB_CW_EVENT_MASK, &Mask);
+    xcb_flush(C);
+}
+
+void TRootWatcher::SelectSelectionEvents()
+{
+    xcb_connection_t* C = Xcb::Connection();
+    const xcb_query_extension_reply_t* Extension = xcb_get_extension_data(C, &xcb_xfixes_id);
+    if (!Extension || !Extension->present)
+        return;
+    // XFixes answers only clients that said which version they speak.
+    Xcb::TReply<xcb_xfixes_query_version_reply_t> Version(xcb_xfixes_query_version_reply(
+        C, xcb_xfixes_query_version(C, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+        nullptr));
+    if (!Version)
+        return;
+    FXFixesEvent = Extension->first_event;
+    xcb_xfixes_select_selection_input(C, FRoot, FCompositorSelection, SelectionEvents);
+    xcb_xfixes_select_selection_input(C, FRoot, FWmSelection, SelectionEvents);
+    xcb_flush(C);
+}
+
+bool TRootWatcher::ReadComposited() const
+{
+    xcb_connection_t* C = Xcb::Connection();
+    Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(xcb_get_selection_owner_reply(
+        C, xcb_get_selection_owner(C, FCompositorSelection), nullptr));
+    return Owner && Owner->owner != XCB_WINDOW_NONE;
+}
+
+bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*)
+{
+    if (EventType != "xcb_generic_event_t")
+        return false;
+    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+    const std::uint8_t Type = Event->response_type & 0x7F;
+    if (Type == XCB_PROPERTY_NOTIFY) {
+        const auto* Property = static_cast<const xcb_property_notify_event_t*>(Message);
+        if (Property->window != FRoot)
+            return false;
+        if (std::find(std::begin(FBackgroundAtoms), std::end(FBackgroundAtoms), Property->atom) !=
+            std::end(FBackgroundAtoms))
+            emit RootBackgroundChanged();
+        else if (Property->atom == FClientListAtom)
+            emit ClientListChanged();
+        else if (Property->atom == FStackingAtom)
+            emit StackingChanged();
+        else if (Property->atom == FWmCheckAtom)
+            emit WindowManagerChanged();
+    } else if (Type == XCB_CONFIGURE_NOTIFY) {
+        emit WindowConfigured(static_cast<const xcb_configure_notify_event_t*>(Message)->window);
+    } else if (FXFixesEvent != 0 && Type == FXFixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+        const auto* Selection = static_cast<const xcb_xfixes_selection_notify_event_t*>(Message);
+        if (Selection->selection == FWmSelection) {
+            emit WindowManagerChanged();
+        } else if (Selection->selection == FCompositorSelection) {
+            // Asked again rather than taken from the event: the owner may already have changed.
+            const bool Now = ReadComposited();
+            if (Now != FComposited) {
+                FComposited = Now;
+                emit CompositingChanged(Now);
+            }
+        }
+    }
+    return false;
+}

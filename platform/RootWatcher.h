@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <cstdint>
+
+// The one listener on the X root window. It adds property changes to the root's
+// event mask, follows the owners of the compositing manager's and the window
+// manager's selections through XFixes, and tells the rest of the program what
+// changed through signals, so no feature installs a native event filter of its
+// own. Without X11 there is no watcher.
+class TRootWatcher : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    // Null when the application does not run on X11.
+    static TRootWatcher* Instance();
+
+    // Whether a compositing manager owns its selection for this screen now.
+    bool Composited() const { return FComposited; }
+
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
+
+signals:
+    // _XROOTPMAP_ID, ESETROOT_PMAP_ID or _XSETROOT_ID changed: a wallpaper setter
+    // published a picture or set the root's plain background.
+    void RootBackgroundChanged();
+    // _NET_CLIENT_LIST changed: a window was mapped or withdrawn.
+    void ClientListChanged();
+    // Another window manager took over, or the running one published itself anew.
+    void WindowManagerChanged();
+    // A compositing manager started or stopped.
+    void CompositingChanged(bool Composited);
+    // _NET_CLIENT_LIST_STACKING changed: a window was raised or lowered.
+    void StackingChanged();
+    // A window of ours was moved or resized by the server or, as the window manager
+    // reports it, with its frame. Qt tells of a move when it asks for it, which can
+    // be long before a busy window manager carries it out.
+    void WindowConfigured(std::uint32_t Window);
+
+private:
+    TRootWatcher();
+    void SelectRootEvents();
+    void SelectSelectionEvents();
+    bool ReadComposited() const;
+
+    std::uint32_t FRoot = 0;
+    std::uint32_t FBackgroundAtoms[3] = {};
+    std::uint32_t FClientListAtom = 0;
+    std::uint32_t FStackingAtom = 0;
+    std::uint32_t FWmCheckAtom = 0;
+    std::uint32_t FCompositorSelection = 0;
+    std::uint32_t FWmSelection = 0;
+    // XFixes' first event number; 0 when the server lacks XFixes.
+    std::uint8_t FXFixesEvent = 0;
+    bool FComposited = false;
+};
