@@ -79,6 +79,16 @@ public:
                                            TShiftState Shift, int X, int Y)>;
     using TMouseMoveEvent =
         std::function<void(TCustomSimpleCalendar* Sender, TShiftState Shift, int X, int Y)>;
+    // ScreenPos is where the menu should open, in screen coordinates.
+    using TContextMenuEvent = std::function<void(TCustomSimpleCalendar* Sender, QPoint ScreenPos)>;
+
+    // What the keyboard acts on: the days, or one of the month buttons.
+    enum TFocusPart
+    {
+        fpDays,
+        fpPrevButton,
+        fpNextButton
+    };
 
     // Throws std::runtime_error when a month button's glyph cannot be loaded.
     explicit TCustomSimpleCalendar(QWidget* Owner = nullptr);
@@ -107,6 +117,12 @@ public:
     const TSimpleCalendarButton& PrevButton() const { return *FPrevButton; }
     const TSimpleCalendarButton& NextButton() const { return *FNextButton; }
 
+    // The shown month's full name and the year, as the header draws it.
+    QString CaptionText() const;
+    TFocusPart FocusPart() const { return FFocusPart; }
+    // The keyboard focus day is Date; these tell where it stands in the grid.
+    bool IsFocusDay(Word Year, Word Month, Word Day) const;
+
     bool IsToday(Word Year, Word Month, Word Day) const;
     bool ColumnIsWeekend(int Column) const;
     bool DayHasEvent(Word Year, Word Month, Word Day) const;
@@ -122,6 +138,8 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    // The context-menu key or Shift+F10.
+    TContextMenuEvent OnContextMenu;
 
 protected:
     TAlign Align() const { return FAlign; }
@@ -165,6 +183,7 @@ protected:
     virtual void DoDrawDate(Word AYear, Word AMonth, Word ADay, TColor& BGColour,
                             TColor& ElipseColour, TColor& FontColour);
     virtual void DoDateClick(Word AYear, Word AMonth, Word ADay);
+    virtual void DoContextMenu(QPoint ScreenPos);
     virtual void StartLeaveTimer();
     virtual void DrawHoverFrame(QPainter& Canvas, int Column, int Row);
     virtual void Redraw();
@@ -179,6 +198,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y);
@@ -209,6 +232,12 @@ private:
     void LeaveTimerTick();
     void ShowDayCursor();
     void RestoreDefaultCursor();
+    bool KeyOnDays(const QKeyEvent& Event);
+    void MoveFocusDate(TDateTime Value);
+    void MoveFocusMonth(bool Forward);
+    void SetFocusPart(TFocusPart Value);
+    void NotifyAccessibleFocus();
+    bool ShowsFocusFrame(int Column, int Row) const;
 
     bool FAutoSize = true;
     TAlign FAlign = alNone;
@@ -230,6 +259,7 @@ private:
     int FUpdateCount = 0;
     int FHoverCol = -1;
     int FHoverRow = -1;
+    TFocusPart FFocusPart = fpDays;
     TSimpleCalendarLayout FLayout;
     QRect FCaptionRect{0, 0, 0, 0};
     std::array<std::array<TSimpleCalendarCell, CalendarRows>, CalendarColumns> FCells{};
@@ -240,6 +270,8 @@ private:
     // A child of the control, so it goes with it; it exists only while polling.
     QTimer* FLeaveTimer = nullptr;
     TSimpleHintWindow* FHintWindow = nullptr;
+
+    friend class TSimpleCalendarAccessible;
 };
 
 // The calendar with all its properties open to its owner.
