@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
+#include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 namespace {
@@ -49,38 +49,34 @@ void TCloseButton::Paint(QPainter& Painter)
 
 void TCloseButton::DrawThemed(QPainter& Painter, bool DrawPressed)
 {
-    QStyleOptionToolButton Option;
+    // A face of the style's own, always drawn, keeps the button legible on any
+    // wallpaper; the style's title-bar glyph alone is a faint outline.
+    QStyleOptionButton Option;
     Option.initFrom(this);
     Option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-    Option.state |= QStyle::State_AutoRaise;
-    if (DrawPressed)
-        Option.state |= QStyle::State_Sunken | QStyle::State_MouseOver;
-    else if (FHot)
-        Option.state |= QStyle::State_Raised | QStyle::State_MouseOver;
-    // Released and not hot, only the glyph is drawn and the parent shows around it.
-    if (DrawPressed || FHot)
-        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &Option, &Painter, this);
-    const QIcon Glyph = style()->standardIcon(QStyle::SP_TitleBarCloseButton, &Option, this);
-    const QIcon::Mode Mode =
-        !isEnabled() ? QIcon::Disabled : (FHot ? QIcon::Active : QIcon::Normal);
-    QRect GlyphRect = rect().adjusted(2, 2, -2, -2);
-    if (DrawPressed)
-        GlyphRect.translate(1, 1);
-    Glyph.paint(&Painter, GlyphRect, Qt::AlignCenter, Mode);
+    Option.state |= DrawPressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (FHot)
+        Option.state |= QStyle::State_MouseOver;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Painter, this);
+    DrawCross(Painter, DrawPressed);
     if (hasFocus())
         DrawFocusRect(Painter, *this, rect());
 }
 
 void TCloseButton::DrawClassic(QPainter& Painter, bool DrawPressed)
 {
-    const QRect Face = rect();
-    qDrawWinButton(&Painter, Face, palette(), DrawPressed, &palette().brush(QPalette::Button));
-    QRect Cross = Face.adjusted(6, 6, -7, -7);
-    QRect FocusFrame = Face.adjusted(2, 2, -3, -3);
-    if (DrawPressed) {
+    qDrawWinButton(&Painter, rect(), palette(), DrawPressed, &palette().brush(QPalette::Button));
+    DrawCross(Painter, DrawPressed);
+    if (hasFocus())
+        DrawFocusRect(Painter, *this,
+                      rect().adjusted(2, 2, -3, -3).translated(DrawPressed, DrawPressed));
+}
+
+void TCloseButton::DrawCross(QPainter& Painter, bool DrawPressed)
+{
+    QRect Cross = rect().adjusted(6, 6, -7, -7);
+    if (DrawPressed)
         Cross.translate(1, 1);
-        FocusFrame.translate(1, 1);
-    }
     Painter.save();
     Painter.setPen(QPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
@@ -88,8 +84,6 @@ void TCloseButton::DrawClassic(QPainter& Painter, bool DrawPressed)
     Painter.drawLine(Cross.topLeft(), Cross.bottomRight() + QPoint(1, 1));
     Painter.drawLine(Cross.bottomLeft() + QPoint(0, 1), Cross.topRight() + QPoint(1, 0));
     Painter.restore();
-    if (hasFocus())
-        DrawFocusRect(Painter, *this, FocusFrame);
 }
 
 bool TCloseButton::event(QEvent* Event)
