@@ -6,6 +6,7 @@
 #include "controls/AdvancedCombos.h"
 #include "controls/ColourComboSel.h"
 #include "controls/ColourDialog.h"
+#include "controls/RightBoxCheckBox.h"
 #include "controls/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "controls/XSpinEdits.h"
@@ -104,10 +105,21 @@ QLabel* NewCentredLabel(const QString& Text, QWidget* Parent, int Height, int Li
 // its width, so that the boxes of a page line up.
 QCheckBox* NewRightBoxCheck(const QString& Text, QWidget* Parent)
 {
-    auto* check = new QCheckBox(Text, Parent);
-    check->setLayoutDirection(Qt::RightToLeft);
+    auto* check = new TRightBoxCheckBox(Text, Parent);
     SetDesignMinimum(*check, 283, 21);
     return check;
+}
+
+// One width for check boxes on different pages, so that their texts and boxes
+// stand at the same places.
+void SetCommonWidth(std::initializer_list<QWidget*> Controls)
+{
+    int width = 0;
+    for (QWidget* control : Controls)
+        width =
+            std::max(width, control->minimumSizeHint().expandedTo(control->minimumSize()).width());
+    for (QWidget* control : Controls)
+        control->setMinimumWidth(width);
 }
 
 // Left in every layout direction (a right-to-left check box would otherwise
@@ -149,17 +161,17 @@ QString TZorvellPrefsForm::AreaCaption(Byte Area)
 {
     switch (Area) {
     case AreaHeader:
-        return QStringLiteral("Header");
+        return tr("Header");
     case AreaDayNames:
-        return QStringLiteral("Day Names");
+        return tr("Day Names");
     case AreaToday:
-        return QStringLiteral("Today");
+        return tr("Today");
     case AreaDay:
-        return QStringLiteral("Days");
+        return tr("Days");
     case AreaInactiveDay:
-        return QStringLiteral("Inactive Days");
+        return tr("Inactive Days");
     case AreaWeekend:
-        return QStringLiteral("Weekend Days");
+        return tr("Weekend Days");
     default:
         return QString();
     }
@@ -167,7 +179,7 @@ QString TZorvellPrefsForm::AreaCaption(Byte Area)
 
 void TZorvellPrefsForm::BuildForm()
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setSizeGripEnabled(false);
 
     auto* formLayout = new QVBoxLayout(this);
@@ -177,8 +189,8 @@ void TZorvellPrefsForm::BuildForm()
     MainPageControl = new QTabWidget(this);
     GenTabSheet = BuildGeneralPage();
     EventsTabSheet = BuildEventsPage();
-    MainPageControl->addTab(GenTabSheet, QStringLiteral("General"));
-    MainPageControl->addTab(EventsTabSheet, QStringLiteral("Events"));
+    MainPageControl->addTab(GenTabSheet, tr("&General"));
+    MainPageControl->addTab(EventsTabSheet, tr("&Events"));
     formLayout->addWidget(MainPageControl, 1);
 
     BuildButtonPanel();
@@ -197,13 +209,14 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     colourLayout->setContentsMargins(0, 0, 0, 0);
     colourLayout->setSpacing(0);
     CalColrLabel = NewCentredLabel(
-        QStringLiteral("Click on the Calendar below to change the colour of an area."), ColourPanel,
-        31, 2);
+        tr("Click on the Calendar &below to change the colour of an area."), ColourPanel, 31);
     colourLayout->addWidget(CalColrLabel);
 
     CalPanel = NewPanel(ColourPanel, false);
     CalPanel->SetColor(clBackground);
     PreviewCalendar = new TSimpleCalendar(CalPanel);
+    PreviewCalendar->setAccessibleName(tr("Calendar preview: click an area to change its colour"));
+    CalColrLabel->setBuddy(PreviewCalendar);
     PreviewCalendar->BeginUpdate();
     PreviewCalendar->SetAutoSize(false);
     PreviewCalendar->SetBorder(0);
@@ -240,6 +253,9 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     auto* fieldsRow = new QHBoxLayout;
     XPosSpinEdit = new TXSpinEdit(PositionPanel);
     YPosSpinEdit = new TXSpinEdit(PositionPanel);
+    // The fields carry no labels on the screen; a screen reader still names them.
+    XPosSpinEdit->setAccessibleName(tr("Left"));
+    YPosSpinEdit->setAccessibleName(tr("Top"));
     for (TXSpinEdit* edit : {XPosSpinEdit, YPosSpinEdit}) {
         edit->setMinimumWidth(75);
         edit->SetMinValue(-1);
@@ -268,13 +284,17 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     FirstDayOfWeekCBox = NewDayList(DaysPanel);
     FirstWeekendDayCBox = NewDayList(DaysPanel);
     SecondWeekendDayCBox = NewDayList(DaysPanel);
-    const std::pair<const char*, TAdvancedComboBox*> dayRows[] = {
-        {"First day of week", FirstDayOfWeekCBox},
-        {"First weekend day", FirstWeekendDayCBox},
-        {"Second weekend day", SecondWeekendDayCBox}};
+    const std::pair<QString, TAdvancedComboBox*> dayRows[] = {
+        {tr("&First day of week"), FirstDayOfWeekCBox},
+        {tr("First &weekend day"), FirstWeekendDayCBox},
+        {tr("&Second weekend day"), SecondWeekendDayCBox}};
     int row = 0;
     for (const auto& [text, list] : dayRows) {
-        daysGrid->addWidget(new QLabel(QString::fromLatin1(text), DaysPanel), row, 0);
+        auto* label = new QLabel(text, DaysPanel);
+        // The label names the list for a screen reader, and its mnemonic reaches it.
+        label->setBuddy(list);
+        list->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        daysGrid->addWidget(label, row, 0);
         daysGrid->addWidget(list, row++, 1);
     }
     daysLayout->addLayout(daysGrid);
@@ -285,8 +305,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     autoRunLayout->setContentsMargins(4, 0, 0, 0);
     autoRunLayout->setSpacing(0);
     autoRunLayout->addWidget(NewBevel(AutoRunPanel, false));
-    AutoRunCBox =
-        NewRightBoxCheck(QStringLiteral("Automatically start Zorvell on Startup."), AutoRunPanel);
+    AutoRunCBox = NewRightBoxCheck(tr("&Automatically start Zorvell on Startup."), AutoRunPanel);
     autoRunLayout->addWidget(AutoRunCBox, 0, AlignLeftEdge);
     pageLayout->addWidget(AutoRunPanel);
     return page;
@@ -302,7 +321,7 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     EnableEventsPanel = NewPanel(page);
     auto* enableLayout = new QVBoxLayout(EnableEventsPanel);
     enableLayout->setContentsMargins(5, 9, 0, 2);
-    EnableEventsCBox = new QCheckBox(QStringLiteral("Enabled"), EnableEventsPanel);
+    EnableEventsCBox = new QCheckBox(tr("E&nabled"), EnableEventsPanel);
     enableLayout->addWidget(EnableEventsCBox, 0, Qt::AlignLeft);
     pageLayout->addWidget(EnableEventsPanel);
 
@@ -314,9 +333,11 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     auto* colourRow = new QHBoxLayout;
     colourRow->setContentsMargins(6, 0, 16, 0);
     colourRow->setSpacing(0);
-    EventColourLabel = new QLabel(QStringLiteral("Colour"), EventGeneralPanel);
+    EventColourLabel = new QLabel(tr("Co&lour"), EventGeneralPanel);
     EventColourLabel->setMinimumWidth(FieldLeft - 6);
     EventColourCombo = new TColourComboSel(EventGeneralPanel);
+    EventColourLabel->setBuddy(EventColourCombo);
+    EventColourCombo->setAccessibleName(tr("Colour"));
     EventColourCombo->setMinimumWidth(ListWidth);
     EventColourCombo->SetItemHeight(16);
     EventColourCombo->SetSelectedColour(clHighlight);
@@ -331,10 +352,10 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     notificationLayout->setContentsMargins(4, 0, 0, 0);
     notificationLayout->setSpacing(4);
     notificationLayout->addWidget(NewBevel(EventNotificationPanel, true));
-    ShowAlertCBox =
-        NewRightBoxCheck(QStringLiteral("Show alert when event is today"), EventNotificationPanel);
-    DeletePastEventsCBox = NewRightBoxCheck(QStringLiteral("Delete events that are in the past"),
-                                            EventNotificationPanel);
+    ShowAlertCBox = NewRightBoxCheck(tr("Show alert when event is &today"), EventNotificationPanel);
+    DeletePastEventsCBox =
+        NewRightBoxCheck(tr("&Delete events that are in the past"), EventNotificationPanel);
+    SetCommonWidth({AutoRunCBox, ShowAlertCBox, DeletePastEventsCBox});
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
     notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
     notificationLayout->addStretch(1);
@@ -350,9 +371,9 @@ void TZorvellPrefsForm::BuildButtonPanel()
     layout->setContentsMargins(0, 5, 0, 1);
     layout->setSpacing(7);
     layout->addStretch(1);
-    PreviewButton = new QPushButton(QStringLiteral("Preview"), ButtonPanel);
-    OKButton = new QPushButton(QStringLiteral("OK"), ButtonPanel);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), ButtonPanel);
+    PreviewButton = new QPushButton(tr("&Preview"), ButtonPanel);
+    OKButton = new QPushButton(tr("&OK"), ButtonPanel);
+    CancelButton = new QPushButton(tr("&Cancel"), ButtonPanel);
     for (QPushButton* button : {PreviewButton, OKButton, CancelButton}) {
         SetDesignMinimum(*button, 75, 25);
         layout->addWidget(button);

@@ -159,17 +159,17 @@ void TestPrefsForm::layoutAndSizing()
     auto form = OpenForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Preferences"));
     QCOMPARE(form->MainPageControl->count(), 2);
-    QCOMPARE(form->MainPageControl->tabText(0), QStringLiteral("General"));
-    QCOMPARE(form->MainPageControl->tabText(1), QStringLiteral("Events"));
+    QCOMPARE(form->MainPageControl->tabText(0), QStringLiteral("&General"));
+    QCOMPARE(form->MainPageControl->tabText(1), QStringLiteral("&Events"));
     QCOMPARE(form->MainPageControl->currentWidget(), form->GenTabSheet);
     QCOMPARE(form->CalColrLabel->text(),
-             QStringLiteral("Click on the Calendar below to change the colour of an area."));
+             QStringLiteral("Click on the Calendar &below to change the colour of an area."));
     QVERIFY(form->CalAreaLabel->text().isEmpty());
-    QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("Automatically start Zorvell on Startup."));
-    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("Enabled"));
-    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is today"));
+    QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("&Automatically start Zorvell on Startup."));
+    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
+    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is &today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
-             QStringLiteral("Delete events that are in the past"));
+             QStringLiteral("&Delete events that are in the past"));
     QVERIFY(form->OKButton->isDefault());
     QVERIFY(!form->SettingsChanged);
 
