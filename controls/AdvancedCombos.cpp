@@ -1,5 +1,6 @@
 #include "controls/AdvancedCombos.h"
 
+#include "controls/AdvancedCombosAccessible.h"
 #include "controls/ControlLook.h"
 
 #include <QAbstractItemDelegate>
@@ -50,6 +51,7 @@ TAdvancedCustomComboBox::TAdvancedCustomComboBox(QWidget* Parent)
     // The wheel turns the list only once the user has chosen it; a wheel
     // scrolling past must not pick an item (or open the colour dialog).
     setFocusPolicy(Qt::StrongFocus);
+    InstallAdvancedComboBoxAccessible();
 }
 
 void TAdvancedCustomComboBox::wheelEvent(QWheelEvent* Event)

@@ -2,6 +2,7 @@
 
 #include "controls/ControlLook.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,37 @@
 namespace {
 
 constexpr int ButtonSize = 20;
+
+// A button to assistive technology, pressed like a click; the owner gives its name.
+class TCloseButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit TCloseButtonAccessible(TCloseButton* Button)
+        : QAccessibleWidget(Button, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& ActionName) override
+    {
+        auto* button = static_cast<TCloseButton*>(widget());
+        if (ActionName != pressAction())
+            QAccessibleWidget::doAction(ActionName);
+        else if (button->OnClick)
+            button->OnClick(button);
+    }
+};
+
+QAccessibleInterface* CloseButtonAccessibleFactory(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TCloseButton") && Object && Object->isWidgetType())
+        return new TCloseButtonAccessible(static_cast<TCloseButton*>(Object));
+    return nullptr;
+}
 
 bool IsEnterKey(const QKeyEvent& Event)
 {
@@ -25,6 +57,8 @@ TCloseButton::TCloseButton(QWidget* Parent) : QWidget(Parent)
     // Layouts keep it square too, as a caption's close button is.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(CloseButtonAccessibleFactory);
 }
 
 void TCloseButton::SetTabStop(bool Value)

@@ -293,7 +293,6 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
         auto* label = new QLabel(text, DaysPanel);
         // The label names the list for a screen reader, and its mnemonic reaches it.
         label->setBuddy(list);
-        list->setAccessibleName(QString(text).remove(QLatin1Char('&')));
         daysGrid->addWidget(label, row, 0);
         daysGrid->addWidget(list, row++, 1);
     }
@@ -337,7 +336,6 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     EventColourLabel->setMinimumWidth(FieldLeft - 6);
     EventColourCombo = new TColourComboSel(EventGeneralPanel);
     EventColourLabel->setBuddy(EventColourCombo);
-    EventColourCombo->setAccessibleName(tr("Colour"));
     EventColourCombo->setMinimumWidth(ListWidth);
     EventColourCombo->SetItemHeight(16);
     EventColourCombo->SetSelectedColour(clHighlight);
