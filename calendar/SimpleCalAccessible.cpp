@@ -405,11 +405,8 @@ bool TSimpleCalendarAccessible::InShownMonth(const TCustomSimpleCalendar& Calend
 
 void InstallSimpleCalendarAccessible()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CalendarAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(CalendarAccessibleFactory);
 }
 
 void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar)
