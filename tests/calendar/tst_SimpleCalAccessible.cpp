@@ -131,8 +131,7 @@ void TestSimpleCalAccessible::cellsNameDatesAndDescribeNotes()
     QCOMPARE(bool(cell->state().active), today);
     QCOMPARE(bool(cell->state().selected), selected);
     QCOMPARE(bool(cell->state().disabled), otherMonth);
-    // The only control of the active window, the calendar has the focus.
-    QCOMPARE(bool(cell->state().focused), selected && fixture.Calendar->hasFocus());
+    QVERIFY(!cell->state().focused);
 }
 
 void TestSimpleCalAccessible::monthButtonsPress()

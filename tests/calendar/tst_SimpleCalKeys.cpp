@@ -247,6 +247,7 @@ void TestSimpleCalKeys::monthButtonsPressByKey()
     fixture.Show();
     fixture.Parent.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.Parent));
+    // As Tab gives it: activating the window may have given the focus already.
     calendar.clearFocus();
     calendar.setFocus(Qt::TabFocusReason);
     if (next)
@@ -278,8 +279,6 @@ void TestSimpleCalKeys::focusDayWearsTheHoverFrame()
         TCalendarFixture hovered;
         hovered.EnableNotes(false);
         hovered.Show();
-        // The only control of an active window takes the focus by itself.
-        hovered.Calendar->clearFocus();
         MoveTo(hovered.Calendar, hovered.CellCentre(6, 3));
         QCOMPARE(hovered.Calendar->HoverCol(), 6);
         hoverFrame = hovered.Grab();
@@ -288,7 +287,6 @@ void TestSimpleCalKeys::focusDayWearsTheHoverFrame()
     TCalendarFixture focused;
     focused.EnableNotes(false);
     focused.Show();
-    focused.Calendar->clearFocus();
     const QImage unfocused = focused.Grab();
     QVERIFY(unfocused != hoverFrame);
     Focus(focused);
