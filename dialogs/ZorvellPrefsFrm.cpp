@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -390,6 +391,9 @@ void TZorvellPrefsForm::ConnectHandlers()
     PreviewCalendar->OnMouseLeave = [this](TCustomSimpleCalendar* Sender) {
         PreviewCalendarMouseLeave(Sender);
     };
+    PreviewCalendar->OnContextMenu = [this](TCustomSimpleCalendar* Sender, QPoint ScreenPos) {
+        PreviewCalendarContextMenu(Sender, ScreenPos);
+    };
     FirstDayOfWeekCBox->OnChange = [this](QObject* Sender) { FirstDayOfWeekCBoxChange(Sender); };
     FirstWeekendDayCBox->OnChange = [this](QObject* Sender) { FirstWeekendDayCBoxChange(Sender); };
     SecondWeekendDayCBox->OnChange = [this](QObject* Sender) {
@@ -473,16 +477,31 @@ void TZorvellPrefsForm::SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value)
 void TZorvellPrefsForm::PreviewCalendarMouseDown(TCustomSimpleCalendar*, Qt::MouseButton, int X,
                                                  int Y)
 {
-    const Byte area = PreviewCalendar->GetAreaAt(X, Y);
-    if (area == AreaNone)
+    ChangeAreaColour(PreviewCalendar->GetAreaAt(X, Y));
+}
+
+void TZorvellPrefsForm::PreviewCalendarContextMenu(TCustomSimpleCalendar*, QPoint ScreenPos)
+{
+    // The keyboard's way to the areas a click picks: the menu key lists them.
+    QMenu areas(this);
+    for (const Byte area :
+         {AreaHeader, AreaDayNames, AreaToday, AreaDay, AreaInactiveDay, AreaWeekend})
+        areas.addAction(AreaCaption(area))->setData(area);
+    if (const QAction* chosen = areas.exec(ScreenPos))
+        ChangeAreaColour(Byte(chosen->data().toInt()));
+}
+
+void TZorvellPrefsForm::ChangeAreaColour(Byte Area)
+{
+    if (Area == AreaNone)
         return;
     TSimpleCalendarTheme& theme = *PreviewCalendar->Theme();
-    const TAreaColour target = AreaColourOf(area);
+    const TAreaColour target = AreaColourOf(Area);
     const std::optional<TColor> chosen = ChooseColour(this, (theme.*target.Get)());
     if (!chosen)
         return;
     (theme.*target.Set)(*chosen);
-    if (area == AreaToday)
+    if (Area == AreaToday)
         theme.SetTodayFontColour(ContrastFontColour(theme.TodayColour()));
 }
 

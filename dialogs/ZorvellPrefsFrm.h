@@ -5,6 +5,7 @@
 #include "controls/NotifyEvent.h"
 
 #include <QDialog>
+#include <QPoint>
 
 class QCheckBox;
 class QLabel;
@@ -77,6 +78,7 @@ public:
                                   int Y);
     void PreviewCalendarMouseMove(TCustomSimpleCalendar* Sender, int X, int Y);
     void PreviewCalendarMouseLeave(TCustomSimpleCalendar* Sender);
+    void PreviewCalendarContextMenu(TCustomSimpleCalendar* Sender, QPoint ScreenPos);
     void FirstDayOfWeekCBoxChange(QObject* Sender);
     void FirstWeekendDayCBoxChange(QObject* Sender);
     void SecondWeekendDayCBoxChange(QObject* Sender);
@@ -101,6 +103,8 @@ private:
     void FillDayList(TAdvancedComboBox* List, Byte Day);
     void SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value);
     void FitAroundPreview();
+    // Asks for a new colour of the preview's area (as a click on it does).
+    void ChangeAreaColour(Byte Area);
 
     TTolvaneZorvellMainForm* FMainForm;
     TSimpleCalendar* FMainCalendar;

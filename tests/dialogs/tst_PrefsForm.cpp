@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -407,6 +408,27 @@ void TestPrefsForm::areaCaptionsAndColourTargets()
     QCOMPARE(ThemeColours(theme), expected);
     // The main calendar is not touched until Preview or OK.
     QCOMPARE(FMain->MainCalendar->Theme()->HeaderFontColour(), clWhite);
+
+    // The keyboard reaches the same colour: the menu key on the preview lists the areas.
+    FDialogAnswer = RGBToColor(0x65, 0x43, 0x21);
+    QStringList listed;
+    QTimer::singleShot(0, form.get(), [&listed, caption] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* item : menu->actions()) {
+            listed << item->text();
+            if (item->text() == caption)
+                menu->setActiveAction(item);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(form->PreviewCalendar, Qt::Key_Menu);
+    QCOMPARE(listed, (QStringList{"Header", "Day Names", "Today", "Days", "Inactive Days",
+                                  "Weekend Days"}));
+    QCOMPARE(FDialogCalls, 3);
+    expected[targetIndex] = *FDialogAnswer;
+    QCOMPARE(ThemeColours(theme), expected);
 
     form->PreviewCalendarMouseLeave(form->PreviewCalendar);
     QVERIFY(form->CalAreaLabel->text().isEmpty());
