@@ -205,6 +205,9 @@ void TCustomSimpleCalendar::SetShowOtherMonths(bool Value)
     if (Value == FShowOtherMonths)
         return;
     FShowOtherMonths = Value;
+    // Without the buttons the keyboard can only be on the days.
+    if (!FShowOtherMonths)
+        FFocusPart = fpDays;
     Redraw();
 }
 
@@ -899,8 +902,6 @@ void TCustomSimpleCalendar::focusInEvent(QFocusEvent* Event)
         SetFocusPart(fpPrevButton);
     else if (Event->reason() == Qt::BacktabFocusReason || Event->reason() == Qt::MouseFocusReason)
         SetFocusPart(fpDays);
-    else
-        SetFocusPart(FFocusPart);
     update();
     NotifySimpleCalendarAccessible(this);
 }

@@ -215,8 +215,17 @@ void TestSimpleCalKeys::tabWalksMonthButtonsThenDays()
     QVERIFY(calendar.hasFocus());
     QCOMPARE(calendar.FocusPart(), TCustomSimpleCalendar::fpDays);
 
-    // Without month buttons the days are all there is.
+    // Without month buttons the days are all there is, also for a calendar
+    // whose buttons go while the keyboard is on one.
+    calendar.clearFocus();
+    calendar.setFocus(Qt::TabFocusReason);
+    QCOMPARE(calendar.FocusPart(), TCustomSimpleCalendar::fpPrevButton);
     calendar.SetShowOtherMonths(false);
+    QCOMPARE(calendar.FocusPart(), TCustomSimpleCalendar::fpDays);
+    TCalendarLog log(calendar);
+    QTest::keyClick(&calendar, Qt::Key_Space);
+    QCOMPARE(log.Clicks, QList<QDate>{QDate(2008, 11, 15)});
+    QCOMPARE(log.DateChanges, 0);
     edit->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(calendar.hasFocus());
