@@ -120,7 +120,7 @@ public:
     // The shown month's full name and the year, as the header draws it.
     QString CaptionText() const;
     TFocusPart FocusPart() const { return FFocusPart; }
-    // The keyboard focus day is Date; these tell where it stands in the grid.
+    // Whether the day is the keyboard's focus day, which is always Date.
     bool IsFocusDay(Word Year, Word Month, Word Day) const;
 
     bool IsToday(Word Year, Word Month, Word Day) const;
@@ -236,7 +236,6 @@ private:
     void MoveFocusDate(TDateTime Value);
     void MoveFocusMonth(bool Forward);
     void SetFocusPart(TFocusPart Value);
-    void NotifyAccessibleFocus();
     bool ShowsFocusFrame(int Column, int Row) const;
 
     bool FAutoSize = true;
