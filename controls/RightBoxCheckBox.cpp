@@ -10,6 +10,12 @@ TRightBoxCheckBox::TRightBoxCheckBox(const QString& Text, QWidget* Parent) : QCh
     setLayoutDirection(Qt::RightToLeft);
 }
 
+bool TRightBoxCheckBox::hitButton(const QPoint& Pos) const
+{
+    // The style would look for the text beside the box, where it is not drawn.
+    return rect().contains(Pos);
+}
+
 void TRightBoxCheckBox::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);

@@ -12,5 +12,7 @@ public:
     explicit TRightBoxCheckBox(const QString& Text, QWidget* Parent = nullptr);
 
 protected:
+    // The whole width, text and box alike, takes a click.
+    bool hitButton(const QPoint& Pos) const override;
     void paintEvent(QPaintEvent* Event) override;
 };

@@ -342,6 +342,11 @@ void TestPrefsForm::rightBoxChecksLineUp()
     }
     QCOMPARE(boxes.at(1), boxes.at(0));
     QCOMPARE(boxes.at(2), boxes.at(0));
+    // A click on the start of the shortest text toggles its box, as on any check box.
+    QCheckBox* shortest = form->ShowAlertCBox;
+    const bool wasChecked = shortest->isChecked();
+    QTest::mouseClick(shortest, Qt::LeftButton, {}, QPoint(3, shortest->height() / 2));
+    QCOMPARE(shortest->isChecked(), !wasChecked);
     // Glyphs differ by a pixel in how far they stand from their origin.
     for (const int x : texts)
         QVERIFY2(qAbs(x - texts.at(0)) <= 2, qPrintable(QStringLiteral("texts start at %1, %2, %3")
