@@ -114,6 +114,10 @@ void TTolvaneZorvellMainForm::CreateCalendar()
                                        Word Day) {
         MainCalendarDateClick(Sender, Year, Month, Day);
     };
+    // The keyboard's way to the menu the tray icon opens.
+    MainCalendar->OnContextMenu = [this](TCustomSimpleCalendar*, QPoint ScreenPos) {
+        ZorvellPopupMenu->popup(ScreenPos);
+    };
     // The window takes exactly the calendar's size.
     MainCalendar->installEventFilter(this);
     resize(MainCalendar->size());
@@ -121,11 +125,11 @@ void TTolvaneZorvellMainForm::CreateCalendar()
 
 void TTolvaneZorvellMainForm::CreateMenu()
 {
-    PrefsAction = new QAction(tr("Preferences"), this);
+    PrefsAction = new QAction(tr("&Preferences"), this);
     connect(PrefsAction, &QAction::triggered, this, &TTolvaneZorvellMainForm::PrefsActionExecute);
-    CloseAction = new QAction(tr("Close Zorvell"), this);
+    CloseAction = new QAction(tr("&Close Zorvell"), this);
     connect(CloseAction, &QAction::triggered, this, &TTolvaneZorvellMainForm::CloseActionExecute);
-    AboutAction = new QAction(tr("About..."), this);
+    AboutAction = new QAction(tr("&About..."), this);
     connect(AboutAction, &QAction::triggered, this, &TTolvaneZorvellMainForm::AboutActionExecute);
 
     ZorvellPopupMenu = new QMenu(this);

@@ -1,5 +1,6 @@
 #include "calendar/SimpleCal.h"
 
+#include "calendar/SimpleCalAccessible.h"
 #include "calendar/SimpleCalButton.h"
 #include "calendar/SimpleHintWin.h"
 #include "controls/TolvaneGenUtils.h"
@@ -7,10 +8,12 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +70,8 @@ TCustomSimpleCalendar::TCustomSimpleCalendar(QWidget* Owner) : QWidget(Owner)
 {
     // Moves without a button held drive the hover frame and the month buttons.
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallSimpleCalendarAccessible();
     FToday = CurrentDate();
     DecodeDate(FToday, FTodayYear, FTodayMonth, FTodayDay);
     FDate = FToday;
@@ -200,6 +205,9 @@ void TCustomSimpleCalendar::SetShowOtherMonths(bool Value)
     if (Value == FShowOtherMonths)
         return;
     FShowOtherMonths = Value;
+    // Without the buttons the keyboard can only be on the days.
+    if (!FShowOtherMonths)
+        FFocusPart = fpDays;
     Redraw();
 }
 
@@ -293,6 +301,21 @@ Byte TCustomSimpleCalendar::GetAreaAt(int X, int Y) const
     return AreaDay;
 }
 
+QString TCustomSimpleCalendar::CaptionText() const
+{
+    return QLocale::system().standaloneMonthName(FDateMonth, QLocale::LongFormat) +
+           QLatin1Char(' ') + QString::number(FDateYear);
+}
+
+bool TCustomSimpleCalendar::IsFocusDay(Word Year, Word Month, Word Day) const
+{
+    Word year = 0;
+    Word month = 0;
+    Word day = 0;
+    DecodeDate(FDate, year, month, day);
+    return Year == year && Month == month && Day == day;
+}
+
 bool TCustomSimpleCalendar::IsToday(Word Year, Word Month, Word Day) const
 {
     return Year == FTodayYear && Month == FTodayMonth && Day == FTodayDay;
@@ -330,6 +353,12 @@ void TCustomSimpleCalendar::DoDateClick(Word AYear, Word AMonth, Word ADay)
         OnDateClick(this, AYear, AMonth, ADay);
 }
 
+void TCustomSimpleCalendar::DoContextMenu(QPoint ScreenPos)
+{
+    if (OnContextMenu)
+        OnContextMenu(this, ScreenPos);
+}
+
 // ---- month buttons ----
 
 void TCustomSimpleCalendar::ChangeMonth(bool Forward)
@@ -350,6 +379,7 @@ void TCustomSimpleCalendar::ChangeMonth(bool Forward)
     FDate = EncodeDate(year, month, 1);
     DoDateChange();
     Redraw();
+    NotifySimpleCalendarAccessible(this);
 }
 
 // ---- painting ----
@@ -398,8 +428,7 @@ void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas, int Left, int Top)
     Canvas.setFont(bold);
     Canvas.setBrush(Qt::NoBrush);
     Canvas.setPen(ColorToQColor(FTheme.HeaderFontColour()));
-    const QString caption = QLocale::system().standaloneMonthName(FDateMonth, QLocale::LongFormat) +
-                            QLatin1Char(' ') + QString::number(FDateYear);
+    const QString caption = CaptionText();
     const QSize extent = Canvas.fontMetrics().size(0, caption);
     FCaptionRect = QRect(Left + (FLayout.CalendarWidth() - extent.width()) / 2,
                          Top + (FLayout.HeaderHeight() - extent.height()) / 2, extent.width(),
@@ -407,10 +436,11 @@ void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas, int Left, int Top)
     DrawTextAt(Canvas, FCaptionRect.left(), FCaptionRect.top(), caption);
     if (!FShowOtherMonths)
         return;
+    // A month button with the keyboard focus shows its raised look.
     FPrevButton->SetRect(FLayout.PrevButtonRect());
-    FPrevButton->Draw(Canvas);
+    FPrevButton->Draw(Canvas, hasFocus() && FFocusPart == fpPrevButton);
     FNextButton->SetRect(FLayout.NextButtonRect());
-    FNextButton->Draw(Canvas);
+    FNextButton->Draw(Canvas, hasFocus() && FFocusPart == fpNextButton);
 }
 
 void TCustomSimpleCalendar::DrawDayNames(QPainter& Canvas, int Left, int Top)
@@ -486,8 +516,15 @@ void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool 
     Canvas.setPen(ColorToQColor(fontColour));
     DrawTextAt(Canvas, cell.Rect.left() + (FLayout.CellWidth() - extent.width()) / 2,
                cell.Rect.top() + (FLayout.CellHeight() - extent.height()) / 2, number);
-    if (Column == FHoverCol && Row == FHoverRow)
+    // One frame for the mouse and the keyboard: drawn twice, it would invert itself away.
+    if ((Column == FHoverCol && Row == FHoverRow) || ShowsFocusFrame(Column, Row))
         DrawHoverFrame(Canvas, Column, Row);
+}
+
+bool TCustomSimpleCalendar::ShowsFocusFrame(int Column, int Row) const
+{
+    const TSimpleCalendarCell& cell = Cells(Column, Row);
+    return hasFocus() && FFocusPart == fpDays && IsFocusDay(cell.Year, cell.Month, cell.Day);
 }
 
 void TCustomSimpleCalendar::DrawHoverFrame(QPainter& Canvas, int Column, int Row)
@@ -765,4 +802,150 @@ void TCustomSimpleCalendar::LeaveTimerTick()
         return;
     StopLeaveTimer();
     MouseLeave();
+}
+
+// ---- keyboard ----
+
+void TCustomSimpleCalendar::keyPressEvent(QKeyEvent* Event)
+{
+    const bool menuKey = Event->key() == Qt::Key_Menu ||
+                         (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        // The menu drops from the caption, where a right click would open it.
+        DoContextMenu(mapToGlobal(QPoint(FCaptionRect.left(), FCaptionRect.bottom() + 1)));
+        return;
+    }
+    const bool press = Event->key() == Qt::Key_Space || Event->key() == Qt::Key_Return ||
+                       Event->key() == Qt::Key_Enter;
+    if (FFocusPart != fpDays) {
+        if (press && Event->modifiers() == Qt::NoModifier)
+            ChangeMonth(FFocusPart == fpNextButton);
+        else
+            QWidget::keyPressEvent(Event);
+        return;
+    }
+    if (!KeyOnDays(*Event))
+        QWidget::keyPressEvent(Event);
+}
+
+bool TCustomSimpleCalendar::KeyOnDays(const QKeyEvent& Event)
+{
+    if (Event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (Event.key()) {
+    case Qt::Key_Left:
+        MoveFocusDate(FDate - 1);
+        return true;
+    case Qt::Key_Right:
+        MoveFocusDate(FDate + 1);
+        return true;
+    case Qt::Key_Up:
+        MoveFocusDate(FDate - 7);
+        return true;
+    case Qt::Key_Down:
+        MoveFocusDate(FDate + 7);
+        return true;
+    case Qt::Key_PageUp:
+        MoveFocusMonth(false);
+        return true;
+    case Qt::Key_PageDown:
+        MoveFocusMonth(true);
+        return true;
+    case Qt::Key_Home:
+        MoveFocusDate(FToday);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        Word year = 0;
+        Word month = 0;
+        Word day = 0;
+        DecodeDate(FDate, year, month, day);
+        DoDateClick(year, month, day);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TCustomSimpleCalendar::MoveFocusDate(TDateTime Value)
+{
+    if (Value < EncodeDate(FirstYear, 1, 1) || Value > EncodeDate(LastYear, 12, 31))
+        return;
+    const Word month = FDateMonth;
+    const Word year = FDateYear;
+    SetDate(Value);
+    // The shown month follows the focus day, as the month buttons would move it.
+    if (FDateMonth != month || FDateYear != year)
+        DoDateChange();
+    NotifySimpleCalendarAccessible(this);
+}
+
+void TCustomSimpleCalendar::MoveFocusMonth(bool Forward)
+{
+    Word year = 0;
+    Word month = 0;
+    Word day = 0;
+    DecodeDate(FDate, year, month, day);
+    if (Forward ? (year == LastYear && month == 12) : (year == FirstYear && month == 1))
+        return;
+    if (Forward)
+        NextMonth(month, year);
+    else
+        PrevMonth(month, year);
+    // The same day of the month, or the last day of a shorter month.
+    MoveFocusDate(EncodeDate(year, month, std::min(day, DaysInMonth(year, month))));
+}
+
+void TCustomSimpleCalendar::SetFocusPart(TFocusPart Value)
+{
+    if (!FShowOtherMonths)
+        Value = fpDays;
+    if (Value == FFocusPart)
+        return;
+    FFocusPart = Value;
+    update();
+    NotifySimpleCalendarAccessible(this);
+}
+
+void TCustomSimpleCalendar::focusInEvent(QFocusEvent* Event)
+{
+    QWidget::focusInEvent(Event);
+    // Tab enters at the first part, Shift+Tab at the last, a click at the days.
+    if (Event->reason() == Qt::TabFocusReason)
+        SetFocusPart(fpPrevButton);
+    else if (Event->reason() == Qt::BacktabFocusReason || Event->reason() == Qt::MouseFocusReason)
+        SetFocusPart(fpDays);
+    update();
+    NotifySimpleCalendarAccessible(this);
+}
+
+void TCustomSimpleCalendar::focusOutEvent(QFocusEvent* Event)
+{
+    QWidget::focusOutEvent(Event);
+    update();
+}
+
+bool TCustomSimpleCalendar::focusNextPrevChild(bool Next)
+{
+    // The month buttons are parts of this control, so Tab walks through them
+    // (previous, next, then the days) before it leaves.
+    if (hasFocus() && FShowOtherMonths) {
+        static constexpr TFocusPart Order[] = {fpPrevButton, fpNextButton, fpDays};
+        const auto at = std::find(std::begin(Order), std::end(Order), FFocusPart);
+        if (Next && at + 1 != std::end(Order)) {
+            SetFocusPart(*(at + 1));
+            return true;
+        }
+        if (!Next && at != std::begin(Order)) {
+            SetFocusPart(*(at - 1));
+            return true;
+        }
+    }
+    const bool moved = QWidget::focusNextPrevChild(Next);
+    // Alone in its window, the calendar gets the focus back: start over inside it.
+    if (hasFocus())
+        SetFocusPart(Next ? fpPrevButton : fpDays);
+    return moved;
 }

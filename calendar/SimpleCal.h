@@ -81,6 +81,16 @@ public:
         std::function<void(TCustomSimpleCalendar* Sender, TShiftState Shift, int X, int Y)>;
     using TPaintBeneathEvent =
         std::function<void(TCustomSimpleCalendar* Sender, QPainter& Canvas, const QRect& Area)>;
+    // ScreenPos is where the menu should open, in screen coordinates.
+    using TContextMenuEvent = std::function<void(TCustomSimpleCalendar* Sender, QPoint ScreenPos)>;
+
+    // What the keyboard acts on: the days, or one of the month buttons.
+    enum TFocusPart
+    {
+        fpDays,
+        fpPrevButton,
+        fpNextButton
+    };
 
     // Throws std::runtime_error when a month button's glyph cannot be loaded.
     explicit TCustomSimpleCalendar(QWidget* Owner = nullptr);
@@ -109,6 +119,12 @@ public:
     const TSimpleCalendarButton& PrevButton() const { return *FPrevButton; }
     const TSimpleCalendarButton& NextButton() const { return *FNextButton; }
 
+    // The shown month's full name and the year, as the header draws it.
+    QString CaptionText() const;
+    TFocusPart FocusPart() const { return FFocusPart; }
+    // Whether the day is the keyboard's focus day, which is always Date.
+    bool IsFocusDay(Word Year, Word Month, Word Day) const;
+
     bool IsToday(Word Year, Word Month, Word Day) const;
     bool ColumnIsWeekend(int Column) const;
     bool DayHasEvent(Word Year, Word Month, Word Day) const;
@@ -128,6 +144,8 @@ public:
     // window leaves the desktop to a compositor as transparent pixels, so that an
     // inverted frame shows the inverse of the desktop and not inverted emptiness.
     TPaintBeneathEvent OnPaintBeneath;
+    // The context-menu key or Shift+F10.
+    TContextMenuEvent OnContextMenu;
 
 protected:
     TAlign Align() const { return FAlign; }
@@ -171,6 +189,7 @@ protected:
     virtual void DoDrawDate(Word AYear, Word AMonth, Word ADay, TColor& BGColour,
                             TColor& ElipseColour, TColor& FontColour);
     virtual void DoDateClick(Word AYear, Word AMonth, Word ADay);
+    virtual void DoContextMenu(QPoint ScreenPos);
     virtual void StartLeaveTimer();
     virtual void DrawHoverFrame(QPainter& Canvas, int Column, int Row);
     // The look of the hover frame: the 1-pixel outline of Rect, inverted.
@@ -187,6 +206,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
 
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y);
@@ -217,6 +240,11 @@ private:
     void LeaveTimerTick();
     void ShowDayCursor();
     void RestoreDefaultCursor();
+    bool KeyOnDays(const QKeyEvent& Event);
+    void MoveFocusDate(TDateTime Value);
+    void MoveFocusMonth(bool Forward);
+    void SetFocusPart(TFocusPart Value);
+    bool ShowsFocusFrame(int Column, int Row) const;
 
     bool FAutoSize = true;
     TAlign FAlign = alNone;
@@ -238,6 +266,7 @@ private:
     int FUpdateCount = 0;
     int FHoverCol = -1;
     int FHoverRow = -1;
+    TFocusPart FFocusPart = fpDays;
     TSimpleCalendarLayout FLayout;
     QRect FCaptionRect{0, 0, 0, 0};
     std::array<std::array<TSimpleCalendarCell, CalendarRows>, CalendarColumns> FCells{};
@@ -248,6 +277,8 @@ private:
     // A child of the control, so it goes with it; it exists only while polling.
     QTimer* FLeaveTimer = nullptr;
     TSimpleHintWindow* FHintWindow = nullptr;
+
+    friend class TSimpleCalendarAccessible;
 };
 
 // The calendar with all its properties open to its owner.

@@ -35,11 +35,11 @@ QPixmap TSimpleCalendarButton::LoadGlyph(const QString& ResourceName)
     return glyph;
 }
 
-void TSimpleCalendarButton::Draw(QPainter& Canvas) const
+void TSimpleCalendarButton::Draw(QPainter& Canvas, bool Focused) const
 {
     // At rest nothing but the triangle is drawn: the parent has already painted
     // the background beneath the calendar.
-    if (FHot || FDown)
+    if (FHot || FDown || Focused)
         DrawFrame(Canvas, FRect, FDown && FHot);
     if (FGlyph.isNull())
         return;

@@ -17,7 +17,8 @@ public:
     TSimpleCalendarButton(QWidget* Calendar, const QString& ResourceName);
     virtual ~TSimpleCalendarButton() = default;
 
-    void Draw(QPainter& Canvas) const;
+    // Focused: the keyboard is on the button, which then shows its raised frame.
+    void Draw(QPainter& Canvas, bool Focused = false) const;
     virtual void DrawFrame(QPainter& Canvas, const QRect& R, bool Pressed) const;
 
     const QRect& Rect() const { return FRect; }

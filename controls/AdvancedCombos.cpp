@@ -1,5 +1,6 @@
 #include "controls/AdvancedCombos.h"
 
+#include "controls/AdvancedCombosAccessible.h"
 #include "controls/ControlLook.h"
 
 #include <QAbstractItemDelegate>
@@ -7,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 // Hands every row of the drop-down list to the box's owner-draw cycle.
 class TOwnerDrawDelegate : public QAbstractItemDelegate
@@ -46,6 +48,19 @@ TAdvancedCustomComboBox::TAdvancedCustomComboBox(QWidget* Parent)
 {
     connect(this, &QComboBox::activated, this, [this] { Select(); });
     SetStyle(csOwnerDrawFixed);
+    // The wheel turns the list only once the user has chosen it; a wheel
+    // scrolling past must not pick an item (or open the colour dialog).
+    setFocusPolicy(Qt::StrongFocus);
+    InstallAdvancedComboBoxAccessible();
+}
+
+void TAdvancedCustomComboBox::wheelEvent(QWheelEvent* Event)
+{
+    if (!hasFocus()) {
+        Event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(Event);
 }
 
 void TAdvancedCustomComboBox::SetSelectedColour(TColor Value)

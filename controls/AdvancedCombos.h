@@ -84,6 +84,7 @@ protected:
     void TextOut(int X, int Y, const QString& Text);
 
     void paintEvent(QPaintEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
 
 private:
     friend class TOwnerDrawDelegate;

@@ -2,15 +2,47 @@
 
 #include "controls/ControlLook.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
+#include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 namespace {
 
 constexpr int ButtonSize = 20;
+
+// A button to assistive technology, pressed like a click; the owner gives its name.
+class TCloseButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit TCloseButtonAccessible(TCloseButton* Button)
+        : QAccessibleWidget(Button, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& ActionName) override
+    {
+        auto* button = static_cast<TCloseButton*>(widget());
+        if (ActionName != pressAction())
+            QAccessibleWidget::doAction(ActionName);
+        else if (button->OnClick)
+            button->OnClick(button);
+    }
+};
+
+QAccessibleInterface* CloseButtonAccessibleFactory(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TCloseButton") && Object && Object->isWidgetType())
+        return new TCloseButtonAccessible(static_cast<TCloseButton*>(Object));
+    return nullptr;
+}
 
 bool IsEnterKey(const QKeyEvent& Event)
 {
@@ -25,6 +57,8 @@ TCloseButton::TCloseButton(QWidget* Parent) : QWidget(Parent)
     // Layouts keep it square too, as a caption's close button is.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(CloseButtonAccessibleFactory);
 }
 
 void TCloseButton::SetTabStop(bool Value)
@@ -49,38 +83,34 @@ void TCloseButton::Paint(QPainter& Painter)
 
 void TCloseButton::DrawThemed(QPainter& Painter, bool DrawPressed)
 {
-    QStyleOptionToolButton Option;
+    // A face of the style's own, always drawn, keeps the button legible on any
+    // wallpaper; the style's title-bar glyph alone is a faint outline.
+    QStyleOptionButton Option;
     Option.initFrom(this);
     Option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-    Option.state |= QStyle::State_AutoRaise;
-    if (DrawPressed)
-        Option.state |= QStyle::State_Sunken | QStyle::State_MouseOver;
-    else if (FHot)
-        Option.state |= QStyle::State_Raised | QStyle::State_MouseOver;
-    // Released and not hot, only the glyph is drawn and the parent shows around it.
-    if (DrawPressed || FHot)
-        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &Option, &Painter, this);
-    const QIcon Glyph = style()->standardIcon(QStyle::SP_TitleBarCloseButton, &Option, this);
-    const QIcon::Mode Mode =
-        !isEnabled() ? QIcon::Disabled : (FHot ? QIcon::Active : QIcon::Normal);
-    QRect GlyphRect = rect().adjusted(2, 2, -2, -2);
-    if (DrawPressed)
-        GlyphRect.translate(1, 1);
-    Glyph.paint(&Painter, GlyphRect, Qt::AlignCenter, Mode);
+    Option.state |= DrawPressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (FHot)
+        Option.state |= QStyle::State_MouseOver;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Painter, this);
+    DrawCross(Painter, DrawPressed);
     if (hasFocus())
         DrawFocusRect(Painter, *this, rect());
 }
 
 void TCloseButton::DrawClassic(QPainter& Painter, bool DrawPressed)
 {
-    const QRect Face = rect();
-    qDrawWinButton(&Painter, Face, palette(), DrawPressed, &palette().brush(QPalette::Button));
-    QRect Cross = Face.adjusted(6, 6, -7, -7);
-    QRect FocusFrame = Face.adjusted(2, 2, -3, -3);
-    if (DrawPressed) {
+    qDrawWinButton(&Painter, rect(), palette(), DrawPressed, &palette().brush(QPalette::Button));
+    DrawCross(Painter, DrawPressed);
+    if (hasFocus())
+        DrawFocusRect(Painter, *this,
+                      rect().adjusted(2, 2, -3, -3).translated(DrawPressed, DrawPressed));
+}
+
+void TCloseButton::DrawCross(QPainter& Painter, bool DrawPressed)
+{
+    QRect Cross = rect().adjusted(6, 6, -7, -7);
+    if (DrawPressed)
         Cross.translate(1, 1);
-        FocusFrame.translate(1, 1);
-    }
     Painter.save();
     Painter.setPen(QPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText),
@@ -88,8 +118,6 @@ void TCloseButton::DrawClassic(QPainter& Painter, bool DrawPressed)
     Painter.drawLine(Cross.topLeft(), Cross.bottomRight() + QPoint(1, 1));
     Painter.drawLine(Cross.bottomLeft() + QPoint(0, 1), Cross.topRight() + QPoint(1, 0));
     Painter.restore();
-    if (hasFocus())
-        DrawFocusRect(Painter, *this, FocusFrame);
 }
 
 bool TCloseButton::event(QEvent* Event)

@@ -44,6 +44,7 @@ private:
     void SetHot(bool Value);
     void DrawThemed(QPainter& Painter, bool DrawPressed);
     void DrawClassic(QPainter& Painter, bool DrawPressed);
+    void DrawCross(QPainter& Painter, bool DrawPressed);
 
     bool FHot = false;
     bool FPressed = false;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 
@@ -59,6 +60,8 @@ TXSpinEdit::TXSpinEdit(QWidget* Parent) : QSpinBox(Parent)
     // accept every integer.
     setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     setStyle(SpinRepeatStyle());
+    // The wheel steps the value only once the user has chosen the field.
+    setFocusPolicy(Qt::StrongFocus);
     SetValue(0);
 }
 
@@ -152,6 +155,12 @@ void TXSpinEdit::keyPressEvent(QKeyEvent* Event)
         Event->ignore();
         return;
     }
+    // One step per key, like the arrow keys, rather than Qt's ten.
+    if (Event->key() == Qt::Key_PageUp || Event->key() == Qt::Key_PageDown) {
+        Event->accept();
+        stepBy(Event->key() == Qt::Key_PageUp ? 1 : -1);
+        return;
+    }
     const QString Typed = Event->text();
     const bool Printable = Typed.size() == 1 && Typed.front().isPrint();
     const bool Refused = (Printable && (!FEditorEnabled || !IsAllowedCharacter(Typed.front()))) ||
@@ -162,6 +171,15 @@ void TXSpinEdit::keyPressEvent(QKeyEvent* Event)
         return;
     }
     QSpinBox::keyPressEvent(Event);
+}
+
+void TXSpinEdit::wheelEvent(QWheelEvent* Event)
+{
+    if (!hasFocus()) {
+        Event->ignore();
+        return;
+    }
+    QSpinBox::wheelEvent(Event);
 }
 
 void TXSpinEdit::focusOutEvent(QFocusEvent* Event)

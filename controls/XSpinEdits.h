@@ -48,6 +48,7 @@ protected:
     int valueFromText(const QString& Text) const override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
 
 private:
     bool IsAllowedCharacter(QChar Character) const;

@@ -97,6 +97,8 @@ void TZorvellEventForm::BuildForm()
     EventEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     EventEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EventEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab leaves the note for the close button instead of typing a tab.
+    EventEdit->setTabChangesFocus(true);
     EventEdit->installEventFilter(this);
     SepPanel4 = NewColourPanel(this, clBlack, FrameWidth);
     editRow->addWidget(SepPanel3);
@@ -113,6 +115,7 @@ void TZorvellEventForm::BuildForm()
     CloseButton = new TCloseButton(ButtonPanel);
     CloseButton->setFixedSize(20, 20);
     CloseButton->setToolTip(tr("Save and Close"));
+    CloseButton->setAccessibleName(CloseButton->toolTip());
     CloseButton->SetTabStop(true);
     CloseButton->OnClick = [this](QObject* Sender) { CloseButtonClick(Sender); };
     auto* buttonLayout = new QHBoxLayout(ButtonPanel);
@@ -204,14 +207,22 @@ void TZorvellEventForm::closeEvent(QCloseEvent* Event)
 
 bool TZorvellEventForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == EventEdit && Event->type() == QEvent::KeyPress)
-        EventEditKeyDown(static_cast<QKeyEvent*>(Event)->key());
+    if (Watched == EventEdit && Event->type() == QEvent::KeyPress &&
+        EventEditKeyDown(*static_cast<QKeyEvent*>(Event)))
+        return true;
     return TZorvellBaseForm::eventFilter(Watched, Event);
 }
 
-void TZorvellEventForm::EventEditKeyDown(int Key)
+bool TZorvellEventForm::EventEditKeyDown(const QKeyEvent& Event)
 {
+    // Ctrl+Enter is the keyboard's close button: it saves and closes, and types no line break.
+    const bool enter = Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter;
+    if (enter && (Event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        CloseButtonClick(this);
+        return true;
+    }
     // Closing moves the activation away, and the deactivation then finds Closing set.
-    if (Key == Qt::Key_Escape && !FClosing)
+    if (Event.key() == Qt::Key_Escape && !FClosing)
         close();
+    return false;
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <functional>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class TCloseButton;
 class TWallpaper;
@@ -64,7 +65,8 @@ protected:
 private:
     void BuildForm();
     void DoSave();
-    void EventEditKeyDown(int Key);
+    // True when the key was handled here and must not reach the text.
+    bool EventEditKeyDown(const QKeyEvent& Event);
 
     Word FYear;
     Word FMonth;

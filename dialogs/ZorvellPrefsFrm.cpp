@@ -6,6 +6,7 @@
 #include "controls/AdvancedCombos.h"
 #include "controls/ColourComboSel.h"
 #include "controls/ColourDialog.h"
+#include "controls/RightBoxCheckBox.h"
 #include "controls/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "controls/XSpinEdits.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -107,10 +109,21 @@ QLabel* NewCentredLabel(const QString& Text, QWidget* Parent, int Height, int Li
 // its width, so that the boxes of a page line up.
 QCheckBox* NewRightBoxCheck(const QString& Text, QWidget* Parent)
 {
-    auto* check = new QCheckBox(Text, Parent);
-    check->setLayoutDirection(Qt::RightToLeft);
+    auto* check = new TRightBoxCheckBox(Text, Parent);
     SetDesignMinimum(*check, 283, 21);
     return check;
+}
+
+// One width for check boxes on different pages, so that their texts and boxes
+// stand at the same places.
+void SetCommonWidth(std::initializer_list<QWidget*> Controls)
+{
+    int width = 0;
+    for (QWidget* control : Controls)
+        width =
+            std::max(width, control->minimumSizeHint().expandedTo(control->minimumSize()).width());
+    for (QWidget* control : Controls)
+        control->setMinimumWidth(width);
 }
 
 // Left in every layout direction (a right-to-left check box would otherwise
@@ -180,8 +193,8 @@ void TZorvellPrefsForm::BuildForm()
     MainPageControl = new QTabWidget(this);
     GenTabSheet = BuildGeneralPage();
     EventsTabSheet = BuildEventsPage();
-    MainPageControl->addTab(GenTabSheet, tr("General"));
-    MainPageControl->addTab(EventsTabSheet, tr("Events"));
+    MainPageControl->addTab(GenTabSheet, tr("&General"));
+    MainPageControl->addTab(EventsTabSheet, tr("&Events"));
     formLayout->addWidget(MainPageControl, 1);
 
     BuildButtonPanel();
@@ -200,13 +213,15 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     colourLayout->setContentsMargins(0, 0, 0, 0);
     colourLayout->setSpacing(0);
     CalColrLabel = NewCentredLabel(
-        tr("Click on the Calendar below to change the colour of an area."), ColourPanel, 31, 2);
+        tr("Click on the Calendar &below to change the colour of an area."), ColourPanel, 31);
     colourLayout->addWidget(CalColrLabel);
 
     CalPanel = NewPanel(ColourPanel, false);
     // The colour the calendar itself shows where the desktop has no wallpaper picture.
     CalPanel->SetColor(QColorToColor(TWallpaper::DesktopColour()));
     PreviewCalendar = new TSimpleCalendar(CalPanel);
+    PreviewCalendar->setAccessibleName(tr("Calendar preview: click an area to change its colour"));
+    CalColrLabel->setBuddy(PreviewCalendar);
     PreviewCalendar->BeginUpdate();
     PreviewCalendar->SetAutoSize(false);
     PreviewCalendar->SetBorder(0);
@@ -243,6 +258,9 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     auto* fieldsRow = new QHBoxLayout;
     XPosSpinEdit = new TXSpinEdit(PositionPanel);
     YPosSpinEdit = new TXSpinEdit(PositionPanel);
+    // The fields carry no labels on the screen; a screen reader still names them.
+    XPosSpinEdit->setAccessibleName(tr("Left"));
+    YPosSpinEdit->setAccessibleName(tr("Top"));
     for (TXSpinEdit* edit : {XPosSpinEdit, YPosSpinEdit}) {
         edit->setMinimumWidth(75);
         edit->SetMinValue(-1);
@@ -256,7 +274,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     positionLayout->addLayout(fieldsRow);
     auto* monitorRow = new QHBoxLayout;
     monitorRow->setContentsMargins(37, 4, 46, 0);
-    auto* monitorLabel = new QLabel(tr("Monitor"), PositionPanel);
+    auto* monitorLabel = new QLabel(tr("&Monitor"), PositionPanel);
     MonitorCBox = new QComboBox(PositionPanel);
     monitorLabel->setBuddy(MonitorCBox);
     monitorRow->addWidget(monitorLabel);
@@ -279,13 +297,16 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     FirstDayOfWeekCBox = NewDayList(DaysPanel);
     FirstWeekendDayCBox = NewDayList(DaysPanel);
     SecondWeekendDayCBox = NewDayList(DaysPanel);
-    const std::pair<const char*, TAdvancedComboBox*> dayRows[] = {
-        {QT_TR_NOOP("First day of week"), FirstDayOfWeekCBox},
-        {QT_TR_NOOP("First weekend day"), FirstWeekendDayCBox},
-        {QT_TR_NOOP("Second weekend day"), SecondWeekendDayCBox}};
+    const std::pair<QString, TAdvancedComboBox*> dayRows[] = {
+        {tr("&First day of week"), FirstDayOfWeekCBox},
+        {tr("First &weekend day"), FirstWeekendDayCBox},
+        {tr("&Second weekend day"), SecondWeekendDayCBox}};
     int row = 0;
     for (const auto& [text, list] : dayRows) {
-        daysGrid->addWidget(new QLabel(tr(text), DaysPanel), row, 0);
+        auto* label = new QLabel(text, DaysPanel);
+        // The label names the list for a screen reader, and its mnemonic reaches it.
+        label->setBuddy(list);
+        daysGrid->addWidget(label, row, 0);
         daysGrid->addWidget(list, row++, 1);
     }
     daysLayout->addLayout(daysGrid);
@@ -296,7 +317,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     autoRunLayout->setContentsMargins(4, 0, 0, 0);
     autoRunLayout->setSpacing(0);
     autoRunLayout->addWidget(NewBevel(AutoRunPanel, false));
-    AutoRunCBox = NewRightBoxCheck(tr("Automatically start Zorvell on Startup."), AutoRunPanel);
+    AutoRunCBox = NewRightBoxCheck(tr("&Automatically start Zorvell on Startup."), AutoRunPanel);
     autoRunLayout->addWidget(AutoRunCBox, 0, AlignLeftEdge);
     pageLayout->addWidget(AutoRunPanel);
     return page;
@@ -312,7 +333,7 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     EnableEventsPanel = NewPanel(page);
     auto* enableLayout = new QVBoxLayout(EnableEventsPanel);
     enableLayout->setContentsMargins(5, 9, 0, 2);
-    EnableEventsCBox = new QCheckBox(tr("Enabled"), EnableEventsPanel);
+    EnableEventsCBox = new QCheckBox(tr("E&nabled"), EnableEventsPanel);
     enableLayout->addWidget(EnableEventsCBox, 0, Qt::AlignLeft);
     pageLayout->addWidget(EnableEventsPanel);
 
@@ -324,9 +345,10 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     auto* colourRow = new QHBoxLayout;
     colourRow->setContentsMargins(6, 0, 16, 0);
     colourRow->setSpacing(0);
-    EventColourLabel = new QLabel(tr("Colour"), EventGeneralPanel);
+    EventColourLabel = new QLabel(tr("Co&lour"), EventGeneralPanel);
     EventColourLabel->setMinimumWidth(FieldLeft - 6);
     EventColourCombo = new TColourComboSel(EventGeneralPanel);
+    EventColourLabel->setBuddy(EventColourCombo);
     EventColourCombo->setMinimumWidth(ListWidth);
     EventColourCombo->SetItemHeight(16);
     EventColourCombo->SetSelectedColour(clHighlight);
@@ -341,9 +363,10 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     notificationLayout->setContentsMargins(4, 0, 0, 0);
     notificationLayout->setSpacing(4);
     notificationLayout->addWidget(NewBevel(EventNotificationPanel, true));
-    ShowAlertCBox = NewRightBoxCheck(tr("Show alert when event is today"), EventNotificationPanel);
+    ShowAlertCBox = NewRightBoxCheck(tr("Show alert when event is &today"), EventNotificationPanel);
     DeletePastEventsCBox =
-        NewRightBoxCheck(tr("Delete events that are in the past"), EventNotificationPanel);
+        NewRightBoxCheck(tr("&Delete events that are in the past"), EventNotificationPanel);
+    SetCommonWidth({AutoRunCBox, ShowAlertCBox, DeletePastEventsCBox});
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
     notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
     notificationLayout->addStretch(1);
@@ -359,9 +382,9 @@ void TZorvellPrefsForm::BuildButtonPanel()
     layout->setContentsMargins(0, 5, 0, 1);
     layout->setSpacing(7);
     layout->addStretch(1);
-    PreviewButton = new QPushButton(tr("Preview"), ButtonPanel);
-    OKButton = new QPushButton(tr("OK"), ButtonPanel);
-    CancelButton = new QPushButton(tr("Cancel"), ButtonPanel);
+    PreviewButton = new QPushButton(tr("&Preview"), ButtonPanel);
+    OKButton = new QPushButton(tr("&OK"), ButtonPanel);
+    CancelButton = new QPushButton(tr("&Cancel"), ButtonPanel);
     for (QPushButton* button : {PreviewButton, OKButton, CancelButton}) {
         SetDesignMinimum(*button, 75, 25);
         layout->addWidget(button);
@@ -379,6 +402,9 @@ void TZorvellPrefsForm::ConnectHandlers()
                                           int Y) { PreviewCalendarMouseMove(Sender, X, Y); };
     PreviewCalendar->OnMouseLeave = [this](TCustomSimpleCalendar* Sender) {
         PreviewCalendarMouseLeave(Sender);
+    };
+    PreviewCalendar->OnContextMenu = [this](TCustomSimpleCalendar* Sender, QPoint ScreenPos) {
+        PreviewCalendarContextMenu(Sender, ScreenPos);
     };
     FirstDayOfWeekCBox->OnChange = [this](QObject* Sender) { FirstDayOfWeekCBoxChange(Sender); };
     FirstWeekendDayCBox->OnChange = [this](QObject* Sender) { FirstWeekendDayCBoxChange(Sender); };
@@ -504,16 +530,31 @@ void TZorvellPrefsForm::SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value)
 void TZorvellPrefsForm::PreviewCalendarMouseDown(TCustomSimpleCalendar*, Qt::MouseButton, int X,
                                                  int Y)
 {
-    const Byte area = PreviewCalendar->GetAreaAt(X, Y);
-    if (area == AreaNone)
+    ChangeAreaColour(PreviewCalendar->GetAreaAt(X, Y));
+}
+
+void TZorvellPrefsForm::PreviewCalendarContextMenu(TCustomSimpleCalendar*, QPoint ScreenPos)
+{
+    // The keyboard's way to the areas a click picks: the menu key lists them.
+    QMenu areas(this);
+    for (const Byte area :
+         {AreaHeader, AreaDayNames, AreaToday, AreaDay, AreaInactiveDay, AreaWeekend})
+        areas.addAction(AreaCaption(area))->setData(area);
+    if (const QAction* chosen = areas.exec(ScreenPos))
+        ChangeAreaColour(Byte(chosen->data().toInt()));
+}
+
+void TZorvellPrefsForm::ChangeAreaColour(Byte Area)
+{
+    if (Area == AreaNone)
         return;
     TSimpleCalendarTheme& theme = *PreviewCalendar->Theme();
-    const TAreaColour target = AreaColourOf(area);
+    const TAreaColour target = AreaColourOf(Area);
     const std::optional<TColor> chosen = ChooseColour(this, (theme.*target.Get)());
     if (!chosen)
         return;
     (theme.*target.Set)(*chosen);
-    if (area == AreaToday)
+    if (Area == AreaToday)
         theme.SetTodayFontColour(ContrastFontColour(theme.TodayColour()));
 }
 

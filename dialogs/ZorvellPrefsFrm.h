@@ -5,6 +5,7 @@
 #include "controls/NotifyEvent.h"
 
 #include <QDialog>
+#include <QPoint>
 
 class QCheckBox;
 class QComboBox;
@@ -81,6 +82,7 @@ public:
                                   int Y);
     void PreviewCalendarMouseMove(TCustomSimpleCalendar* Sender, int X, int Y);
     void PreviewCalendarMouseLeave(TCustomSimpleCalendar* Sender);
+    void PreviewCalendarContextMenu(TCustomSimpleCalendar* Sender, QPoint ScreenPos);
     void FirstDayOfWeekCBoxChange(QObject* Sender);
     void FirstWeekendDayCBoxChange(QObject* Sender);
     void SecondWeekendDayCBoxChange(QObject* Sender);
@@ -108,6 +110,8 @@ private:
     void MonitorCBoxChange();
     QString SelectedMonitor() const;
     void FitAroundPreview();
+    // Asks for a new colour of the preview's area (as a click on it does).
+    void ChangeAreaColour(Byte Area);
 
     TTolvaneZorvellMainForm* FMainForm;
     TSimpleCalendar* FMainCalendar;

@@ -117,7 +117,8 @@ void TestMainForm::designAndDefaults()
     QStringList Captions;
     for (QAction* Item : Form->ZorvellPopupMenu->actions())
         Captions << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
-    QCOMPARE(Captions, (QStringList{"Preferences", "About...", "-", "Close Zorvell"}));
+    // Each item with its keyboard mnemonic.
+    QCOMPARE(Captions, (QStringList{"&Preferences", "&About...", "-", "&Close Zorvell"}));
     QCOMPARE(Form->ZorvellPopupMenu->defaultAction(), Form->PrefsAction);
 }
 

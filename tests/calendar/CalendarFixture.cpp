@@ -56,6 +56,9 @@ void TCalendarFixture::Show()
 {
     Parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Parent));
+    // An active window gives its only control the focus by itself; the pictures
+    // show no keyboard frame unless a test gives the focus on purpose.
+    Calendar->clearFocus();
     // Start with the pointer beside the calendar, away from where the last test left it.
     const QPoint beside(Parent.width() - 5, Parent.height() - 5);
     QCursor::setPos(Parent.mapToGlobal(beside));

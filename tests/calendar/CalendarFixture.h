@@ -29,6 +29,7 @@ public:
     // Notes on, stored in a file of the fixture's own folder.
     void EnableNotes(bool ShowHints);
     void AddNote(Word Year, Word Month, Word Day, const QString& Text);
+    // Shows the calendar without the keyboard focus.
     void Show();
     QImage Grab();
     QPoint CellCentre(int Column, int Row) const;

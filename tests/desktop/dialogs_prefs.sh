@@ -36,9 +36,8 @@ wait_until window_has_focus "$prefs" || xdotool windowactivate --sync "$prefs"
 sleep 0.5
 screenshot "$TEST_DIR/prefs.png"
 keep_artefact "$TEST_DIR/prefs.png" desktop-prefs.png
-# Tab leads from the page tabs over the two position fields and the monitor list to
-# the first day of the week.
-xdotool key Tab Tab Tab Tab Down
+# The label's mnemonic leads to the first day of the week, Down picks the next day.
+xdotool key alt+f Down
 sleep 0.3
 xdotool key Return
 wait_until gone "$prefs" || fail "Enter did not close Preferences with OK"

@@ -40,6 +40,9 @@ private slots:
     void closeButtonSavesOnce();
     void deactivationSaves();
     void escapeClosesWithoutSaving();
+    void tabLeavesTheTextForTheCloseButton();
+    void ctrlEnterSavesAndCloses_data();
+    void ctrlEnterSavesAndCloses();
     void storeRemovesBlankAndSkipsUnchanged();
     void failedSaveKeepsEditorOpen();
     void tellsOwnerWhenDestroyed();
@@ -165,6 +168,53 @@ void TestEventForm::escapeClosesWithoutSaving()
     ActivateOther();
     QTRY_VERIFY(editor.isNull());
     QCOMPARE(log.Calls, 0);
+}
+
+void TestEventForm::tabLeavesTheTextForTheCloseButton()
+{
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QStringLiteral("note"), log);
+    QTest::keyClick(editor->EventEdit, Qt::Key_Tab);
+    QVERIFY(editor->CloseButton->hasFocus());
+    QCOMPARE(editor->EventEdit->toPlainText(), QStringLiteral("note"));
+    QTest::keyClick(editor->CloseButton, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(editor->EventEdit->hasFocus());
+    QCOMPARE(editor->EventEdit->toPlainText(), QStringLiteral("note"));
+
+    // Tab, then Enter: the keyboard's way to save and close.
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("new "));
+    QTest::keyClick(editor->EventEdit, Qt::Key_Tab);
+    QTest::keyClick(editor->CloseButton, Qt::Key_Return);
+    QCOMPARE(log.Calls, 1);
+    QCOMPARE(log.Text, QStringLiteral("new note\r\n"));
+    QVERIFY(editor->Closing());
+}
+
+void TestEventForm::ctrlEnterSavesAndCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("ctrl return") << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("ctrl keypad enter")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier);
+}
+
+void TestEventForm::ctrlEnterSavesAndCloses()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QString(), log);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("typed"));
+    QTest::keyClick(editor->EventEdit, Qt::Key(key), modifiers);
+    // Saved once with no line break added, and closing.
+    QCOMPARE(log.Calls, 1);
+    QCOMPARE(log.Text, QStringLiteral("typed\r\n"));
+    QVERIFY(editor->Closing());
+    ActivateOther();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(log.Calls, 1);
 }
 
 void TestEventForm::storeRemovesBlankAndSkipsUnchanged()

@@ -10,6 +10,9 @@
 #include "settings/ZorvellGlobal.h"
 #include "tests/dialogs/WidgetFit.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +20,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +61,9 @@ private slots:
     void layoutAndSizing();
     void fitsInEveryLanguage_data();
     void fitsInEveryLanguage();
+    void everyControlHasANameAndAMnemonic();
+    void rightBoxChecksLineUp_data();
+    void rightBoxChecksLineUp();
     void areaCaptionsAndColourTargets_data();
     void areaCaptionsAndColourTargets();
     void todayTextFollowsTodayColour_data();
@@ -163,17 +172,17 @@ void TestPrefsForm::layoutAndSizing()
     auto form = OpenForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Preferences"));
     QCOMPARE(form->MainPageControl->count(), 2);
-    QCOMPARE(form->MainPageControl->tabText(0), QStringLiteral("General"));
-    QCOMPARE(form->MainPageControl->tabText(1), QStringLiteral("Events"));
+    QCOMPARE(form->MainPageControl->tabText(0), QStringLiteral("&General"));
+    QCOMPARE(form->MainPageControl->tabText(1), QStringLiteral("&Events"));
     QCOMPARE(form->MainPageControl->currentWidget(), form->GenTabSheet);
     QCOMPARE(form->CalColrLabel->text(),
-             QStringLiteral("Click on the Calendar below to change the colour of an area."));
+             QStringLiteral("Click on the Calendar &below to change the colour of an area."));
     QVERIFY(form->CalAreaLabel->text().isEmpty());
-    QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("Automatically start Zorvell on Startup."));
-    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("Enabled"));
-    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is today"));
+    QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("&Automatically start Zorvell on Startup."));
+    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
+    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is &today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
-             QStringLiteral("Delete events that are in the past"));
+             QStringLiteral("&Delete events that are in the past"));
     QVERIFY(form->OKButton->isDefault());
     QVERIFY(!form->SettingsChanged);
 
@@ -235,6 +244,130 @@ void TestPrefsForm::fitsInEveryLanguage()
     SaveArtefact(*form, QStringLiteral("prefs-events-%1-%2.png").arg(language).arg(fontFactor));
 }
 
+void TestPrefsForm::everyControlHasANameAndAMnemonic()
+{
+    auto form = OpenForm();
+    QStringList unnamed;
+    int controls = 0;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        // What Tab or a click can reach is a control, except the parts of one
+        // (a field's text, a list's drop-down, the page tabs' scroll buttons) and
+        // the page control, whose tabs are reached by their mnemonics.
+        QWidget* parent = widget->parentWidget();
+        if (widget->focusPolicy() == Qt::NoFocus || widget->window() != form.get() ||
+            qobject_cast<QTabWidget*>(widget) || qobject_cast<QTabBar*>(widget) ||
+            qobject_cast<QTabBar*>(parent) || qobject_cast<QAbstractSpinBox*>(parent))
+            continue;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(control);
+        ++controls;
+        const QString name = control->text(QAccessible::Name);
+        if (name.isEmpty() || name == control->text(QAccessible::Value))
+            unnamed << QStringLiteral("%1 (%2: \"%3\")")
+                           .arg(widget->metaObject()->className(), widget->objectName(), name);
+    }
+    QCOMPARE(unnamed.join(QLatin1Char('\n')), QString());
+    // Three buttons, four check boxes, five lists, two fields and the preview.
+    QCOMPARE(controls, 15);
+
+    const auto nameOf = [](QWidget* Widget) {
+        return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(form->XPosSpinEdit), QStringLiteral("Left"));
+    QCOMPARE(nameOf(form->YPosSpinEdit), QStringLiteral("Top"));
+    QCOMPARE(nameOf(form->PreviewCalendar),
+             QStringLiteral("Calendar preview: click an area to change its colour"));
+    QCOMPARE(nameOf(form->FirstDayOfWeekCBox), QStringLiteral("First day of week"));
+    QCOMPARE(nameOf(form->SecondWeekendDayCBox), QStringLiteral("Second weekend day"));
+    QCOMPARE(nameOf(form->EventColourCombo), QStringLiteral("Colour"));
+    QCOMPARE(nameOf(form->MonitorCBox), QStringLiteral("Monitor"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(form->FirstWeekendDayCBox)->text(QAccessible::Value),
+        form->FirstWeekendDayCBox->currentText());
+
+    // Every label, check box and button carries a mnemonic, and no two share a letter.
+    QStringList letters;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                 button && button->focusPolicy() != Qt::NoFocus &&
+                 !qobject_cast<QTabBar*>(widget->parentWidget()))
+            text = button->text();
+        else
+            continue;
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+        letters << text.at(at + 1).toLower();
+    }
+    for (int tab = 0; tab < form->MainPageControl->count(); ++tab) {
+        const QString text = form->MainPageControl->tabText(tab);
+        letters << text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
+    }
+    QCOMPARE(letters.size(), 15);
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+
+    // The mnemonic of a list's label takes the focus to the list.
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_W, Qt::AltModifier);
+    QVERIFY(form->FirstWeekendDayCBox->hasFocus());
+}
+
+void TestPrefsForm::rightBoxChecksLineUp_data()
+{
+    QTest::addColumn<qreal>("fontFactor");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("larger font") << 1.6;
+}
+
+void TestPrefsForm::rightBoxChecksLineUp()
+{
+    QFETCH(qreal, fontFactor);
+    const auto restoreFont = LargerApplicationFont(fontFactor);
+    auto form = OpenForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    // The caption says its one sentence on one line.
+    QVERIFY(!form->CalColrLabel->wordWrap());
+    QVERIFY(form->CalColrLabel->width() >= form->CalColrLabel->sizeHint().width());
+
+    // The three check boxes on the two pages: boxes at one x, and their texts
+    // drawn from one x, whatever their lengths.
+    QList<int> boxes;
+    QList<int> texts;
+    for (QCheckBox* check : {form->AutoRunCBox, form->ShowAlertCBox, form->DeletePastEventsCBox}) {
+        form->MainPageControl->setCurrentWidget(check == form->AutoRunCBox ? form->GenTabSheet
+                                                                           : form->EventsTabSheet);
+        boxes << check->mapTo(form.get(), QPoint(check->width(), 0)).x();
+        const QImage picture = check->grab().toImage();
+        int first = picture.width();
+        for (int x = 0; x < picture.width() / 2 && first == picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (picture.pixelColor(x, y).lightness() < 110) {
+                    first = x;
+                    break;
+                }
+        texts << check->mapTo(form.get(), QPoint(first, 0)).x();
+    }
+    QCOMPARE(boxes.at(1), boxes.at(0));
+    QCOMPARE(boxes.at(2), boxes.at(0));
+    // A click on the start of the shortest text toggles its box, as on any check box.
+    QCheckBox* shortest = form->ShowAlertCBox;
+    const bool wasChecked = shortest->isChecked();
+    QTest::mouseClick(shortest, Qt::LeftButton, {}, QPoint(3, shortest->height() / 2));
+    QCOMPARE(shortest->isChecked(), !wasChecked);
+    // Glyphs differ by a pixel in how far they stand from their origin.
+    for (const int x : texts)
+        QVERIFY2(qAbs(x - texts.at(0)) <= 2, qPrintable(QStringLiteral("texts start at %1, %2, %3")
+                                                            .arg(texts.at(0))
+                                                            .arg(texts.at(1))
+                                                            .arg(texts.at(2))));
+}
+
 void TestPrefsForm::areaCaptionsAndColourTargets_data()
 {
     QTest::addColumn<int>("area");
@@ -293,6 +426,27 @@ void TestPrefsForm::areaCaptionsAndColourTargets()
     QCOMPARE(ThemeColours(theme), expected);
     // The main calendar is not touched until Preview or OK.
     QCOMPARE(FMain->MainCalendar->Theme()->HeaderFontColour(), clWhite);
+
+    // The keyboard reaches the same colour: the menu key on the preview lists the areas.
+    FDialogAnswer = RGBToColor(0x65, 0x43, 0x21);
+    QStringList listed;
+    QTimer::singleShot(0, form.get(), [&listed, caption] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* item : menu->actions()) {
+            listed << item->text();
+            if (item->text() == caption)
+                menu->setActiveAction(item);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(form->PreviewCalendar, Qt::Key_Menu);
+    QCOMPARE(listed, (QStringList{"Header", "Day Names", "Today", "Days", "Inactive Days",
+                                  "Weekend Days"}));
+    QCOMPARE(FDialogCalls, 3);
+    expected[targetIndex] = *FDialogAnswer;
+    QCOMPARE(ThemeColours(theme), expected);
 
     form->PreviewCalendarMouseLeave(form->PreviewCalendar);
     QVERIFY(form->CalAreaLabel->text().isEmpty());

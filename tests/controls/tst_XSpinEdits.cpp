@@ -135,6 +135,10 @@ void TestXSpinEdits::StepsStopAtTheLimits_data()
     QTest::newRow("up inside") << 41 << int(Qt::Key_Up) << 46;
     QTest::newRow("down inside") << 41 << int(Qt::Key_Down) << 36;
     QTest::newRow("up near the top") << 9998 << int(Qt::Key_Up) << 10000;
+    // Page keys take one step, as the arrow keys do, not ten.
+    QTest::newRow("page up inside") << 41 << int(Qt::Key_PageUp) << 46;
+    QTest::newRow("page down inside") << 41 << int(Qt::Key_PageDown) << 36;
+    QTest::newRow("page up at the top") << 10000 << int(Qt::Key_PageUp) << 10000;
 }
 
 void TestXSpinEdits::StepsStopAtTheLimits()
@@ -145,8 +149,12 @@ void TestXSpinEdits::StepsStopAtTheLimits()
     TPositionField Field;
     Field.Edit.SetIncrement(5);
     Field.Edit.SetValue(Start);
+    int Steps = 0;
+    Field.Edit.OnUpClick = [&Steps](QObject*, bool&) { ++Steps; };
+    Field.Edit.OnDownClick = [&Steps](QObject*, bool&) { ++Steps; };
     QTest::keyClick(&Field.Edit, Qt::Key(Key));
     QCOMPARE(Field.Edit.Value(), Expected);
+    QCOMPARE(Steps, 1);
 }
 
 void TestXSpinEdits::HandledStepLeavesValue()
@@ -186,4 +194,4 @@ void TestXSpinEdits::ReadOnlyStepsFireNothing()
 }
 
 QTEST_MAIN(TestXSpinEdits)
-#include "TestXSpinEdits.moc"
+#include "tst_XSpinEdits.moc"

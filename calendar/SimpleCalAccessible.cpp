@@ -1,0 +1,422 @@
+#include "calendar/SimpleCalAccessible.h"
+
+#include "calendar/SimpleCal.h"
+#include "controls/TolvaneGenUtils.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+constexpr int CellCount = CalendarColumns * CalendarRows;
+
+// The caption, a month button or a day cell: parts of the calendar that are no
+// widgets of their own, so they carry no object and live as long as the table.
+class TCalendarPartAccessible : public QAccessibleInterface,
+                                public QAccessibleTableCellInterface,
+                                public QAccessibleActionInterface
+{
+public:
+    TCalendarPartAccessible(TCustomSimpleCalendar* Calendar, int Index)
+        : FCalendar(Calendar), FIndex(Index)
+    {
+    }
+
+    bool isValid() const override { return !FCalendar.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(FCalendar.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        if (Type == QAccessible::TableCellInterface && IsCell())
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (Type == QAccessible::ActionInterface && IsButton())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (IsCell())
+            return QAccessible::Cell;
+        return IsButton() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text Text) const override
+    {
+        if (!FCalendar)
+            return QString();
+        if (IsCell()) {
+            const TSimpleCalendarWalkEntry cell = Cell();
+            if (Text == QAccessible::Name)
+                return QLocale::system().toString(QDate(cell.Year, cell.Month, cell.Day),
+                                                  QLocale::LongFormat);
+            if (Text == QAccessible::Description)
+                return TSimpleCalendarAccessible::NoteDescription(*FCalendar, cell);
+            return QString();
+        }
+        if (Text != QAccessible::Name)
+            return QString();
+        switch (FIndex) {
+        case TSimpleCalendarAccessible::PrevButtonChild:
+            return TSimpleCalendarAccessible::tr("Previous month");
+        case TSimpleCalendarAccessible::NextButtonChild:
+            return TSimpleCalendarAccessible::tr("Next month");
+        default:
+            return FCalendar->CaptionText();
+        }
+    }
+
+    QRect rect() const override
+    {
+        if (!FCalendar)
+            return QRect();
+        QRect local;
+        if (IsCell())
+            local = FCalendar->Cells(columnIndex() + 1, rowIndex() + 1).Rect;
+        else if (FIndex == TSimpleCalendarAccessible::PrevButtonChild)
+            local = FCalendar->PrevButton().Rect();
+        else if (FIndex == TSimpleCalendarAccessible::NextButtonChild)
+            local = FCalendar->NextButton().Rect();
+        else
+            local = FCalendar->CaptionRect();
+        return local.translated(FCalendar->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!FCalendar)
+            return state;
+        state.invisible = !FCalendar->isVisible();
+        const bool focused = FCalendar->hasFocus() &&
+                             TSimpleCalendarAccessible::FocusChildIndex(*FCalendar) == FIndex;
+        if (IsButton()) {
+            state.invisible = state.invisible || !ShowsButtons();
+            state.focusable = true;
+            state.focused = focused;
+            state.pressed = Button().Down() && Button().Hot();
+        } else if (IsCell()) {
+            const TSimpleCalendarWalkEntry cell = Cell();
+            state.focusable = true;
+            state.selectable = true;
+            state.focused = focused;
+            state.selected = FCalendar->IsFocusDay(cell.Year, cell.Month, cell.Day);
+            // No state stands for "today": active marks the current one, as the
+            // current item of a set is marked on the web.
+            state.active = FCalendar->IsToday(cell.Year, cell.Month, cell.Day);
+            // Days of the neighbouring months are greyed on the screen too.
+            state.disabled = !TSimpleCalendarAccessible::InShownMonth(*FCalendar, cell);
+        } else {
+            state.readOnly = true;
+        }
+        return state;
+    }
+
+    // Table cell
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override
+    {
+        return (FIndex - TSimpleCalendarAccessible::FirstCellChild) % CalendarColumns;
+    }
+    int rowIndex() const override
+    {
+        return (FIndex - TSimpleCalendarAccessible::FirstCellChild) / CalendarColumns;
+    }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // Action
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& Name) override
+    {
+        if (FCalendar && Name == pressAction() && ShowsButtons())
+            FCalendar->ChangeMonth(FIndex == TSimpleCalendarAccessible::NextButtonChild);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool IsCell() const { return FIndex >= TSimpleCalendarAccessible::FirstCellChild; }
+    bool IsButton() const
+    {
+        return FIndex == TSimpleCalendarAccessible::PrevButtonChild ||
+               FIndex == TSimpleCalendarAccessible::NextButtonChild;
+    }
+    bool ShowsButtons() const { return TSimpleCalendarAccessible::ShowsMonthButtons(*FCalendar); }
+    const TSimpleCalendarButton& Button() const
+    {
+        return FIndex == TSimpleCalendarAccessible::PrevButtonChild ? FCalendar->PrevButton()
+                                                                    : FCalendar->NextButton();
+    }
+    TSimpleCalendarWalkEntry Cell() const
+    {
+        return TSimpleCalendarAccessible::CellEntry(
+            *FCalendar, FIndex - TSimpleCalendarAccessible::FirstCellChild);
+    }
+
+    QPointer<TCustomSimpleCalendar> FCalendar;
+    int FIndex;
+};
+
+QAccessibleInterface* CalendarAccessibleFactory(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TCustomSimpleCalendar") && Object && Object->isWidgetType())
+        return new TSimpleCalendarAccessible(static_cast<TCustomSimpleCalendar*>(Object));
+    return nullptr;
+}
+
+} // namespace
+
+TSimpleCalendarAccessible::TSimpleCalendarAccessible(TCustomSimpleCalendar* Calendar)
+    : QAccessibleWidget(Calendar, QAccessible::Table)
+{
+}
+
+TSimpleCalendarAccessible::~TSimpleCalendarAccessible()
+{
+    for (const QAccessible::Id id : FChildIds) {
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+TCustomSimpleCalendar* TSimpleCalendarAccessible::Calendar() const
+{
+    return static_cast<TCustomSimpleCalendar*>(widget());
+}
+
+void* TSimpleCalendarAccessible::interface_cast(QAccessible::InterfaceType Type)
+{
+    if (Type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+}
+
+QString TSimpleCalendarAccessible::text(QAccessible::Text Text) const
+{
+    // Unless the owner named it, the calendar is called by the month it shows.
+    if (Text == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return Calendar()->CaptionText();
+    return QAccessibleWidget::text(Text);
+}
+
+int TSimpleCalendarAccessible::childCount() const
+{
+    return int(FChildIds.size());
+}
+
+QAccessibleInterface* TSimpleCalendarAccessible::child(int Index) const
+{
+    if (Index < 0 || Index >= childCount())
+        return nullptr;
+    QAccessible::Id& id = FChildIds.at(std::size_t(Index));
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(
+            new TCalendarPartAccessible(Calendar(), Index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int TSimpleCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        const QAccessible::Id id = FChildIds.at(std::size_t(index));
+        if (id && QAccessible::accessibleInterface(id) == Child)
+            return index;
+    }
+    return -1;
+}
+
+QAccessibleInterface* TSimpleCalendarAccessible::childAt(int X, int Y) const
+{
+    for (int index = 0; index < childCount(); ++index) {
+        QAccessibleInterface* part = child(index);
+        if (!part->state().invisible && part->rect().contains(X, Y))
+            return part;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* TSimpleCalendarAccessible::focusChild() const
+{
+    return Calendar()->hasFocus() ? child(FocusChildIndex(*Calendar())) : nullptr;
+}
+
+QAccessibleInterface* TSimpleCalendarAccessible::caption() const
+{
+    return child(CaptionChild);
+}
+
+QAccessibleInterface* TSimpleCalendarAccessible::summary() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* TSimpleCalendarAccessible::cellAt(int Row, int Column) const
+{
+    if (Row < 0 || Row >= CalendarRows || Column < 0 || Column >= CalendarColumns)
+        return nullptr;
+    return child(FirstCellChild + Row * CalendarColumns + Column);
+}
+
+int TSimpleCalendarAccessible::selectedCellCount() const
+{
+    return 1;
+}
+
+QList<QAccessibleInterface*> TSimpleCalendarAccessible::selectedCells() const
+{
+    for (int index = 0; index < CellCount; ++index) {
+        const TSimpleCalendarWalkEntry cell = CellEntry(*Calendar(), index);
+        if (Calendar()->IsFocusDay(cell.Year, cell.Month, cell.Day))
+            return {child(FirstCellChild + index)};
+    }
+    return {};
+}
+
+QString TSimpleCalendarAccessible::columnDescription(int Column) const
+{
+    return QLocale::system().dayName(ColumnToWeekday(Column + 1, Calendar()->FirstDayOfWeek() - 1),
+                                     QLocale::LongFormat);
+}
+
+QString TSimpleCalendarAccessible::rowDescription(int) const
+{
+    return QString();
+}
+
+int TSimpleCalendarAccessible::selectedColumnCount() const
+{
+    return 0;
+}
+
+int TSimpleCalendarAccessible::selectedRowCount() const
+{
+    return 0;
+}
+
+int TSimpleCalendarAccessible::columnCount() const
+{
+    return CalendarColumns;
+}
+
+int TSimpleCalendarAccessible::rowCount() const
+{
+    return CalendarRows;
+}
+
+QList<int> TSimpleCalendarAccessible::selectedColumns() const
+{
+    return {};
+}
+
+QList<int> TSimpleCalendarAccessible::selectedRows() const
+{
+    return {};
+}
+
+bool TSimpleCalendarAccessible::isColumnSelected(int) const
+{
+    return false;
+}
+
+bool TSimpleCalendarAccessible::isRowSelected(int) const
+{
+    return false;
+}
+
+bool TSimpleCalendarAccessible::selectRow(int)
+{
+    return false;
+}
+
+bool TSimpleCalendarAccessible::selectColumn(int)
+{
+    return false;
+}
+
+bool TSimpleCalendarAccessible::unselectRow(int)
+{
+    return false;
+}
+
+bool TSimpleCalendarAccessible::unselectColumn(int)
+{
+    return false;
+}
+
+void TSimpleCalendarAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
+
+int TSimpleCalendarAccessible::FocusChildIndex(const TCustomSimpleCalendar& Calendar)
+{
+    switch (Calendar.FocusPart()) {
+    case TCustomSimpleCalendar::fpPrevButton:
+        return PrevButtonChild;
+    case TCustomSimpleCalendar::fpNextButton:
+        return NextButtonChild;
+    case TCustomSimpleCalendar::fpDays:
+        break;
+    }
+    for (int index = 0; index < CellCount; ++index) {
+        const TSimpleCalendarWalkEntry cell = CellEntry(Calendar, index);
+        if (Calendar.IsFocusDay(cell.Year, cell.Month, cell.Day))
+            return FirstCellChild + index;
+    }
+    return CaptionChild;
+}
+
+QString TSimpleCalendarAccessible::NoteDescription(const TCustomSimpleCalendar& Calendar,
+                                                   const TSimpleCalendarWalkEntry& Cell)
+{
+    const QString note = Calendar.DayHasEvent(Cell.Year, Cell.Month, Cell.Day)
+                             ? Calendar.Events()->GetEventText(Cell.Year, Cell.Month, Cell.Day)
+                             : QString();
+    return TrimmedLength(note) > 0 ? note.trimmed() : tr("no note");
+}
+
+TSimpleCalendarWalkEntry TSimpleCalendarAccessible::CellEntry(const TCustomSimpleCalendar& Calendar,
+                                                              int Index)
+{
+    return WalkMonth(Calendar.DateYear(), Calendar.DateMonth(), Calendar.FirstDayOfWeek())
+        .at(std::size_t(Index));
+}
+
+bool TSimpleCalendarAccessible::ShowsMonthButtons(const TCustomSimpleCalendar& Calendar)
+{
+    return Calendar.ShowOtherMonths();
+}
+
+bool TSimpleCalendarAccessible::InShownMonth(const TCustomSimpleCalendar& Calendar,
+                                             const TSimpleCalendarWalkEntry& Cell)
+{
+    return Cell.Month == Calendar.DateMonth();
+}
+
+void InstallSimpleCalendarAccessible()
+{
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(CalendarAccessibleFactory);
+}
+
+void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar)
+{
+    if (!QAccessible::isActive() || !Calendar->hasFocus())
+        return;
+    QAccessibleEvent caption(Calendar, QAccessible::NameChanged);
+    caption.setChild(TSimpleCalendarAccessible::CaptionChild);
+    QAccessible::updateAccessibility(&caption);
+    QAccessibleEvent focus(Calendar, QAccessible::Focus);
+    focus.setChild(TSimpleCalendarAccessible::FocusChildIndex(*Calendar));
+    QAccessible::updateAccessibility(&focus);
+}

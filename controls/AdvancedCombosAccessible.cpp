@@ -1,0 +1,96 @@
+#include "controls/AdvancedCombosAccessible.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+namespace {
+
+QAccessibleInterface* AdvancedComboBoxFactory(const QString& ClassName, QObject* Object)
+{
+    // Plain combo boxes too, so every list of a dialog is named by its label.
+    if ((ClassName == QLatin1String("TAdvancedCustomComboBox") ||
+         ClassName == QLatin1String("QComboBox")) &&
+        Object && Object->isWidgetType())
+        return new TAdvancedComboBoxAccessible(static_cast<QComboBox*>(Object));
+    return nullptr;
+}
+
+} // namespace
+
+TAdvancedComboBoxAccessible::TAdvancedComboBoxAccessible(QComboBox* ComboBox)
+    : QAccessibleWidget(ComboBox, QAccessible::ComboBox)
+{
+}
+
+QComboBox* TAdvancedComboBoxAccessible::ComboBox() const
+{
+    return static_cast<QComboBox*>(widget());
+}
+
+QString TAdvancedComboBoxAccessible::text(QAccessible::Text Text) const
+{
+    // The name comes from the accessible name or the buddy label, as for any widget.
+    if (Text == QAccessible::Value)
+        return ComboBox()->currentText();
+    return QAccessibleWidget::text(Text);
+}
+
+int TAdvancedComboBoxAccessible::childCount() const
+{
+    return ComboBox()->view() ? 1 : 0;
+}
+
+QAccessibleInterface* TAdvancedComboBoxAccessible::child(int Index) const
+{
+    if (Index != 0 || !ComboBox()->view())
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(ComboBox()->view());
+}
+
+int TAdvancedComboBoxAccessible::indexOfChild(const QAccessibleInterface* Child) const
+{
+    return Child && Child == child(0) ? 0 : -1;
+}
+
+QAccessibleInterface* TAdvancedComboBoxAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessible::State TAdvancedComboBoxAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    const bool open = ComboBox()->view() && ComboBox()->view()->isVisible();
+    state.expanded = open;
+    state.collapsed = !open;
+    return state;
+}
+
+QStringList TAdvancedComboBoxAccessible::actionNames() const
+{
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void TAdvancedComboBoxAccessible::doAction(const QString& ActionName)
+{
+    if (ActionName == showMenuAction() || ActionName == pressAction()) {
+        if (ComboBox()->view() && ComboBox()->view()->isVisible())
+            ComboBox()->hidePopup();
+        else
+            ComboBox()->showPopup();
+        return;
+    }
+    QAccessibleWidget::doAction(ActionName);
+}
+
+QStringList TAdvancedComboBoxAccessible::keyBindingsForAction(const QString&) const
+{
+    return {};
+}
+
+void InstallAdvancedComboBoxAccessible()
+{
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(AdvancedComboBoxFactory);
+}
