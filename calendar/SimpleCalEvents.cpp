@@ -266,7 +266,9 @@ bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const 
     } else {
         if (!Locate(Year, Month, Day, true))
             return false;
-        if (StoredText(FCache.DayNode, FFileName) != Note)
+        // Compared as the store would hold it: a note this store did not write (read from
+        // the file) may carry characters the stored form drops, and those alone are no change.
+        if (StoredForm(StoredText(FCache.DayNode, FFileName)) != Note)
             SetStoredText(FCache.DayNode, Note);
         else if (!FUnsaved)
             return false;
