@@ -78,6 +78,8 @@ TCustomSimpleCalendar::TCustomSimpleCalendar(QWidget* Owner) : QWidget(Owner)
     FEvents.OnChange = [this](TSimpleCalendarEvents*) { SubObjectChanged(); };
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
+    // Hit-testing before the next paint must see the calendar the new metrics give.
+    FLayout.CalcCalendarRect(width(), height());
 }
 
 TCustomSimpleCalendar::~TCustomSimpleCalendar()
@@ -192,6 +194,8 @@ void TCustomSimpleCalendar::SetBorder(int Value)
     FBorder = Value;
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
+    // Hit-testing before the next paint must see the calendar the new metrics give.
+    FLayout.CalcCalendarRect(width(), height());
     Redraw();
 }
 
@@ -231,6 +235,8 @@ void TCustomSimpleCalendar::FontChanged()
 {
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
+    // Hit-testing before the next paint must see the calendar the new metrics give.
+    FLayout.CalcCalendarRect(width(), height());
     Redraw();
 }
 
@@ -244,6 +250,7 @@ void TCustomSimpleCalendar::changeEvent(QEvent* Event)
 void TCustomSimpleCalendar::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    FLayout.CalcCalendarRect(width(), height());
     // Whoever resizes an automatically sized calendar gets the automatic size back.
     if (AutoSizing() && size() != sizeHint())
         resize(sizeHint());
