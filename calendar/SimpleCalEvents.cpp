@@ -223,6 +223,7 @@ void TSimpleCalendarEvents::SetEnabled(bool Value)
 {
     if (Value == FEnabled)
         return;
+    SaveUnsaved();
     FEnabled = Value;
     if (Value)
         OpenDocument();
@@ -235,6 +236,7 @@ void TSimpleCalendarEvents::SetFileName(const QString& Value)
 {
     if (SameTextIgnoringAsciiCase(Value, FFileName))
         return;
+    SaveUnsaved();
     FFileName = Value;
     FHasFileName = TrimmedLength(Value) > 0;
     OpenDocument();
@@ -275,6 +277,12 @@ bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const 
     }
     SaveChange();
     return true;
+}
+
+void TSimpleCalendarEvents::SaveUnsaved()
+{
+    if (FUnsaved)
+        SaveChange();
 }
 
 void TSimpleCalendarEvents::DeleteEventsBefore(Word Year, Word Month, Word Day)
