@@ -1,4 +1,5 @@
 #include "app/MessageBoxes.h"
+#include "app/SessionEnd.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
 #include "platform/DisplayCheck.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[])
         ShowErrorBox(QStringLiteral("Application Error"), Message);
         return 1;
     }
+    // Signals and the session manager end the program through the main window's Close.
+    new TSessionEnd(MainForm.get());
     MainForm->show();
     return Application.exec();
 }
