@@ -1,7 +1,9 @@
 #include "CalendarFixture.h"
 #include "calendar/SimpleHintWin.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -367,9 +369,12 @@ void TestSimpleCalMouse::hoverAfterAFontChangeStaysInTheGrid()
 
     font.setPixelSize(NewSize);
     calendar.setFont(font);
+    // Sent straight to the control, so that no paint comes in between.
     for (int y = 0; y < calendar.height(); y += 9)
         for (int x = 0; x < calendar.width(); x += 9) {
-            MoveTo(&calendar, QPoint(x, y));
+            QMouseEvent Move(QEvent::MouseMove, QPointF(x, y), calendar.mapToGlobal(QPointF(x, y)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&calendar, &Move);
             if (calendar.HoverCol() != -1) {
                 QVERIFY2(calendar.HoverCol() >= 1 && calendar.HoverCol() <= 7,
                          qPrintable(QString::number(x)));
