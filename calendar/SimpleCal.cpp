@@ -78,8 +78,6 @@ TCustomSimpleCalendar::TCustomSimpleCalendar(QWidget* Owner) : QWidget(Owner)
     FEvents.OnChange = [this](TSimpleCalendarEvents*) { SubObjectChanged(); };
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
-    // Hit-testing before the next paint must see the calendar the new metrics give.
-    FLayout.CalcCalendarRect(width(), height());
 }
 
 TCustomSimpleCalendar::~TCustomSimpleCalendar()
@@ -194,8 +192,6 @@ void TCustomSimpleCalendar::SetBorder(int Value)
     FBorder = Value;
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
-    // Hit-testing before the next paint must see the calendar the new metrics give.
-    FLayout.CalcCalendarRect(width(), height());
     Redraw();
 }
 
@@ -236,7 +232,7 @@ void TCustomSimpleCalendar::FontChanged()
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
     // Hit-testing before the next paint must see the calendar the new metrics give.
-    FLayout.CalcCalendarRect(width(), height());
+    FLayout.FollowCalendarRect(width(), height());
     Redraw();
 }
 
@@ -250,7 +246,7 @@ void TCustomSimpleCalendar::changeEvent(QEvent* Event)
 void TCustomSimpleCalendar::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
-    FLayout.CalcCalendarRect(width(), height());
+    FLayout.FollowCalendarRect(width(), height());
     // Whoever resizes an automatically sized calendar gets the automatic size back.
     if (AutoSizing() && size() != sizeHint())
         resize(sizeHint());

@@ -32,6 +32,12 @@ void TSimpleCalendarLayout::CalcCalendarRect(int Width, int Height)
     FCalendarRect = QRect(left, top, CalendarWidth(), CalendarHeight());
 }
 
+void TSimpleCalendarLayout::FollowCalendarRect(int Width, int Height)
+{
+    if (!FCalendarRect.isEmpty())
+        CalcCalendarRect(Width, Height);
+}
+
 QRect TSimpleCalendarLayout::PrevButtonRect() const
 {
     return QRect(FCalendarRect.left() + 5, FCalendarRect.top() + (FHeaderHeight - ButtonHeight) / 2,
