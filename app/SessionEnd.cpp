@@ -16,7 +16,9 @@ TSessionEnd::TSessionEnd(TTolvaneZorvellMainForm* MainForm)
 
 void TSessionEnd::SaveForSession(QSessionManager& Manager)
 {
-    // The session manager ends the program itself once every client is ready.
-    if (!FMainForm->SaveOpenWork())
+    // The session manager ends the program itself once every client is ready. The user
+    // has seen why the save failed; the logout may be cancelled only with leave to
+    // interact, which is asked for here.
+    if (!FMainForm->SaveOpenWork() && Manager.allowsErrorInteraction())
         Manager.cancel();
 }

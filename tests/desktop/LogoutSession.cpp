@@ -1,7 +1,8 @@
 // A small XSMP session manager for the desktop tests. It runs one program as its
-// client and, once the trigger file exists, logs out the way a desktop does: a
-// shutdown SaveYourself that allows interaction, then Die when the client is done (or
-// ShutdownCancelled when it cancels). Exits with the program's exit code.
+// client and, each time the trigger file appears, takes it away and logs out the way a
+// desktop does: a shutdown SaveYourself that allows interaction, then Die when the
+// client is done, or ShutdownCancelled when it cancels (and "<trigger file>.cancelled"
+// appears). Exits with the program's exit code.
 // Usage: LogoutSession <trigger file> <program> [arguments...]
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
@@ -18,6 +19,7 @@
 namespace {
 
 SmsConn Client = nullptr;
+std::string CancelMark;
 bool LogoutSent = false;
 std::vector<IceConn> Connections;
 
@@ -53,9 +55,10 @@ void InteractRequest(SmsConn Conn, SmPointer, int)
 void InteractDone(SmsConn Conn, SmPointer, Bool CancelShutdown)
 {
     if (CancelShutdown) {
-        std::fprintf(stderr, "LogoutSession: the client cancelled the logout\n");
         SmsShutdownCancelled(Conn);
         LogoutSent = false;
+        if (FILE* Mark = std::fopen(CancelMark.c_str(), "w"))
+            std::fclose(Mark);
     }
 }
 
@@ -139,6 +142,7 @@ int main(int argc, char* argv[])
     if (argc < 3)
         Fail("usage: LogoutSession <trigger file> <program> [arguments...]");
     const char* Trigger = argv[1];
+    CancelMark = std::string(Trigger) + ".cancelled";
     char Error[256] = "";
     if (!SmsInitialize("zorvell-tests", "1.0", NewClient, nullptr, AnyLocalHost, sizeof Error,
                        Error))
@@ -173,6 +177,7 @@ int main(int argc, char* argv[])
         }
         struct stat TriggerState;
         if (Client && !LogoutSent && stat(Trigger, &TriggerState) == 0) {
+            unlink(Trigger);
             LogoutSent = true;
             SmsSaveYourself(Client, SmSaveBoth, True, SmInteractStyleAny, False);
         }

@@ -86,6 +86,34 @@ if [ -n "$logout_session" ]; then
     main=$(WAIT_SECONDS=60 wait_for_window --class TTolvaneZorvellMainForm) ||
         fail "the calendar did not appear under the session manager"
     type_note "saved at logout"
+
+    # A save that fails shows why, keeps the program running with the editor open and
+    # cancels the logout.
+    mv "$notes" "$TEST_DIR/notes-aside.xml"
+    mkdir "$notes"
+    : >"$TEST_DIR/logout"
+    error_box()
+    {
+        local id
+        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+            if [ "$id" != "$main" ] && [ "$id" != "$editor" ] &&
+                [ "$(window_geometry "$id" | awk '{print $3}')" -gt 64 ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        return 1
+    }
+    wait_until error_box || fail "a failed save at logout showed no error"
+    box=$(error_box)
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+    wait_until test -e "$TEST_DIR/logout.cancelled" || fail "a failed save at logout did not cancel it"
+    kill -0 "$APP_PID" || fail "a failed save at logout ended the program"
+    gone "$editor" && fail "a failed save at logout closed the editor"
+    pass "a failed save at logout showed the error, cancelled the logout and kept the editor open"
+    rmdir "$notes"
+    mv "$TEST_DIR/notes-aside.xml" "$notes"
+
     : >"$TEST_DIR/logout"
     APP_PID=$manager_pid
     ended_with_note "An XSMP logout" "saved at logout"
