@@ -1,5 +1,8 @@
 #include "app/ZorvellMainFrm.h"
 
+#include "app/MessageBoxes.h"
+#include "app/NoteDraftKeeper.h"
+#include "calendar/NoteDraft.h"
 #include "calendar/SimpleCal.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
@@ -11,6 +14,7 @@
 #include "settings/ZorvellGlobal.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -21,7 +25,9 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -80,6 +86,8 @@ TTolvaneZorvellMainForm::~TTolvaneZorvellMainForm()
 {
     // An open note editor reports its destruction to this window, so it must go
     // while the window is still whole.
+    FDestroying = true;
+    delete FTodayAlert;
     qDeleteAll(findChildren<TZorvellEventForm*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -231,6 +239,12 @@ void TTolvaneZorvellMainForm::AfterShow()
     TrimWorkingSet();
     PurgePastEvents();
     ShowTodayAlert();
+    // The alert would take the activation from the editor, which saves when it loses it:
+    // a draft comes back once the alert is gone, and never saves itself.
+    if (FTodayAlert)
+        connect(FTodayAlert, &QObject::destroyed, this, &TTolvaneZorvellMainForm::RestoreDraft);
+    else
+        RestoreDraft();
 }
 
 void TTolvaneZorvellMainForm::ShowCaptionMenu(QPoint Position)
@@ -276,23 +290,75 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
     TSimpleCalendarEvents* Events = MainCalendar->Events();
     if (!Events->Enabled() || !FShowEventAlerts || !Events->HasEvent(Year, Month, Day))
         return;
-    auto Alert = std::make_unique<TZorvellEventAlertForm>(this, Year, Month, Day,
-                                                          Events->GetEventText(Year, Month, Day));
-    Alert->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
-    Alert->exec();
+    // Shown without a loop of its own, so that the date check, the purge and the redraw
+    // go on while it is open; an alert of a day gone by gives way to today's.
+    delete FTodayAlert;
+    FTodayAlert =
+        new TZorvellEventAlertForm(this, Year, Month, Day, Events->GetEventText(Year, Month, Day));
+    FTodayAlert->setAttribute(Qt::WA_DeleteOnClose);
+    FTodayAlert->setWindowModality(Qt::ApplicationModal);
+    FTodayAlert->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    FTodayAlert->show();
 }
 
 void TTolvaneZorvellMainForm::OpenEventEditor(Word Year, Word Month, Word Day)
 {
+    const QString Stored = MainCalendar->Events()->GetEventText(Year, Month, Day);
+    OpenEditor(Year, Month, Day, Stored, Stored);
+}
+
+void TTolvaneZorvellMainForm::OpenEditor(Word Year, Word Month, Word Day, const QString& Text,
+                                         const QString& Stored)
+{
     // Modeless; the editor frees itself when it closes.
-    auto* Editor = new TZorvellEventForm(
-        this, Year, Month, Day, MainCalendar->Events()->GetEventText(Year, Month, Day),
-        MainCalendar->font(), MainCalendar->Theme()->HeaderFontColour());
-    Editor->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    auto* Editor = new TZorvellEventForm(this, Year, Month, Day, Text, MainCalendar->font(),
+                                         MainCalendar->Theme()->HeaderFontColour());
+    Editor->OnDestroy = [this, Editor](QObject* Sender) {
+        EditorDestroyed(Editor);
+        DialogDestroy(Sender);
+    };
     Editor->OnSave = [this](QObject* Sender, Word Y, Word M, Word D, const QString& Text) {
         return EventEditorSave(Sender, Y, M, D, Text);
     };
+    new TNoteDraftKeeper(Editor, DraftFile(), {Year, Month, Day, Stored, {}});
     Editor->show();
+}
+
+// An editor that closed has saved its text or was dismissed: its draft has done its job.
+// One that goes with the window without closing keeps it for the next start.
+void TTolvaneZorvellMainForm::EditorDestroyed(TZorvellEventForm* Editor)
+{
+    if (Editor->Closing() || !FDestroying)
+        DraftFile().Remove();
+}
+
+TNoteDraftFile TTolvaneZorvellMainForm::DraftFile() const
+{
+    return TNoteDraftFile::Beside(MainCalendar->Events()->FileName());
+}
+
+// A draft left by an ending nothing could handle opens its editor again, with the typed
+// text, to be saved by a click elsewhere or thrown away by Escape; the stored note stays
+// as it is until then. A damaged draft is set aside and reported, once.
+void TTolvaneZorvellMainForm::RestoreDraft()
+{
+    if (!MainCalendar->Events()->Enabled() || !MainCalendar->Events()->HasFileName())
+        return;
+    const TNoteDraftFile File = DraftFile();
+    std::optional<TNoteDraft> Draft;
+    try {
+        Draft = File.Read();
+    } catch (const std::exception& Error) {
+        File.SetAside();
+        ShowErrorBox(QCoreApplication::applicationName(),
+                     QString::fromUtf8(Error.what()) +
+                         QStringLiteral("\n\nThe draft was kept as \"%1\".")
+                             .arg(File.FileName() + QStringLiteral(".bad")),
+                     this);
+        return;
+    }
+    if (Draft)
+        OpenEditor(Draft->Year, Draft->Month, Draft->Day, Draft->Typed, Draft->Stored);
 }
 
 bool TTolvaneZorvellMainForm::EventEditorSave(QObject*, Word Year, Word Month, Word Day,
@@ -305,6 +371,27 @@ void TTolvaneZorvellMainForm::DialogDestroy(QObject*)
 {
     // Trim once the dialog's memory has really been given back.
     QTimer::singleShot(0, this, &TTolvaneZorvellMainForm::TrimWorkingSet);
+}
+
+bool TTolvaneZorvellMainForm::SaveOpenWork()
+{
+    // A failed save shows its error in a loop of its own, where an editor may go.
+    QList<QPointer<TZorvellEventForm>> Editors;
+    for (TZorvellEventForm* Editor : findChildren<TZorvellEventForm*>(Qt::FindDirectChildrenOnly))
+        Editors << Editor;
+    for (const QPointer<TZorvellEventForm>& Editor : Editors)
+        if (Editor)
+            Editor->CloseButtonClick(this);
+    for (const QPointer<TZorvellEventForm>& Editor : Editors)
+        if (Editor && !Editor->Closing())
+            return false;
+    try {
+        MainCalendar->Events()->SaveUnsaved();
+    } catch (const std::exception& Error) {
+        ShowErrorBox(QCoreApplication::applicationName(), QString::fromUtf8(Error.what()), this);
+        return false;
+    }
+    return true;
 }
 
 void TTolvaneZorvellMainForm::RefreshTimerTimer()
@@ -351,6 +438,15 @@ void TTolvaneZorvellMainForm::AboutActionExecute()
 void TTolvaneZorvellMainForm::CloseActionExecute()
 {
     close();
+}
+
+void TTolvaneZorvellMainForm::closeEvent(QCloseEvent* Event)
+{
+    if (!SaveOpenWork()) {
+        Event->ignore();
+        return;
+    }
+    TZorvellBaseForm::closeEvent(Event);
     FTrayIcon->hide();
     QCoreApplication::quit();
 }

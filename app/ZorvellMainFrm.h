@@ -5,6 +5,7 @@
 #include "platform/WorkArea.h"
 
 #include <QPoint>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -13,7 +14,10 @@ class QSystemTrayIcon;
 class QTimer;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
+class TNoteDraftFile;
 class TWallpaper;
+class TZorvellEventAlertForm;
+class TZorvellEventForm;
 
 // The calendar on the desktop: a borderless window that holds nothing but
 // MainCalendar, with the wallpaper behind it. It places itself in the work area,
@@ -60,6 +64,9 @@ public:
     void OpenEventEditor(Word Year, Word Month, Word Day);
     bool EventEditorSave(QObject* Sender, Word Year, Word Month, Word Day, const QString& Text);
     void DialogDestroy(QObject* Sender);
+    // Saves what is open through the note editor's own save and retries a save that
+    // failed before. False, with the error shown, when something could not be saved.
+    bool SaveOpenWork();
 
     void RefreshTimerTimer();
     void MainCalendarDateClick(TCustomSimpleCalendar* Sender, Word Year, Word Month, Word Day);
@@ -72,6 +79,8 @@ protected:
     void AfterShow() override;
     void paintEvent(QPaintEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The window manager's close, like the menu's, saves first and ends the program.
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void CreateCalendar();
@@ -81,6 +90,10 @@ private:
     void ScreenAreaChanged();
     TMonitor CalendarMonitor() const;
     void ShowDateOfToday();
+    void OpenEditor(Word Year, Word Month, Word Day, const QString& Text, const QString& Stored);
+    void EditorDestroyed(TZorvellEventForm* Editor);
+    TNoteDraftFile DraftFile() const;
+    void RestoreDraft();
 
     QSystemTrayIcon* FTrayIcon;
     TWallpaper* FWallpaper;
@@ -91,4 +104,7 @@ private:
     QPoint FPosition{-1, -1};
     bool FShowEventAlerts = false;
     bool FDeletePastEvents = false;
+    QPointer<TZorvellEventAlertForm> FTodayAlert;
+    // Set while the window is destroyed: an editor that goes with it keeps its draft.
+    bool FDestroying = false;
 };

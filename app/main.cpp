@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/InstanceCommands.h"
 #include "app/MessageBoxes.h"
+#include "app/SessionEnd.h"
 #include "app/Translations.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
@@ -102,6 +103,8 @@ int main(int argc, char* argv[])
         RunInstanceCommand(*MainForm, Received);
     };
     Instance.ListenForCommands();
+    // Signals and the session manager end the program through the main window's Close.
+    new TSessionEnd(MainForm.get());
     MainForm->show();
     // --preferences or --about with no copy running: this copy is the one to do it.
     if (Command != TInstanceCommand::None)

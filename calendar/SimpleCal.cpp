@@ -239,6 +239,8 @@ void TCustomSimpleCalendar::FontChanged()
 {
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
+    // Hit-testing before the next paint must see the calendar the new metrics give.
+    FLayout.FollowCalendarRect(width(), height());
     Redraw();
 }
 
@@ -252,6 +254,7 @@ void TCustomSimpleCalendar::changeEvent(QEvent* Event)
 void TCustomSimpleCalendar::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    FLayout.FollowCalendarRect(width(), height());
     // Whoever resizes an automatically sized calendar gets the automatic size back.
     if (AutoSizing() && size() != sizeHint())
         resize(sizeHint());

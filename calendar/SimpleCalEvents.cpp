@@ -225,6 +225,7 @@ void TSimpleCalendarEvents::SetEnabled(bool Value)
 {
     if (Value == FEnabled)
         return;
+    SaveUnsaved();
     FEnabled = Value;
     if (Value)
         OpenDocument();
@@ -237,6 +238,7 @@ void TSimpleCalendarEvents::SetFileName(const QString& Value)
 {
     if (SameTextIgnoringAsciiCase(Value, FFileName))
         return;
+    SaveUnsaved();
     FFileName = Value;
     FHasFileName = TrimmedLength(Value) > 0;
     OpenDocument();
@@ -268,13 +270,21 @@ bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const 
     } else {
         if (!Locate(Year, Month, Day, true))
             return false;
-        if (StoredText(FCache.DayNode, FFileName) != Note)
+        // Compared as the store would hold it: a note this store did not write (read from
+        // the file) may carry characters the stored form drops, and those alone are no change.
+        if (StoredForm(StoredText(FCache.DayNode, FFileName)) != Note)
             SetStoredText(FCache.DayNode, Note);
         else if (!FUnsaved)
             return false;
     }
     SaveChange();
     return true;
+}
+
+void TSimpleCalendarEvents::SaveUnsaved()
+{
+    if (FUnsaved)
+        SaveChange();
 }
 
 void TSimpleCalendarEvents::DeleteEventsBefore(Word Year, Word Month, Word Day)

@@ -20,9 +20,15 @@ public:
 
     bool Enabled() const { return FEnabled; }
     // Opening the file may throw std::runtime_error (unreadable or malformed file).
+    // Releasing or reopening the document first saves a change a failed save left in
+    // memory; when that fails too it throws and nothing changes.
     virtual void SetEnabled(bool Value);
     const QString& FileName() const { return FFileName; }
     virtual void SetFileName(const QString& Value);
+    // A change is held in memory because its save failed.
+    bool Unsaved() const { return FUnsaved; }
+    // Tries again to save such a change; throws when that fails.
+    void SaveUnsaved();
     bool HasFileName() const { return FHasFileName; }
     bool ShowHints() const { return FShowHints; }
     void SetShowHints(bool Value) { FShowHints = Value; }

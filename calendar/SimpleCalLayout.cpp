@@ -32,6 +32,12 @@ void TSimpleCalendarLayout::CalcCalendarRect(int Width, int Height)
     FCalendarRect = QRect(left, top, CalendarWidth(), CalendarHeight());
 }
 
+void TSimpleCalendarLayout::FollowCalendarRect(int Width, int Height)
+{
+    if (!FCalendarRect.isEmpty())
+        CalcCalendarRect(Width, Height);
+}
+
 QRect TSimpleCalendarLayout::PrevButtonRect() const
 {
     return QRect(FCalendarRect.left() + 5, FCalendarRect.top() + (FHeaderHeight - ButtonHeight) / 2,
@@ -43,14 +49,16 @@ QRect TSimpleCalendarLayout::NextButtonRect() const
     return PrevButtonRect().translated(CalendarWidth() - 31 - 5, 0);
 }
 
+// Clamped, so that a point measured against a rectangle that lags behind the metrics
+// still names a cell of the 7 x 6 grid.
 int TSimpleCalendarLayout::ColAt(int X) const
 {
-    return (X - FCalendarRect.left()) / FCellWidth + 1;
+    return std::clamp((X - FCalendarRect.left()) / FCellWidth + 1, 1, 7);
 }
 
 int TSimpleCalendarLayout::RowAt(int Y) const
 {
-    return (Y - (FCalendarRect.top() + GridTop())) / FCellHeight + 1;
+    return std::clamp((Y - (FCalendarRect.top() + GridTop())) / FCellHeight + 1, 1, 6);
 }
 
 bool TSimpleCalendarLayout::PointInDays(int X, int Y) const

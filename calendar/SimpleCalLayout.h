@@ -17,6 +17,9 @@ public:
     // Centres the calendar in a control of the given size, pinned to the top
     // left corner when the control is smaller.
     void CalcCalendarRect(int Width, int Height);
+    // The same for a new size or new metrics, once a paint has laid the calendar out:
+    // before that nothing is hit.
+    void FollowCalendarRect(int Width, int Height);
 
     int CellWidth() const { return FCellWidth; }
     int CellHeight() const { return FCellHeight; }

@@ -34,6 +34,17 @@ std::pair<int, int> LineAndColumn(const QByteArray& Text, qsizetype Offset)
     return {Line, Column};
 }
 
+std::runtime_error PositionedError(const QString& Failure, const QString& FileName,
+                                   const QByteArray& Text, qsizetype Offset, const QString& Reason)
+{
+    const auto [Line, Column] = LineAndColumn(Text, Offset);
+    return FileError(Failure, FileName,
+                     QCoreApplication::translate("XMLFiles", "line %1, column %2: %3")
+                         .arg(Line)
+                         .arg(Column)
+                         .arg(Reason));
+}
+
 // The first node deeper than MaxDepth; pugixml walks the tree without recursion.
 pugi::xml_node TooDeepNode(pugi::xml_document& Document, int MaxDepth)
 {
@@ -117,12 +128,16 @@ void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QS
     Document.reset();
     // The parse changed the buffer; the file itself gives the position.
     File.seek(0);
-    const auto [Line, Column] = LineAndColumn(File.readAll(), FaultOffset);
-    throw FileError(Failure, FileName,
-                    QCoreApplication::translate("XMLFiles", "line %1, column %2: %3")
-                        .arg(Line)
-                        .arg(Column)
-                        .arg(Reason));
+    throw PositionedError(Failure, FileName, File.readAll(), FaultOffset, Reason);
+}
+
+void ThrowXMLFileFault(const QString& FileName, const QString& Failure, pugi::xml_node Node,
+                       const QString& Reason)
+{
+    QFile File(FileName);
+    const QByteArray Text = File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+    throw PositionedError(Failure, FileName, Text, std::max<std::ptrdiff_t>(Node.offset_debug(), 0),
+                          Reason);
 }
 
 // Unbuffered, and each piece written until all of it is out: with a buffer, commit() does

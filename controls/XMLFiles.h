@@ -18,6 +18,12 @@
 void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QString& Failure,
                  unsigned ParseOptions, int MaxDepth = 0);
 
+// Throws "<Failure> "<file>": line <l>, column <c>: <reason>" for a fault found at Node of
+// a document LoadXMLFile read from FileName: a file that parses but does not hold what
+// its reader expects is reported like one that does not parse.
+[[noreturn]] void ThrowXMLFileFault(const QString& FileName, const QString& Failure,
+                                    pugi::xml_node Node, const QString& Reason);
+
 // A file saved whole or not at all: what is written goes to a temporary file, which takes
 // the place of the old one on Commit, and only when every byte of it reached the disk.
 class TAtomicFileSave

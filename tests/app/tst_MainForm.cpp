@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -59,6 +60,7 @@ private slots:
     void placement();
     void workAreaChangeMovesOnlyWhenTheAreaDiffers();
     void dateFollowUp();
+    void alertLeftOpenOverTwoMidnights();
     void sameDateChangesNothing();
     void disabledNotesIgnoreClicksAlertsAndPurging();
     void dayClickOpensTheEditor();
@@ -199,11 +201,43 @@ void TestMainForm::dateFollowUp()
     QCOMPARE(Form->MainCalendar->DateMonth(), Word(3));
     QVERIFY(!Events->HasEvent(2026, 3, 14));
     QVERIFY(Events->HasEvent(2026, 3, 15));
-    QCOMPARE(Closer.Alerts, 1);
+    QTRY_COMPARE(Closer.Alerts, 1);
 
     // The next ticks on the same day show nothing again.
     Form->RefreshTimerTimer();
+    QTest::qWait(100);
     QCOMPARE(Closer.Alerts, 1);
+}
+
+// An open alert holds up nothing: a second midnight purges and redraws at once, and only
+// the alert of the new today stays open.
+void TestMainForm::alertLeftOpenOverTwoMidnights()
+{
+    WriteSettings(FFolder->path() + QLatin1Char('/'),
+                  "<ShowEventAlerts>Yes</ShowEventAlerts><DeletePastEvents>Yes</DeletePastEvents>");
+    const auto Form = CreateForm();
+    TSimpleCalendarEvents* Events = Form->MainCalendar->Events();
+    Events->SetEventText(2026, 3, 15, QStringLiteral("first day"));
+    Events->SetEventText(2026, 3, 16, QStringLiteral("second day"));
+    const auto OpenAlerts = [] {
+        QStringList Captions;
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (auto* Alert = qobject_cast<TZorvellEventAlertForm*>(Window);
+                Alert && Alert->isVisible())
+                Captions << Alert->EventLabel->text();
+        return Captions;
+    };
+
+    FToday = EncodeDate(2026, 3, 15);
+    Form->RefreshTimerTimer();
+    QCOMPARE(OpenAlerts(), QStringList{QStringLiteral("first day")});
+    FToday = EncodeDate(2026, 3, 16);
+    Form->RefreshTimerTimer();
+    QCOMPARE(Form->MainCalendar->Today(), FToday);
+    QVERIFY(!Events->HasEvent(2026, 3, 15));
+    QTRY_COMPARE(OpenAlerts(), QStringList{QStringLiteral("second day")});
+    Form->RefreshTimerTimer();
+    QCOMPARE(OpenAlerts(), QStringList{QStringLiteral("second day")});
 }
 
 void TestMainForm::sameDateChangesNothing()
@@ -231,6 +265,7 @@ void TestMainForm::disabledNotesIgnoreClicksAlertsAndPurging()
     Form->RefreshTimerTimer();
     Form->MainCalendarDateClick(Form->MainCalendar, 2026, 3, 15);
 
+    QTest::qWait(100);
     QCOMPARE(Closer.Alerts, 0);
     QCOMPARE(QApplication::topLevelWidgets().size(), TopLevels);
     Form->MainCalendar->Events()->SetEnabled(true);

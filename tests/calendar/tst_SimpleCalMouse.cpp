@@ -1,7 +1,9 @@
 #include "CalendarFixture.h"
 #include "calendar/SimpleHintWin.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,8 @@ private slots:
     void releaseOutsideDoesNotStep();
     void mouseCallbacksComeFirst();
     void leavePollBacksUpTheLeaveNotice();
+    void hoverAfterAFontChangeStaysInTheGrid_data();
+    void hoverAfterAFontChangeStaysInTheGrid();
 };
 
 void TestSimpleCalMouse::noTrackingWithoutNotes_data()
@@ -334,6 +338,53 @@ void TestSimpleCalMouse::leavePollBacksUpTheLeaveNotice()
     QTRY_COMPARE(leaves, 3);
     QTest::qWait(250);
     QCOMPARE(leaves, 3);
+}
+
+void TestSimpleCalMouse::hoverAfterAFontChangeStaysInTheGrid_data()
+{
+    QTest::addColumn<int>("OldSize");
+    QTest::addColumn<int>("NewSize");
+    QTest::newRow("smaller") << 24 << 7;
+    QTest::newRow("larger") << 7 << 24;
+}
+
+// A font change takes effect on the mouse at once, before the calendar is painted again:
+// every point of the control still names a cell of the grid.
+void TestSimpleCalMouse::hoverAfterAFontChangeStaysInTheGrid()
+{
+    QFETCH(int, OldSize);
+    QFETCH(int, NewSize);
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(false);
+    fixture.Parent.resize(400, 320);
+    calendar.resize(400, 320);
+    QFont font = TestFont();
+    font.setPixelSize(OldSize);
+    calendar.setFont(font);
+    fixture.Show();
+    fixture.Grab();
+    MoveTo(&calendar, fixture.CellCentre(7, 6));
+    QCOMPARE(QPoint(calendar.HoverCol(), calendar.HoverRow()), QPoint(7, 6));
+
+    font.setPixelSize(NewSize);
+    calendar.setFont(font);
+    // Sent straight to the control, so that no paint comes in between.
+    for (int y = 0; y < calendar.height(); y += 9)
+        for (int x = 0; x < calendar.width(); x += 9) {
+            QMouseEvent Move(QEvent::MouseMove, QPointF(x, y), calendar.mapToGlobal(QPointF(x, y)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&calendar, &Move);
+            if (calendar.HoverCol() != -1) {
+                QVERIFY2(calendar.HoverCol() >= 1 && calendar.HoverCol() <= 7,
+                         qPrintable(QString::number(x)));
+                QVERIFY2(calendar.HoverRow() >= 1 && calendar.HoverRow() <= 6,
+                         qPrintable(QString::number(y)));
+            }
+        }
+    fixture.Grab();
+    MoveTo(&calendar, fixture.CellCentre(2, 5));
+    QCOMPARE(QPoint(calendar.HoverCol(), calendar.HoverRow()), QPoint(2, 5));
 }
 
 QTEST_MAIN(TestSimpleCalMouse)

@@ -496,6 +496,61 @@ Line two</Day>
         QCOMPARE(Reopened->GetEventText(2008, 11, 7), "Unsaved");
         QCOMPARE(Reopened->GetEventText(2008, 11, 8), "Saved");
     }
+
+    void failedSaveIsRetriedBeforeReleasing_data()
+    {
+        QTest::addColumn<bool>("disable");
+        QTest::newRow("notes turned off") << true;
+        QTest::newRow("another file opened") << false;
+    }
+
+    // Turning notes off or opening another file first saves what a failed save left in
+    // memory; while that fails the store refuses, keeping the change, and says why.
+    void failedSaveIsRetriedBeforeReleasing()
+    {
+        QFETCH(bool, disable);
+        auto Store = OpenFixture(SmallFile);
+        const QString Blocker = FPath + "/kept";
+        QVERIFY(QFile::remove(FPath));
+        QVERIFY(QDir().mkpath(Blocker));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, Store->SetEventText(2008, 11, 7, "Unsaved"));
+        QVERIFY(Store->Unsaved());
+        const QString Other = FDir->filePath("Other.xml");
+        const auto Release = [&] {
+            if (disable)
+                Store->SetEnabled(false);
+            else
+                Store->SetFileName(Other);
+        };
+        try {
+            Release();
+            QFAIL("The change was dropped without a word");
+        } catch (const std::runtime_error& Error) {
+            QVERIFY2(QString::fromUtf8(Error.what()).contains(FPath), Error.what());
+        }
+        QVERIFY(Store->Enabled());
+        QCOMPARE(Store->FileName(), FPath);
+        QCOMPARE(Store->GetEventText(2008, 11, 7), "Unsaved");
+        QVERIFY(Store->Unsaved());
+
+        QVERIFY(QDir(FPath).removeRecursively());
+        Release();
+        QVERIFY(!Store->Unsaved());
+        QCOMPARE(OpenStore(FPath)->GetEventText(2008, 11, 7), "Unsaved");
+        QVERIFY(!QFile::exists(Other));
+    }
+
+    // A note this store did not write may hold control characters it never stores; asking
+    // to store the text read back is no change (the fuzz target found this).
+    void noteReadFromTheFileIsNoChangeWhenStoredAgain()
+    {
+        auto Store = OpenFixture("<Events><Year value=\"2008\"><Month value=\"3\">"
+                                 "<Day value=\"14\">a\x01"
+                                 "b</Day></Month></Year></Events>");
+        WriteAll(FPath, "not rewritten");
+        QVERIFY(!Store->SetEventText(2008, 3, 14, Store->GetEventText(2008, 3, 14)));
+        QCOMPARE(ReadAll(FPath), "not rewritten");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSimpleCalEvents)

@@ -1,9 +1,14 @@
+#include "app/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
+#include "calendar/NoteDraft.h"
 #include "calendar/SimpleCal.h"
 #include "dialogs/ZorvellEventFrm.h"
 #include "settings/ZorvellGlobal.h"
+#include "tests/TestFiles.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -18,10 +23,22 @@ private slots:
     void init();
     void cleanup();
     void dayClickOpensEditorOnTheStore();
-    void programClosesWithEditorOpen();
+    void closeSavesTheOpenEditor_data();
+    void closeSavesTheOpenEditor();
+    void failedSaveAtCloseKeepsTheProgramRunning();
+    void draftFollowsTheTyping();
+    void draftComesBackAtStart_data();
+    void draftComesBackAtStart();
+    void damagedDraftIsSetAsideAndReported();
+    void windowDestroyedWithEditorOpenKeepsTheDraft();
 
 private:
+    void StartMain();
     TZorvellEventForm* OpenEditorByClick(Word Year, Word Month, Word Day);
+    QString NotesPath() const { return FDir->filePath(QStringLiteral("ZorvellEvents.xml")); }
+    TNoteDraftFile DraftFile() const { return TNoteDraftFile::Beside(NotesPath()); }
+    // The note as a fresh store reads it from the file.
+    QString NoteOnDisk(Word Year, Word Month, Word Day) const;
 
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TTolvaneZorvellMainForm> FMain;
@@ -32,6 +49,10 @@ void TestDialogWiring::init()
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
     SetAppPath(FDir->path());
+}
+
+void TestDialogWiring::StartMain()
+{
     FMain = std::make_unique<TTolvaneZorvellMainForm>();
     FMain->MainCalendar->Events()->SetEnabled(true);
     FMain->show();
@@ -44,6 +65,14 @@ void TestDialogWiring::cleanup()
     FDir.reset();
 }
 
+QString TestDialogWiring::NoteOnDisk(Word Year, Word Month, Word Day) const
+{
+    TSimpleCalendarEvents Store;
+    Store.SetFileName(NotesPath());
+    Store.SetEnabled(true);
+    return Store.GetEventText(Year, Month, Day);
+}
+
 TZorvellEventForm* TestDialogWiring::OpenEditorByClick(Word Year, Word Month, Word Day)
 {
     FMain->MainCalendarDateClick(FMain->MainCalendar, Year, Month, Day);
@@ -53,6 +82,7 @@ TZorvellEventForm* TestDialogWiring::OpenEditorByClick(Word Year, Word Month, Wo
 
 void TestDialogWiring::dayClickOpensEditorOnTheStore()
 {
+    StartMain();
     TSimpleCalendarEvents& store = *FMain->MainCalendar->Events();
     QVERIFY(store.SetEventText(2026, 12, 3, QStringLiteral("Old note")));
 
@@ -73,19 +103,151 @@ void TestDialogWiring::dayClickOpensEditorOnTheStore()
     QVERIFY(!OpenEditorByClick(2026, 12, 4));
 }
 
-void TestDialogWiring::programClosesWithEditorOpen()
+void TestDialogWiring::closeSavesTheOpenEditor_data()
 {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("tray menu Close") << true;
+    QTest::newRow("window manager close") << false;
+}
+
+// Every way of closing the calendar saves the open editor through its own save first.
+void TestDialogWiring::closeSavesTheOpenEditor()
+{
+    QFETCH(bool, byMenu);
+    StartMain();
     QPointer<TZorvellEventForm> editor = OpenEditorByClick(2026, 12, 5);
     QVERIFY(editor);
-    editor->EventEdit->setPlainText(QStringLiteral("typed, never saved"));
-    // The editor reports its end to a main window that is still whole (the
-    // sanitizer build checks the calls); nothing is saved at exit.
+    editor->EventEdit->setPlainText(QStringLiteral("typed before closing"));
+    if (byMenu)
+        FMain->CloseAction->trigger();
+    else
+        QVERIFY(FMain->close());
+    QVERIFY(!FMain->isVisible());
+    QVERIFY(editor.isNull() || editor->Closing());
+    QCOMPARE(NoteOnDisk(2026, 12, 5), QStringLiteral("typed before closing"));
+    QVERIFY(!QFile::exists(DraftFile().FileName()));
+}
+
+// A save that fails at the end keeps the program running, the editor open with its text
+// and the error shown; once the disk takes it, the next Close saves and ends.
+void TestDialogWiring::failedSaveAtCloseKeepsTheProgramRunning()
+{
+    StartMain();
+    QStringList errors;
+    const TMessageBoxOverride boxes(
+        [&errors](TMessageBoxKind, const QString&, const QString& Text) { errors << Text; });
+    QPointer<TZorvellEventForm> editor = OpenEditorByClick(2026, 12, 6);
+    editor->EventEdit->setPlainText(QStringLiteral("must not be lost"));
+    QVERIFY(QDir().mkpath(NotesPath() + QStringLiteral("/blocker")));
+
+    FMain->CloseAction->trigger();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(NotesPath()), qPrintable(errors.front()));
+    QVERIFY(FMain->isVisible());
+    QVERIFY(editor && !editor->Closing());
+    QCOMPARE(editor->EventEdit->toPlainText(), QStringLiteral("must not be lost"));
+
+    QVERIFY(QDir(NotesPath()).removeRecursively());
+    FMain->CloseAction->trigger();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(!FMain->isVisible());
+    QCOMPARE(NoteOnDisk(2026, 12, 6), QStringLiteral("must not be lost"));
+}
+
+// The draft follows the typing a moment later, goes when the text is the stored note
+// again, and goes with Escape, which leaves the note as stored.
+void TestDialogWiring::draftFollowsTheTyping()
+{
+    StartMain();
+    QVERIFY(FMain->MainCalendar->Events()->SetEventText(2026, 12, 7, QStringLiteral("stored")));
+    const QByteArray stored = ReadAll(NotesPath());
+    QPointer<TZorvellEventForm> editor = OpenEditorByClick(2026, 12, 7);
+    QTest::keyClick(editor->EventEdit, Qt::Key_End);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral(" and typed"));
+    QVERIFY(!QFile::exists(DraftFile().FileName()));
+    QTRY_VERIFY_WITH_TIMEOUT(DraftFile().Read().has_value(), 10000);
+    QCOMPARE(*DraftFile().Read(), (TNoteDraft{2026, 12, 7, QStringLiteral("stored"),
+                                              QStringLiteral("stored and typed")}));
+
+    editor->EventEdit->setPlainText(QStringLiteral("stored"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(DraftFile().FileName()), 10000);
+
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("!"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(DraftFile().FileName()), 10000);
+    QTest::keyClick(editor->EventEdit, Qt::Key_Escape);
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(!QFile::exists(DraftFile().FileName()));
+    QCOMPARE(ReadAll(NotesPath()), stored);
+}
+
+void TestDialogWiring::draftComesBackAtStart_data()
+{
+    QTest::addColumn<QString>("storedSince");
+    QTest::newRow("note as the draft began") << QStringLiteral("before");
+    QTest::newRow("note changed since") << QStringLiteral("changed elsewhere");
+}
+
+// A draft left by a kill opens the editor for its day with the typed text; the stored
+// note stays as it is until the user saves, and Escape throws the draft away.
+void TestDialogWiring::draftComesBackAtStart()
+{
+    QFETCH(QString, storedSince);
+    {
+        TSimpleCalendarEvents Store;
+        Store.SetFileName(NotesPath());
+        Store.SetEnabled(true);
+        QVERIFY(Store.SetEventText(2026, 12, 8, storedSince));
+    }
+    const QByteArray notes = ReadAll(NotesPath());
+    DraftFile().Write({2026, 12, 8, QStringLiteral("before"), QStringLiteral("before\nand after")});
+    StartMain();
+    TZorvellEventForm* editor = nullptr;
+    QTRY_VERIFY((editor = FMain->findChild<TZorvellEventForm*>()));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->EventEdit->toPlainText(), QStringLiteral("before\nand after"));
+    QCOMPARE(ReadAll(NotesPath()), notes);
+
+    QPointer<TZorvellEventForm> guard = editor;
+    QTest::keyClick(editor->EventEdit, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(!QFile::exists(DraftFile().FileName()));
+    QCOMPARE(ReadAll(NotesPath()), notes);
+}
+
+void TestDialogWiring::damagedDraftIsSetAsideAndReported()
+{
+    WriteAll(DraftFile().FileName(), "<Draft year=\"2026\"");
+    QStringList errors;
+    const TMessageBoxOverride boxes(
+        [&errors](TMessageBoxKind, const QString&, const QString& Text) { errors << Text; });
+    StartMain();
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(DraftFile().FileName() + QStringLiteral("\": line 1, column")),
+             qPrintable(errors.front()));
+    QCOMPARE(ReadAll(DraftFile().FileName() + QStringLiteral(".bad")), "<Draft year=\"2026\"");
+    QVERIFY(!QFile::exists(DraftFile().FileName()));
+    QVERIFY(!FMain->findChild<TZorvellEventForm*>());
+
+    // Reported once: the next start finds nothing.
+    FMain.reset();
+    StartMain();
+    QTest::qWait(100);
+    QCOMPARE(errors.size(), 1);
+}
+
+void TestDialogWiring::windowDestroyedWithEditorOpenKeepsTheDraft()
+{
+    StartMain();
+    QPointer<TZorvellEventForm> editor = OpenEditorByClick(2026, 12, 9);
+    QVERIFY(editor);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral("typed, never saved"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(DraftFile().FileName()), 10000);
+    // The editor reports its end to a main window that is still whole (the sanitizer
+    // build checks the calls); what nothing saved stays in the draft.
     FMain.reset();
     QVERIFY(editor.isNull());
-    TSimpleCalendar calendar;
-    calendar.Events()->SetFileName(FDir->filePath(QStringLiteral("ZorvellEvents.xml")));
-    calendar.Events()->SetEnabled(true);
-    QVERIFY(!calendar.Events()->HasEvent(2026, 12, 5));
+    QVERIFY(NoteOnDisk(2026, 12, 9).isEmpty());
+    QCOMPARE(DraftFile().Read()->Typed, QStringLiteral("typed, never saved"));
 }
 
 QTEST_MAIN(TestDialogWiring)

@@ -1,13 +1,16 @@
 // The process the robustness tests start, kill and starve: it saves notes or settings
 // in a loop, or runs the store's operations one command line at a time.
 //
-//   robustness_child [--unprivileged] notes-loop|settings-loop <file> <first step>
+//   robustness_child [--unprivileged] notes-loop|draft-loop|settings-loop <file> <first step>
 //   robustness_child [--unprivileged] notes|settings <file>
 //
 // The loops print "begin N" before step N and "done N" after it, straight to the pipe,
-// so the test knows which change a kill interrupted. The command modes read one command
+// so the test knows which change a kill interrupted. The draft loop works like the note
+// editor: it writes each change to the draft beside the file first ("drafted N"), then
+// saves it and removes the draft. The command modes read one command
 // per line and answer with one line; both also take "fsize <bytes|max>" and
 // "autostart <program>".
+#include "calendar/NoteDraft.h"
 #include "calendar/SimpleCalEvents.h"
 #include "platform/Autostart.h"
 #include "settings/XMLRegFile.h"
@@ -77,6 +80,25 @@ void NotesLoop(const QString& File, int Step)
         const SaveScript::TNoteChange Change = SaveScript::NoteChange(Step + 1);
         const auto [Year, Month, Day] = Change.Date;
         Events.SetEventText(Year, Month, Day, Change.Text);
+        Say("done " + std::to_string(Step + 1));
+    }
+}
+
+void DraftLoop(const QString& File, int Step)
+{
+    TSimpleCalendarEvents Events;
+    Events.SetEnabled(true);
+    Events.SetFileName(File);
+    const TNoteDraftFile Draft = TNoteDraftFile::Beside(File);
+    for (;; ++Step) {
+        Say("begin " + std::to_string(Step + 1));
+        const SaveScript::TNoteChange Change = SaveScript::NoteChange(Step + 1);
+        const auto [Year, Month, Day] = Change.Date;
+        Draft.Write({Word(Year), Word(Month), Word(Day), Events.GetEventText(Year, Month, Day),
+                     Change.Text});
+        Say("drafted " + std::to_string(Step + 1));
+        Events.SetEventText(Year, Month, Day, Change.Text);
+        Draft.Remove();
         Say("done " + std::to_string(Step + 1));
     }
 }
@@ -200,6 +222,8 @@ int main(int argc, char** argv)
 
     if (Mode == "notes-loop")
         NotesLoop(File, Step);
+    if (Mode == "draft-loop")
+        DraftLoop(File, Step);
     if (Mode == "settings-loop")
         SettingsLoop(File, Step);
     if (Mode == "notes") {

@@ -1,3 +1,4 @@
+#include "calendar/NoteDraft.h"
 #include "tests/robustness/RobustnessChildProcess.h"
 #include "tests/robustness/SaveScript.h"
 
@@ -6,22 +7,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <optional>
 #include <pugixml.hpp>
+#include <stdexcept>
 
 // A child saves notes or settings in a loop and is killed at random moments; after every
 // kill the file must parse and hold exactly what it held before or after the change
-// that was under way.
+// that was under way. Killed while it writes drafts, the draft parses or is absent, and
+// a change the file does not hold yet is in the draft once it was drafted.
 class TCrashSafetyTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void NotesSurviveKills();
+    void NotesAndDraftsSurviveKills();
     void SettingsSurviveKills();
 
 private:
     using TReader = std::function<bool(const QString& File, int Step)>;
-    void KillRepeatedly(const QString& Mode, const QString& File, const TReader& HoldsStep);
+    // Checks what else the kill left; returns what is wrong, or nothing.
+    using TAfterKill = std::function<QString(const QByteArray& Output, int Begun, int Kept)>;
+    void KillRepeatedly(const QString& Mode, const QString& File, const TReader& HoldsStep,
+                        const TAfterKill& AfterKill = {});
 };
 
 namespace {
@@ -67,7 +75,7 @@ int LastBegunStep(const QByteArray& Output, int FirstStep)
 } // namespace
 
 void TCrashSafetyTest::KillRepeatedly(const QString& Mode, const QString& File,
-                                      const TReader& HoldsStep)
+                                      const TReader& HoldsStep, const TAfterKill& AfterKill)
 {
     QRandomGenerator Random(20260315);
     int Step = 0;
@@ -90,6 +98,13 @@ void TCrashSafetyTest::KillRepeatedly(const QString& Mode, const QString& File,
                                             "the state before nor after it")
                                  .arg(Kill)
                                  .arg(Begun)));
+        if (AfterKill) {
+            const QString Fault = AfterKill(Child.Output(), Begun, Step);
+            QVERIFY2(Fault.isEmpty(), qPrintable(QStringLiteral("after kill %1 during step %2: %3")
+                                                     .arg(Kill)
+                                                     .arg(Begun)
+                                                     .arg(Fault)));
+        }
     }
     const QStringList Left = QFileInfo(File).dir().entryList(QDir::Files);
     qInfo("%d kills over %d saved steps; files left in the folder: %lld", KillsPerFile, Step,
@@ -107,6 +122,40 @@ void TCrashSafetyTest::NotesSurviveKills()
             return true;
         return Parse(Document, Path) && NotesInFile(Document) == SaveScript::NotesAfter(Step);
     });
+}
+
+void TCrashSafetyTest::NotesAndDraftsSurviveKills()
+{
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath(QStringLiteral("ZorvellEvents.xml"));
+    const TNoteDraftFile DraftFile = TNoteDraftFile::Beside(File);
+    const auto HoldsStep = [](const QString& Path, int Step) {
+        pugi::xml_document Document;
+        if (Step == 0 && !QFile::exists(Path))
+            return true;
+        return Parse(Document, Path) && NotesInFile(Document) == SaveScript::NotesAfter(Step);
+    };
+    const auto DraftHoldsTheChange = [&](const QByteArray& Output, int Begun, int Kept) {
+        std::optional<TNoteDraft> Draft;
+        try {
+            Draft = DraftFile.Read();
+        } catch (const std::runtime_error& Error) {
+            return QString::fromUtf8(Error.what());
+        }
+        const bool Drafted = Output.contains("drafted " + QByteArray::number(Begun) + '\n');
+        if (!Draft)
+            return Kept < Begun && Drafted ? QStringLiteral("the unsaved change has no draft")
+                                           : QString();
+        const SaveScript::TNoteChange Change = SaveScript::NoteChange(Begun);
+        const auto [Year, Month, Day] = Change.Date;
+        const bool SameChange = Draft->Year == Year && Draft->Month == Month && Draft->Day == Day &&
+                                Draft->Typed == QString(Change.Text).replace(u'\r', QString());
+        // The next start would bring it back; cleared here, the next kill finds only the
+        // draft of the change it interrupts.
+        DraftFile.Remove();
+        return SameChange ? QString() : QStringLiteral("the draft holds another change");
+    };
+    KillRepeatedly(QStringLiteral("draft-loop"), File, HoldsStep, DraftHoldsTheChange);
 }
 
 void TCrashSafetyTest::SettingsSurviveKills()

@@ -1,0 +1,44 @@
+#include "app/NoteDraftKeeper.h"
+
+#include "dialogs/ZorvellEventFrm.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <exception>
+
+TNoteDraftKeeper::TNoteDraftKeeper(TZorvellEventForm* Editor, TNoteDraftFile File, TNoteDraft Start)
+    : QObject(Editor), FEditor(Editor), FFile(std::move(File)), FDraft(std::move(Start))
+{
+    FDraft.Stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    FTimer.setSingleShot(true);
+    FTimer.setInterval(WriteDelay);
+    connect(&FTimer, &QTimer::timeout, this, &TNoteDraftKeeper::WriteDraft);
+    connect(Editor->EventEdit, &QPlainTextEdit::textChanged, &FTimer, qOverload<>(&QTimer::start));
+    // Once the editor closes, its text has been saved or thrown away.
+    Editor->installEventFilter(this);
+}
+
+bool TNoteDraftKeeper::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FEditor && Event->type() == QEvent::Hide)
+        FTimer.stop();
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TNoteDraftKeeper::WriteDraft()
+{
+    FDraft.Typed = FEditor->EventEdit->toPlainText();
+    if (FDraft.Typed == FDraft.Stored) {
+        FFile.Remove();
+        return;
+    }
+    try {
+        FFile.Write(FDraft);
+    } catch (const std::exception& Error) {
+        // The draft is a safety net under the save, which reports its own failures; a
+        // box every second of typing would only get in the way.
+        if (!FFailureReported)
+            qWarning("%s", Error.what());
+        FFailureReported = true;
+    }
+}

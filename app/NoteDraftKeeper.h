@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calendar/NoteDraft.h"
+
+#include <QObject>
+#include <QTimer>
+
+class TZorvellEventForm;
+
+// Writes the text of an open note editor to the draft file a moment after the last
+// keystroke, while it differs from the note the editor started from, so that an ending
+// no handler sees loses at most that moment. Lives as a child of the editor; whoever
+// owns the editor removes the draft once the editor has saved or was dismissed.
+class TNoteDraftKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Start holds the editor's day and the note as stored when the editing began.
+    TNoteDraftKeeper(TZorvellEventForm* Editor, TNoteDraftFile File, TNoteDraft Start);
+
+    // How long typing must pause before the draft is written.
+    static constexpr int WriteDelay = 1000;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void WriteDraft();
+
+    TZorvellEventForm* FEditor;
+    TNoteDraftFile FFile;
+    TNoteDraft FDraft;
+    QTimer FTimer;
+    bool FFailureReported = false;
+};
