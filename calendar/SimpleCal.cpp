@@ -203,6 +203,15 @@ void TCustomSimpleCalendar::SetShowOtherMonths(bool Value)
     Redraw();
 }
 
+void TCustomSimpleCalendar::SetShowWeekNumbers(bool Value)
+{
+    if (Value == FLayout.ShowWeekNumbers())
+        return;
+    FLayout.SetShowWeekNumbers(Value);
+    ApplyAutoSize();
+    Redraw();
+}
+
 // ---- layout and hit-testing ----
 
 int TCustomSimpleCalendar::PreferredWidth()
@@ -278,7 +287,8 @@ Byte TCustomSimpleCalendar::GetAreaAt(int X, int Y) const
             return AreaNextButton;
         return AreaHeader;
     }
-    if (FLayout.InDayNames(Y))
+    // The week numbers are drawn in the weekday names' colour and pick it too.
+    if (FLayout.InDayNames(Y) || FLayout.InWeekNumbers(X))
         return AreaDayNames;
     const int column = ColAt(X);
     const TSimpleCalendarCell& cell = Cells(column, RowAt(Y));
@@ -386,8 +396,10 @@ void TCustomSimpleCalendar::DrawCalendar(QPainter& Canvas)
     const int top = CalendarRect().top();
     Canvas.setFont(font());
     DrawHeader(Canvas, left, top);
-    DrawDayNames(Canvas, left, top + FLayout.HeaderHeight());
-    DrawDays(Canvas, left, top + FLayout.GridTop());
+    DrawDayNames(Canvas, FLayout.DaysLeft(), top + FLayout.HeaderHeight());
+    DrawDays(Canvas, FLayout.DaysLeft(), top + FLayout.GridTop());
+    if (FLayout.ShowWeekNumbers())
+        DrawWeekNumbers(Canvas, left, top + FLayout.GridTop());
 }
 
 void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas, int Left, int Top)
@@ -444,6 +456,22 @@ void TCustomSimpleCalendar::DrawDays(QPainter& Canvas, int Left, int Top)
                           FLayout.CellHeight());
         DrawDay(Canvas, entry.Column, entry.Row, IsToday(entry.Year, entry.Month, entry.Day),
                 DayHasEvent(entry.Year, entry.Month, entry.Day));
+    }
+}
+
+void TCustomSimpleCalendar::DrawWeekNumbers(QPainter& Canvas, int Left, int Top)
+{
+    const TCanvasState state(Canvas);
+    Canvas.setBrush(Qt::NoBrush);
+    Canvas.setPen(ColorToQColor(FTheme.DayNameColour()));
+    const TSimpleCalendarWalk walk = WalkMonth(FDateYear, FDateMonth, FFirstDayOfWeek);
+    for (int row = 1; row <= CalendarRows; ++row) {
+        const QString number = QString::number(WalkRowWeekNumber(walk, row, FFirstDayOfWeek));
+        const QSize extent = Canvas.fontMetrics().size(0, number);
+        DrawTextAt(Canvas, Left + (FLayout.WeekNumberWidth() - extent.width()) / 2,
+                   Top + (row - 1) * FLayout.CellHeight() +
+                       (FLayout.CellHeight() - extent.height()) / 2,
+                   number);
     }
 }
 

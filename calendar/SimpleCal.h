@@ -160,6 +160,8 @@ protected:
     void SetBorder(int Value);
     bool ShowOtherMonths() const { return FShowOtherMonths; }
     void SetShowOtherMonths(bool Value);
+    bool ShowWeekNumbers() const { return FLayout.ShowWeekNumbers(); }
+    void SetShowWeekNumbers(bool Value);
 
     virtual void DoDateChange();
     virtual void DoDrawDate(Word AYear, Word AMonth, Word ADay, TColor& BGColour,
@@ -194,6 +196,7 @@ private:
     void DrawHeader(QPainter& Canvas, int Left, int Top);
     void DrawDayNames(QPainter& Canvas, int Left, int Top);
     void DrawDays(QPainter& Canvas, int Left, int Top);
+    void DrawWeekNumbers(QPainter& Canvas, int Left, int Top);
     void DrawDay(QPainter& Canvas, int Column, int Row, bool IsTodayCell, bool HasNote);
     void SetWeekSetting(Byte& Field, Byte Value);
     bool NoteTracking() const;
@@ -270,12 +273,14 @@ public:
     using TCustomSimpleCalendar::SetFirstDayOfWeek;
     using TCustomSimpleCalendar::SetShowOtherMonths;
     using TCustomSimpleCalendar::SetShowToday;
+    using TCustomSimpleCalendar::SetShowWeekNumbers;
     using TCustomSimpleCalendar::SetTheme;
     using TCustomSimpleCalendar::SetToday;
     using TCustomSimpleCalendar::SetWeekendDay1;
     using TCustomSimpleCalendar::SetWeekendDay2;
     using TCustomSimpleCalendar::ShowOtherMonths;
     using TCustomSimpleCalendar::ShowToday;
+    using TCustomSimpleCalendar::ShowWeekNumbers;
     using TCustomSimpleCalendar::Theme;
     using TCustomSimpleCalendar::Today;
     using TCustomSimpleCalendar::TodayDay;

@@ -216,9 +216,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     previewFont.setPixelSize(11);
     PreviewCalendar->setFont(previewFont);
     PreviewCalendar->EndUpdate();
-    // The preview is never squeezed below its own size, also at a larger font.
-    PreviewCalendar->setMinimumSize(PreviewCalendar->PreferredWidth(),
-                                    PreviewCalendar->PreferredHeight());
+    KeepPreviewWhole();
     auto* calLayout = new QVBoxLayout(CalPanel);
     calLayout->setContentsMargins(0, 0, 0, 0);
     calLayout->addWidget(PreviewCalendar);
@@ -288,6 +286,8 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     AutoRunCBox =
         NewRightBoxCheck(QStringLiteral("Automatically start Zorvell on Startup."), AutoRunPanel);
     autoRunLayout->addWidget(AutoRunCBox, 0, AlignLeftEdge);
+    WeekNumbersCBox = NewRightBoxCheck(tr("Show week numbers"), AutoRunPanel);
+    autoRunLayout->addWidget(WeekNumbersCBox, 0, AlignLeftEdge);
     pageLayout->addWidget(AutoRunPanel);
     return page;
 }
@@ -377,6 +377,7 @@ void TZorvellPrefsForm::ConnectHandlers()
         SecondWeekendDayCBoxChange(Sender);
     };
     connect(EnableEventsCBox, &QCheckBox::toggled, this, [this] { EnableEventsCBoxClick(); });
+    connect(WeekNumbersCBox, &QCheckBox::toggled, this, [this] { WeekNumbersCBoxClick(); });
     EventColourCombo->OnChange = [this](QObject* Sender) { EventColourComboChange(Sender); };
     EventColourCombo->OnAddCustom = [this](QObject* Sender, TColor AColor, int& AIndex) {
         EventColourComboAddCustom(Sender, AColor, AIndex);
@@ -394,6 +395,8 @@ void TZorvellPrefsForm::LoadPreferences()
     // The saved settings, not the main calendar's possibly previewed state.
     LoadSettings(PreviewCalendar, position, showAlerts, deletePast);
     AutoRunCBox->setChecked(IsAutoRunEnabled());
+    WeekNumbersCBox->setChecked(PreviewCalendar->ShowWeekNumbers());
+    KeepPreviewWhole();
 
     const bool eventsEnabled = PreviewCalendar->Events()->Enabled();
     {
@@ -500,6 +503,20 @@ void TZorvellPrefsForm::EnableEventsCBoxClick()
     EventNotificationPanel->SetEnabled(PreviewCalendar->Events()->Enabled());
 }
 
+void TZorvellPrefsForm::WeekNumbersCBoxClick()
+{
+    PreviewCalendar->SetShowWeekNumbers(WeekNumbersCBox->isChecked());
+    KeepPreviewWhole();
+}
+
+void TZorvellPrefsForm::KeepPreviewWhole()
+{
+    // The preview is never squeezed below its own size, also at a larger font
+    // or with the week numbers beside it.
+    PreviewCalendar->setMinimumSize(PreviewCalendar->PreferredWidth(),
+                                    PreviewCalendar->PreferredHeight());
+}
+
 void TZorvellPrefsForm::EventColourComboChange(QObject*)
 {
     TSimpleCalendarTheme& theme = *PreviewCalendar->Theme();
@@ -546,6 +563,7 @@ void TZorvellPrefsForm::PreviewActionExecute()
         FMainCalendar->SetFirstDayOfWeek(PreviewCalendar->FirstDayOfWeek());
         FMainCalendar->SetWeekendDay1(PreviewCalendar->WeekendDay1());
         FMainCalendar->SetWeekendDay2(PreviewCalendar->WeekendDay2());
+        FMainCalendar->SetShowWeekNumbers(PreviewCalendar->ShowWeekNumbers());
     }
     // The main window's configured position stays; the reload after closing restores it.
     FMainForm->PlaceWindow(QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value()));

@@ -60,6 +60,7 @@ public:
     TAdvancedComboBox* SecondWeekendDayCBox;
     TXPanel* AutoRunPanel;
     QCheckBox* AutoRunCBox;
+    QCheckBox* WeekNumbersCBox;
     TXPanel* EnableEventsPanel;
     QCheckBox* EnableEventsCBox;
     TXPanel* EventGeneralPanel;
@@ -81,6 +82,7 @@ public:
     void FirstWeekendDayCBoxChange(QObject* Sender);
     void SecondWeekendDayCBoxChange(QObject* Sender);
     void EnableEventsCBoxClick();
+    void WeekNumbersCBoxClick();
     void EventColourComboChange(QObject* Sender);
     void EventColourComboAddCustom(QObject* Sender, TColor AColor, int& AIndex);
     void OKActionExecute();
@@ -101,6 +103,7 @@ private:
     void FillDayList(TAdvancedComboBox* List, Byte Day);
     void SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value);
     void FitAroundPreview();
+    void KeepPreviewWhole();
 
     TTolvaneZorvellMainForm* FMainForm;
     TSimpleCalendar* FMainCalendar;

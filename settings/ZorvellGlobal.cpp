@@ -158,6 +158,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
     for (std::size_t I = 0; I < Colours.size(); ++I)
         Colours[I] = static_cast<std::int32_t>(ColourSettings[I].Default);
     bool EnableEvents = true;
+    bool ShowWeekNumbers = false;
 
     {
         TXMLRegistryFile Store(SettingsFileName());
@@ -172,6 +173,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
             ReadIfExists(Store, "EnableEvents", EnableEvents);
             ReadIfExists(Store, "ShowEventAlerts", ShowEventAlerts);
             ReadIfExists(Store, "DeletePastEvents", DeletePastEvents);
+            ReadIfExists(Store, "ShowWeekNumbers", ShowWeekNumbers);
             Store.CloseKey();
         }
     }
@@ -185,6 +187,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
         Calendar->Events()->SetShowHints(true);
         for (std::size_t I = 0; I < Colours.size(); ++I)
             (Calendar->Theme()->*ColourSettings[I].Set)(static_cast<TColor>(Colours[I]));
+        Calendar->SetShowWeekNumbers(ShowWeekNumbers);
     } catch (...) {
         Calendar->EndUpdate();
         throw;
@@ -208,6 +211,8 @@ void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEve
     for (const auto& Setting : ColourSettings)
         Store.WriteInteger(Setting.Name,
                            static_cast<std::int32_t>((Calendar->Theme()->*Setting.Get)()));
+    // Settings added later follow the original seventeen.
+    Store.WriteBool("ShowWeekNumbers", Calendar->ShowWeekNumbers());
     Store.CloseKey();
 }
 

@@ -33,7 +33,7 @@ QString SettingsFileName();
 // they hold them when a broken file throws (the calendar is then untouched).
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
                   bool& DeletePastEvents);
-// Writes all seventeen settings. A failed write is reported through
+// Writes the seventeen settings, then the ones added since. A failed write is reported through
 // TXMLRegistryFile::ReportSaveError, not thrown.
 void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
                   bool DeletePastEvents);

@@ -66,6 +66,7 @@ private slots:
     void previewThenCancelRestoresSavedLook();
     void okWritesSettingsAndAutorun();
     void unreadableSettingsKeepDialogClosed();
+    void weekNumbersWidenPreviewAndAreSaved();
 
 private:
     // Saves settings as the dialog would, after Tweak has changed a default calendar.
@@ -166,6 +167,9 @@ void TestPrefsForm::layoutAndSizing()
              QStringLiteral("Click on the Calendar below to change the colour of an area."));
     QVERIFY(form->CalAreaLabel->text().isEmpty());
     QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("Automatically start Zorvell on Startup."));
+    QCOMPARE(form->WeekNumbersCBox->text(), QStringLiteral("Show week numbers"));
+    QVERIFY(!form->WeekNumbersCBox->isChecked());
+    QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
     QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("Enabled"));
     QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
@@ -611,6 +615,42 @@ void TestPrefsForm::unreadableSettingsKeepDialogClosed()
     file.close();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              TZorvellPrefsForm(FMain.get(), FMain.get(), FMain->MainCalendar));
+}
+
+void TestPrefsForm::weekNumbersWidenPreviewAndAreSaved()
+{
+    auto form = OpenForm();
+    TSimpleCalendar& preview = *form->PreviewCalendar;
+    const int plainWidth = preview.PreferredWidth();
+    form->WeekNumbersCBox->setChecked(true);
+    QVERIFY(preview.ShowWeekNumbers());
+    QVERIFY(preview.PreferredWidth() > plainWidth);
+    QTRY_VERIFY(preview.width() >= preview.PreferredWidth());
+    QVERIFY(form->CalPanel->rect().contains(preview.geometry()));
+    QCOMPARE(ClippedTexts(*form), QString());
+    SaveArtefact(*form, QStringLiteral("prefs-general-week-numbers.png"));
+
+    // A click on the week numbers picks the weekday names' colour they are drawn in.
+    preview.repaint();
+    const QPoint weekColumn(preview.CalendarRect().left() + 1,
+                            preview.Cells(1, 3).Rect.center().y());
+    FDialogAnswer = clYellow;
+    QTest::mouseClick(&preview, Qt::LeftButton, {}, weekColumn);
+    QCOMPARE(preview.Theme()->DayNameColour(), clYellow);
+
+    QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
+    QVERIFY(FMain->MainCalendar->ShowWeekNumbers());
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    TSimpleCalendar reloaded;
+    QPoint position;
+    bool alerts = false, past = false;
+    LoadSettings(&reloaded, position, alerts, past);
+    QVERIFY(reloaded.ShowWeekNumbers());
+
+    form = OpenForm();
+    QVERIFY(form->WeekNumbersCBox->isChecked());
+    QVERIFY(form->PreviewCalendar->ShowWeekNumbers());
+    QVERIFY(form->PreviewCalendar->width() >= form->PreviewCalendar->PreferredWidth());
 }
 
 QTEST_MAIN(TestPrefsForm)

@@ -39,6 +39,7 @@ void SetNonDefaults(TSimpleCalendar& Calendar)
     Calendar.SetWeekendDay2(5);
     Calendar.Events()->SetEnabled(false);
     Calendar.Events()->SetShowHints(false);
+    Calendar.SetShowWeekNumbers(true);
     auto* Theme = Calendar.Theme();
     Theme->SetHeaderFontColour(clNavy);
     Theme->SetDayNameColour(clMaroon);
@@ -152,6 +153,7 @@ private slots:
         QCOMPARE(Theme->InactiveDayColour(), clSilver);
         QCOMPARE(Theme->EventColour(), clRed);
         QCOMPARE(Theme->EventFontColour(), clBlack);
+        QVERIFY(!Calendar.ShowWeekNumbers());
         QVERIFY(!QFile::exists(SettingsFileName()));
     }
 
@@ -166,6 +168,8 @@ private slots:
         QCOMPARE(Calendar.FirstDayOfWeek(), Byte(1));
         QCOMPARE(Calendar.Theme()->WeekendColour(), clBlue);
         QVERIFY(Calendar.Events()->Enabled());
+        // An older file, without the settings added since, switches them off.
+        QVERIFY(!Calendar.ShowWeekNumbers());
     }
 
     void valueTexts_data()
@@ -246,6 +250,7 @@ private slots:
                             "    <InactiveDayColour>8421504</InactiveDayColour>\r\n"
                             "    <EventColour>65280</EventColour>\r\n"
                             "    <EventFontColour>-16777201</EventFontColour>\r\n"
+                            "    <ShowWeekNumbers>Yes</ShowWeekNumbers>\r\n"
                             "  </Zorvell>\r\n"
                             "</Settings>\r\n"));
 
@@ -263,6 +268,7 @@ private slots:
         QCOMPARE(Other.Theme()->TodayColour(), clPurple);
         QCOMPARE(Other.Theme()->TodayFontColour(), clYellow);
         QCOMPARE(Other.Theme()->EventFontColour(), clBtnFace);
+        QVERIFY(Other.ShowWeekNumbers());
     }
 
     void unparseableFileStopsLoadBeforeTheCalendar()
