@@ -1,5 +1,6 @@
 #include "app/ZorvellMainFrm.h"
 
+#include "app/ICalendarCommands.h"
 #include "calendar/SimpleCal.h"
 #include "controls/TolvaneGenUtils.h"
 #include "dialogs/ZorvellAboutFrm.h"
@@ -60,7 +61,7 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
 
     LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents);
     ShowDateOfToday();
-    MainCalendar->Events()->SetFileName(AppPath() + QStringLiteral("ZorvellEvents.xml"));
+    MainCalendar->Events()->SetFileName(EventsFileName());
 }
 
 TTolvaneZorvellMainForm::~TTolvaneZorvellMainForm()
@@ -119,6 +120,13 @@ void TTolvaneZorvellMainForm::CreateMenu()
     ZorvellPopupMenu->addAction(PrefsAction);
     ZorvellPopupMenu->setDefaultAction(PrefsAction);
     ZorvellPopupMenu->addAction(AboutAction);
+    ZorvellPopupMenu->addSeparator();
+    ImportICalendarAction = ZorvellPopupMenu->addAction(tr("Import iCalendar..."), this, [this] {
+        ImportICalendarFromMenu(this, *MainCalendar->Events());
+    });
+    ExportICalendarAction = ZorvellPopupMenu->addAction(tr("Export iCalendar..."), this, [this] {
+        ExportICalendarFromMenu(this, *MainCalendar->Events());
+    });
     ZorvellPopupMenu->addSeparator();
     ZorvellPopupMenu->addAction(CloseAction);
 }

@@ -32,6 +32,8 @@ public:
     QMenu* ZorvellPopupMenu;
     QAction* PrefsAction;
     QAction* AboutAction;
+    QAction* ImportICalendarAction;
+    QAction* ExportICalendarAction;
     QAction* CloseAction;
 
     // The desktop work area last seen; the Preferences dialog reads it too.

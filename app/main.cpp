@@ -1,3 +1,4 @@
+#include "app/ICalendarCommands.h"
 #include "app/MessageBoxes.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,6 +24,9 @@ int main(int argc, char* argv[])
 {
     // Before the application object takes Qt's own switches out of argv.
     InitZorvellGlobal(argc, argv);
+    // Notes in and out of iCalendar files need neither a display nor a window.
+    if (const std::optional<int> Result = RunICalendarCommand(argc, argv))
+        return *Result;
 
     if (const QString Reason = MissingDisplayReason(); !Reason.isEmpty()) {
         ReportStartError(Reason);

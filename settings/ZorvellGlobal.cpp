@@ -143,6 +143,11 @@ QString SettingsFileName()
     return AppPath() + "Zorvell.xml";
 }
 
+QString EventsFileName()
+{
+    return AppPath() + "ZorvellEvents.xml";
+}
+
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
                   bool& DeletePastEvents)
 {

@@ -27,6 +27,8 @@ QString ChooseAppPath(const QString& ExecutableFolder);
 QString ExecutablePath();
 
 QString SettingsFileName();
+// The notes file, beside the settings.
+QString EventsFileName();
 
 // Reads the settings file into the calendar; values that are missing keep their
 // defaults. The out-parameters get their defaults before the file is read, so

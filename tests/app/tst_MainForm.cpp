@@ -115,7 +115,8 @@ void TestMainForm::designAndDefaults()
     QStringList Captions;
     for (QAction* Item : Form->ZorvellPopupMenu->actions())
         Captions << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
-    QCOMPARE(Captions, (QStringList{"Preferences", "About...", "-", "Close Zorvell"}));
+    QCOMPARE(Captions, (QStringList{"Preferences", "About...", "-", "Import iCalendar...",
+                                    "Export iCalendar...", "-", "Close Zorvell"}));
     QCOMPARE(Form->ZorvellPopupMenu->defaultAction(), Form->PrefsAction);
 }
 
