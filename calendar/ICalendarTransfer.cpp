@@ -14,8 +14,10 @@ namespace {
 
 const char* const ProductId = "-//Tolvane//Zorvell//EN";
 // A rule that repeats every second from long ago would otherwise be walked for
-// hours before it reaches the days we look at.
+// hours before it reaches the days we look at, and one that repeats every minute
+// would fill each day's note with 1440 lines.
 constexpr int MaxRecurrenceSteps = 100000;
+constexpr std::size_t MaxOccurrences = 5000;
 
 struct TComponentFree
 {
@@ -95,7 +97,7 @@ std::vector<TLocalStart> EventStarts(icalcomponent* Event, const icaltimetype& S
             if (icaltime_is_null_time(Next))
                 break;
             const QDate Date = LocalStart(Next).Date;
-            if (!Date.isValid() || Date > To)
+            if (!Date.isValid() || Date > To || Starts.size() >= MaxOccurrences)
                 break;
             if (Date >= From)
                 Starts.push_back(Next);

@@ -48,8 +48,8 @@ public:
 
     // Adds the events of Text, named Name in messages, to the notes and saves the
     // notes file once. Recurring events count for their days from a year before
-    // Today to two years after it. An event over several days counts for its
-    // first day only. Throws EICalendarError, changing nothing, when the text
+    // Today to two years after it (at most 5000 times each). An event over several
+    // days counts for its first day only. Throws EICalendarError, changing nothing, when the text
     // cannot be parsed or holds no events.
     static TICalendarImportResult ImportText(TSimpleCalendarEvents& Events, const QByteArray& Text,
                                              const QString& Name, QDate Today);
