@@ -1,6 +1,7 @@
 #include "app/ZorvellMainFrm.h"
 
 #include "app/ICalendarCommands.h"
+#include "app/MessageBoxes.h"
 #include "calendar/SimpleCal.h"
 #include "controls/TolvaneGenUtils.h"
 #include "dialogs/ZorvellAboutFrm.h"
@@ -59,6 +60,12 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
             &TTolvaneZorvellMainForm::FollowScreen);
     FollowScreen(QGuiApplication::primaryScreen());
 
+    // A calendar file that cannot be read is told once, then left out.
+    MainCalendar->ReadOnlyCalendars()->OnBrokenFile = [this](TReadOnlyCalendars*,
+                                                             const QString& Message) {
+        QTimer::singleShot(0, this,
+                           [this, Message] { ShowErrorBox(tr("Calendar files"), Message, this); });
+    };
     LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents);
     ShowDateOfToday();
     MainCalendar->Events()->SetFileName(EventsFileName());

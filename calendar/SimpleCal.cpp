@@ -76,6 +76,7 @@ TCustomSimpleCalendar::TCustomSimpleCalendar(QWidget* Owner) : QWidget(Owner)
     FPrevButton = std::make_unique<TSimpleCalendarButton>(this, QStringLiteral("SCPREVMON"));
     FNextButton = std::make_unique<TSimpleCalendarButton>(this, QStringLiteral("SCNEXTMON"));
     FEvents.OnChange = [this](TSimpleCalendarEvents*) { SubObjectChanged(); };
+    FReadOnlyCalendars.OnChange = [this](TReadOnlyCalendars*) { SubObjectChanged(); };
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
 }
@@ -85,6 +86,7 @@ TCustomSimpleCalendar::~TCustomSimpleCalendar()
     FreeHintWindow();
     FTheme.OnChange = nullptr;
     FEvents.OnChange = nullptr;
+    FReadOnlyCalendars.OnChange = nullptr;
 }
 
 // ---- update lock and redraw ----
@@ -298,7 +300,7 @@ Byte TCustomSimpleCalendar::GetAreaAt(int X, int Y) const
         return AreaEvent;
     if (cell.Month != FDateMonth)
         return AreaInactiveDay;
-    if (ColumnIsWeekend(column))
+    if (ColumnIsWeekend(column) || DayIsHoliday(cell.Year, cell.Month, cell.Day))
         return AreaWeekend;
     return AreaDay;
 }
@@ -317,6 +319,11 @@ bool TCustomSimpleCalendar::ColumnIsWeekend(int Column) const
 bool TCustomSimpleCalendar::DayHasEvent(Word Year, Word Month, Word Day) const
 {
     return FEvents.Enabled() && FEvents.HasEvent(Year, Month, Day);
+}
+
+bool TCustomSimpleCalendar::DayIsHoliday(Word Year, Word Month, Word Day) const
+{
+    return FReadOnlyCalendars.HasEvents(Year, Month, Day);
 }
 
 // ---- callbacks ----
@@ -493,7 +500,7 @@ void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool 
         fontColour = FTheme.EventFontColour();
     else if (cell.Month != FDateMonth)
         fontColour = FTheme.InactiveDayColour();
-    else if (ColumnIsWeekend(Column))
+    else if (ColumnIsWeekend(Column) || DayIsHoliday(cell.Year, cell.Month, cell.Day))
         fontColour = FTheme.WeekendColour();
     DoDrawDate(cell.Year, cell.Month, cell.Day, background, ellipse, fontColour);
 
@@ -740,7 +747,12 @@ void TCustomSimpleCalendar::RestoreDefaultCursor()
 void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
 {
     FreeHintWindow();
-    const QString text = FEvents.GetEventText(Year, Month, Day);
+    // What the read-only calendars hold for the day stands above the day's own note.
+    QString text = FEvents.GetEventText(Year, Month, Day);
+    if (const QStringList holidays = FReadOnlyCalendars.Summaries(Year, Month, Day);
+        !holidays.isEmpty())
+        text = holidays.join(QStringLiteral("\r\n")) +
+               (TrimmedLength(text) > 0 ? QStringLiteral("\r\n") + text : QString());
     if (TrimmedLength(text) <= 0)
         return;
     FHintWindow = new TSimpleHintWindow(this, text, 0, clInfoBk, false, true);

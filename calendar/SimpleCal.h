@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/ReadOnlyCalendars.h"
 #include "calendar/SimpleCalButton.h"
 #include "calendar/SimpleCalDates.h"
 #include "calendar/SimpleCalEvents.h"
@@ -110,6 +111,8 @@ public:
     bool IsToday(Word Year, Word Month, Word Day) const;
     bool ColumnIsWeekend(int Column) const;
     bool DayHasEvent(Word Year, Word Month, Word Day) const;
+    // A day with an event in a read-only calendar is drawn like a weekend day.
+    bool DayIsHoliday(Word Year, Word Month, Word Day) const;
     // Shows the next (Forward) or the previous month; nothing happens beyond
     // December 9999 or before January of year 1.
     void ChangeMonth(bool Forward);
@@ -137,6 +140,8 @@ protected:
     TSimpleCalendarEvents* Events() { return &FEvents; }
     const TSimpleCalendarEvents* Events() const { return &FEvents; }
     void SetEvents(const TSimpleCalendarEvents& Value) { FEvents.Assign(&Value); }
+    TReadOnlyCalendars* ReadOnlyCalendars() { return &FReadOnlyCalendars; }
+    const TReadOnlyCalendars* ReadOnlyCalendars() const { return &FReadOnlyCalendars; }
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
     TDateTime Date() const { return FDate; }
@@ -240,6 +245,7 @@ private:
     std::unique_ptr<TSimpleCalendarButton> FPrevButton;
     std::unique_ptr<TSimpleCalendarButton> FNextButton;
     TSimpleCalendarEvents FEvents;
+    TReadOnlyCalendars FReadOnlyCalendars;
     // A child of the control, so it goes with it; it exists only while polling.
     QTimer* FLeaveTimer = nullptr;
     TSimpleHintWindow* FHintWindow = nullptr;
@@ -263,6 +269,7 @@ public:
     using TCustomSimpleCalendar::DoubleBuffered;
     using TCustomSimpleCalendar::Events;
     using TCustomSimpleCalendar::FirstDayOfWeek;
+    using TCustomSimpleCalendar::ReadOnlyCalendars;
     using TCustomSimpleCalendar::SetAlign;
     using TCustomSimpleCalendar::SetAutoSize;
     using TCustomSimpleCalendar::SetBorder;

@@ -15,10 +15,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -337,8 +340,24 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
                                             EventNotificationPanel);
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
     notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
-    notificationLayout->addStretch(1);
-    pageLayout->addWidget(EventNotificationPanel, 1);
+    pageLayout->addWidget(EventNotificationPanel);
+
+    // Read-only calendars such as public holidays; they work with notes switched off too.
+    CalendarFilesPanel = NewPanel(page);
+    auto* filesLayout = new QGridLayout(CalendarFilesPanel);
+    filesLayout->setContentsMargins(4, 0, 4, 4);
+    filesLayout->setSpacing(4);
+    filesLayout->addWidget(NewBevel(CalendarFilesPanel, true), 0, 0, 1, 2);
+    filesLayout->addWidget(new QLabel(tr("Calendar files"), CalendarFilesPanel), 1, 0, 1, 2);
+    CalendarFilesList = new QListWidget(CalendarFilesPanel);
+    CalendarFilesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    filesLayout->addWidget(CalendarFilesList, 2, 0, 3, 1);
+    AddCalendarFileButton = new QPushButton(tr("Add..."), CalendarFilesPanel);
+    RemoveCalendarFileButton = new QPushButton(tr("Remove"), CalendarFilesPanel);
+    filesLayout->addWidget(AddCalendarFileButton, 2, 1);
+    filesLayout->addWidget(RemoveCalendarFileButton, 3, 1);
+    filesLayout->setRowStretch(4, 1);
+    pageLayout->addWidget(CalendarFilesPanel, 1);
     return page;
 }
 
@@ -378,6 +397,12 @@ void TZorvellPrefsForm::ConnectHandlers()
     };
     connect(EnableEventsCBox, &QCheckBox::toggled, this, [this] { EnableEventsCBoxClick(); });
     connect(WeekNumbersCBox, &QCheckBox::toggled, this, [this] { WeekNumbersCBoxClick(); });
+    connect(AddCalendarFileButton, &QPushButton::clicked, this, [this] { AddCalendarFileClick(); });
+    connect(RemoveCalendarFileButton, &QPushButton::clicked, this,
+            [this] { RemoveCalendarFileClick(); });
+    connect(CalendarFilesList, &QListWidget::itemSelectionChanged, this, [this] {
+        RemoveCalendarFileButton->setEnabled(!CalendarFilesList->selectedItems().isEmpty());
+    });
     EventColourCombo->OnChange = [this](QObject* Sender) { EventColourComboChange(Sender); };
     EventColourCombo->OnAddCustom = [this](QObject* Sender, TColor AColor, int& AIndex) {
         EventColourComboAddCustom(Sender, AColor, AIndex);
@@ -397,6 +422,9 @@ void TZorvellPrefsForm::LoadPreferences()
     AutoRunCBox->setChecked(IsAutoRunEnabled());
     WeekNumbersCBox->setChecked(PreviewCalendar->ShowWeekNumbers());
     KeepPreviewWhole();
+    CalendarFilesList->clear();
+    CalendarFilesList->addItems(PreviewCalendar->ReadOnlyCalendars()->Files());
+    RemoveCalendarFileButton->setEnabled(false);
 
     const bool eventsEnabled = PreviewCalendar->Events()->Enabled();
     {
@@ -509,6 +537,34 @@ void TZorvellPrefsForm::WeekNumbersCBoxClick()
     KeepPreviewWhole();
 }
 
+void TZorvellPrefsForm::AddCalendarFileClick()
+{
+    AddCalendarFiles(QFileDialog::getOpenFileNames(this, tr("Calendar files"), QDir::homePath(),
+                                                   tr("iCalendar files (*.ics);;All files (*)")));
+}
+
+void TZorvellPrefsForm::AddCalendarFiles(const QStringList& Files)
+{
+    for (const QString& File : Files)
+        if (CalendarFilesList->findItems(File, Qt::MatchExactly).isEmpty())
+            CalendarFilesList->addItem(File);
+    CalendarFilesChanged();
+}
+
+void TZorvellPrefsForm::RemoveCalendarFileClick()
+{
+    qDeleteAll(CalendarFilesList->selectedItems());
+    CalendarFilesChanged();
+}
+
+void TZorvellPrefsForm::CalendarFilesChanged()
+{
+    QStringList files;
+    for (int row = 0; row < CalendarFilesList->count(); ++row)
+        files << CalendarFilesList->item(row)->text();
+    PreviewCalendar->ReadOnlyCalendars()->SetFiles(files);
+}
+
 void TZorvellPrefsForm::KeepPreviewWhole()
 {
     // The preview is never squeezed below its own size, also at a larger font
@@ -564,6 +620,7 @@ void TZorvellPrefsForm::PreviewActionExecute()
         FMainCalendar->SetWeekendDay1(PreviewCalendar->WeekendDay1());
         FMainCalendar->SetWeekendDay2(PreviewCalendar->WeekendDay2());
         FMainCalendar->SetShowWeekNumbers(PreviewCalendar->ShowWeekNumbers());
+        FMainCalendar->ReadOnlyCalendars()->SetFiles(PreviewCalendar->ReadOnlyCalendars()->Files());
     }
     // The main window's configured position stays; the reload after closing restores it.
     FMainForm->PlaceWindow(QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value()));

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -69,6 +70,10 @@ public:
     TXPanel* EventNotificationPanel;
     QCheckBox* ShowAlertCBox;
     QCheckBox* DeletePastEventsCBox;
+    TXPanel* CalendarFilesPanel;
+    QListWidget* CalendarFilesList;
+    QPushButton* AddCalendarFileButton;
+    QPushButton* RemoveCalendarFileButton;
     TXPanel* ButtonPanel;
     QPushButton* PreviewButton;
     QPushButton* OKButton;
@@ -83,6 +88,10 @@ public:
     void SecondWeekendDayCBoxChange(QObject* Sender);
     void EnableEventsCBoxClick();
     void WeekNumbersCBoxClick();
+    void AddCalendarFileClick();
+    // Adds the files not in the list yet; the preview shows their days at once.
+    void AddCalendarFiles(const QStringList& Files);
+    void RemoveCalendarFileClick();
     void EventColourComboChange(QObject* Sender);
     void EventColourComboAddCustom(QObject* Sender, TColor AColor, int& AIndex);
     void OKActionExecute();
@@ -104,6 +113,7 @@ private:
     void SetupPositionEdit(TXSpinEdit* Edit, int Max, int Value);
     void FitAroundPreview();
     void KeepPreviewWhole();
+    void CalendarFilesChanged();
 
     TTolvaneZorvellMainForm* FMainForm;
     TSimpleCalendar* FMainCalendar;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <array>
 #include <cstring>
@@ -164,6 +165,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
         Colours[I] = static_cast<std::int32_t>(ColourSettings[I].Default);
     bool EnableEvents = true;
     bool ShowWeekNumbers = false;
+    QStringList CalendarFiles;
 
     {
         TXMLRegistryFile Store(SettingsFileName());
@@ -179,6 +181,10 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
             ReadIfExists(Store, "ShowEventAlerts", ShowEventAlerts);
             ReadIfExists(Store, "DeletePastEvents", DeletePastEvents);
             ReadIfExists(Store, "ShowWeekNumbers", ShowWeekNumbers);
+            // One file per line.
+            CalendarFiles =
+                QString::fromStdString(Store.ReadString("CalendarFiles"))
+                    .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
             Store.CloseKey();
         }
     }
@@ -193,6 +199,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
         for (std::size_t I = 0; I < Colours.size(); ++I)
             (Calendar->Theme()->*ColourSettings[I].Set)(static_cast<TColor>(Colours[I]));
         Calendar->SetShowWeekNumbers(ShowWeekNumbers);
+        Calendar->ReadOnlyCalendars()->SetFiles(CalendarFiles);
     } catch (...) {
         Calendar->EndUpdate();
         throw;
@@ -218,6 +225,8 @@ void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEve
                            static_cast<std::int32_t>((Calendar->Theme()->*Setting.Get)()));
     // Settings added later follow the original seventeen.
     Store.WriteBool("ShowWeekNumbers", Calendar->ShowWeekNumbers());
+    Store.WriteString("CalendarFiles",
+                      Calendar->ReadOnlyCalendars()->Files().join(u'\n').toStdString());
     Store.CloseKey();
 }
 

@@ -1,3 +1,4 @@
+#include "app/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
@@ -63,6 +64,7 @@ private slots:
     void disabledNotesIgnoreClicksAlertsAndPurging();
     void dayClickOpensTheEditor();
     void closeHidesWindowAndIcon();
+    void brokenCalendarFileToldOnce();
 
 private:
     std::unique_ptr<TTolvaneZorvellMainForm> CreateForm();
@@ -258,6 +260,38 @@ void TestMainForm::closeHidesWindowAndIcon()
     Form->CloseAction->trigger();
     QVERIFY(!Form->isVisible());
     QVERIFY(!Form->TrayIcon()->isVisible());
+}
+
+// A read-only calendar that cannot be read is told once, after the paint that
+// first needed it, and the calendar carries on without it.
+void TestMainForm::brokenCalendarFileToldOnce()
+{
+    const QString Broken = FFolder->filePath(QStringLiteral("broken.ics"));
+    QFile File(Broken);
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    File.write("no calendar here");
+    File.close();
+    WriteSettings(FFolder->path() + QLatin1Char('/'),
+                  "<CalendarFiles>" + Broken.toUtf8() + "</CalendarFiles>");
+    QStringList Boxes;
+    const TMessageBoxOverride Override(
+        [&Boxes](TMessageBoxKind Kind, const QString& Title, const QString& Text) {
+            QCOMPARE(Kind, TMessageBoxKind::Error);
+            Boxes << Title + QStringLiteral(": ") + Text;
+        });
+    const auto Form = CreateForm();
+    QCOMPARE(Form->MainCalendar->ReadOnlyCalendars()->Files(), QStringList{Broken});
+    Form->MainCalendar->grab();
+    Form->MainCalendar->grab();
+    QTRY_COMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes.front(),
+             QStringLiteral("Calendar files: Cannot read the calendar \"%1\": it is not an "
+                            "iCalendar file.")
+                 .arg(Broken));
+    Form->MainCalendar->ChangeMonth(true);
+    Form->MainCalendar->grab();
+    QTest::qWait(50);
+    QCOMPARE(Boxes.size(), 1);
 }
 
 QTEST_MAIN(TestMainForm)

@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -64,6 +65,7 @@ private slots:
     void buttonLooks();
     void themedButtonFrame();
     void pictures();
+    void holidaysInWeekendColour();
     void weekNumbers_data();
     void weekNumbers();
 };
@@ -391,6 +393,39 @@ void TestSimpleCalPaint::weekNumbers()
     calendar.SetShowWeekNumbers(false);
     QCOMPARE(calendar.width(), plainWidth);
     QCOMPARE(fixture.Grab(), plain);
+}
+
+// A day with an event in a read-only calendar is drawn and picked like a weekend
+// day; today, a note and a day of another month still come first.
+void TestSimpleCalPaint::holidaysInWeekendColour()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(false);
+    fixture.AddNote(2008, 11, 20, QStringLiteral("Dentist"));
+    const QString holidays = fixture.Folder.filePath(QStringLiteral("holidays.ics"));
+    QFile file(holidays);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n");
+    for (const char* day : {"20081112", "20081120", "20081028", "20081115"})
+        file.write(QByteArray("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:") + day +
+                   "\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n");
+    file.write("END:VCALENDAR\r\n");
+    file.close();
+    fixture.Show();
+    const QRect wednesday = calendar.Cells(3, 3).Rect.adjusted(2, 2, -2, -2);
+    QVERIFY(CountColour(fixture.Grab(), wednesday, Black) > 3);
+
+    calendar.ReadOnlyCalendars()->SetFiles({holidays});
+    const QImage image = fixture.Grab();
+    QVERIFY(CountColour(image, wednesday, Teal) > 3);
+    QCOMPARE(CountColour(image, wednesday, Black), 0);
+    QCOMPARE(int(calendar.GetAreaAt(wednesday.left(), wednesday.top())), int(AreaWeekend));
+    // The note on the 20th, 28 October and today keep their own looks.
+    QVERIFY(CountColour(image, calendar.Cells(4, 4).Rect, Red) > 20);
+    QVERIFY(CountColour(image, calendar.Cells(2, 1).Rect.adjusted(2, 2, -2, -2), Silver) > 3);
+    QVERIFY(CountColour(image, calendar.Cells(6, 3).Rect, Green) > 20);
+    SaveArtefact(image, QStringLiteral("calendar-holidays.png"));
 }
 
 QTEST_MAIN(TestSimpleCalPaint)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -67,6 +68,7 @@ private slots:
     void okWritesSettingsAndAutorun();
     void unreadableSettingsKeepDialogClosed();
     void weekNumbersWidenPreviewAndAreSaved();
+    void calendarFilesAddedRemovedAndSaved();
 
 private:
     // Saves settings as the dialog would, after Tweak has changed a default calendar.
@@ -168,6 +170,8 @@ void TestPrefsForm::layoutAndSizing()
     QVERIFY(form->CalAreaLabel->text().isEmpty());
     QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("Automatically start Zorvell on Startup."));
     QCOMPARE(form->WeekNumbersCBox->text(), QStringLiteral("Show week numbers"));
+    QCOMPARE(form->AddCalendarFileButton->text(), QStringLiteral("Add..."));
+    QCOMPARE(form->RemoveCalendarFileButton->text(), QStringLiteral("Remove"));
     QVERIFY(!form->WeekNumbersCBox->isChecked());
     QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
     QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("Enabled"));
@@ -651,6 +655,37 @@ void TestPrefsForm::weekNumbersWidenPreviewAndAreSaved()
     QVERIFY(form->WeekNumbersCBox->isChecked());
     QVERIFY(form->PreviewCalendar->ShowWeekNumbers());
     QVERIFY(form->PreviewCalendar->width() >= form->PreviewCalendar->PreferredWidth());
+}
+
+void TestPrefsForm::calendarFilesAddedRemovedAndSaved()
+{
+    const QString holidays = FFolder + QStringLiteral("/holidays.ics");
+    const QString birthdays = FFolder + QStringLiteral("/birthdays.ics");
+    auto form = OpenForm();
+    QCOMPARE(form->CalendarFilesList->count(), 0);
+    QVERIFY(!form->RemoveCalendarFileButton->isEnabled());
+    form->AddCalendarFiles({holidays, birthdays, holidays});
+    QCOMPARE(form->CalendarFilesList->count(), 2);
+    QCOMPARE(form->PreviewCalendar->ReadOnlyCalendars()->Files(),
+             QStringList({holidays, birthdays}));
+
+    form->CalendarFilesList->setCurrentRow(0);
+    QVERIFY(form->RemoveCalendarFileButton->isEnabled());
+    QTest::mouseClick(form->RemoveCalendarFileButton, Qt::LeftButton);
+    QCOMPARE(form->PreviewCalendar->ReadOnlyCalendars()->Files(), QStringList({birthdays}));
+
+    QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
+    QCOMPARE(FMain->MainCalendar->ReadOnlyCalendars()->Files(), QStringList({birthdays}));
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    TSimpleCalendar reloaded;
+    QPoint position;
+    bool alerts = false, past = false;
+    LoadSettings(&reloaded, position, alerts, past);
+    QCOMPARE(reloaded.ReadOnlyCalendars()->Files(), QStringList({birthdays}));
+
+    form = OpenForm();
+    QCOMPARE(form->CalendarFilesList->count(), 1);
+    QCOMPARE(form->CalendarFilesList->item(0)->text(), birthdays);
 }
 
 QTEST_MAIN(TestPrefsForm)

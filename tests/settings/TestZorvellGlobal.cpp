@@ -40,6 +40,7 @@ void SetNonDefaults(TSimpleCalendar& Calendar)
     Calendar.Events()->SetEnabled(false);
     Calendar.Events()->SetShowHints(false);
     Calendar.SetShowWeekNumbers(true);
+    Calendar.ReadOnlyCalendars()->SetFiles({"/x/Holidays.ics", "/y/Zoë b.ics"});
     auto* Theme = Calendar.Theme();
     Theme->SetHeaderFontColour(clNavy);
     Theme->SetDayNameColour(clMaroon);
@@ -154,6 +155,7 @@ private slots:
         QCOMPARE(Theme->EventColour(), clRed);
         QCOMPARE(Theme->EventFontColour(), clBlack);
         QVERIFY(!Calendar.ShowWeekNumbers());
+        QVERIFY(Calendar.ReadOnlyCalendars()->Files().isEmpty());
         QVERIFY(!QFile::exists(SettingsFileName()));
     }
 
@@ -170,6 +172,7 @@ private slots:
         QVERIFY(Calendar.Events()->Enabled());
         // An older file, without the settings added since, switches them off.
         QVERIFY(!Calendar.ShowWeekNumbers());
+        QVERIFY(Calendar.ReadOnlyCalendars()->Files().isEmpty());
     }
 
     void valueTexts_data()
@@ -251,6 +254,7 @@ private slots:
                             "    <EventColour>65280</EventColour>\r\n"
                             "    <EventFontColour>-16777201</EventFontColour>\r\n"
                             "    <ShowWeekNumbers>Yes</ShowWeekNumbers>\r\n"
+                            "    <CalendarFiles>/x/Holidays.ics\r\n/y/Zo\xc3\xab b.ics</CalendarFiles>\r\n"
                             "  </Zorvell>\r\n"
                             "</Settings>\r\n"));
 
@@ -269,6 +273,8 @@ private slots:
         QCOMPARE(Other.Theme()->TodayFontColour(), clYellow);
         QCOMPARE(Other.Theme()->EventFontColour(), clBtnFace);
         QVERIFY(Other.ShowWeekNumbers());
+        QCOMPARE(Other.ReadOnlyCalendars()->Files(),
+                 QStringList({"/x/Holidays.ics", "/y/Zoë b.ics"}));
     }
 
     void unparseableFileStopsLoadBeforeTheCalendar()
