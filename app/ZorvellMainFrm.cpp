@@ -4,10 +4,12 @@
 #include "app/MessageBoxes.h"
 #include "calendar/SimpleCal.h"
 #include "controls/TolvaneGenUtils.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
 #include "dialogs/ZorvellPrefsFrm.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
@@ -54,6 +56,11 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     CreateMenu();
     CreateTrayIcon();
     FWallpaper = new TWallpaper(this);
+    FNotifications = new TDesktopNotifications(this);
+    FNotifications->OnOpen = [this] {
+        OpenEventEditor(MainCalendar->TodayYear(), MainCalendar->TodayMonth(),
+                        MainCalendar->TodayDay());
+    };
 
     FWorkArea = ReadWorkArea();
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this,
@@ -66,7 +73,7 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
         QTimer::singleShot(0, this,
                            [this, Message] { ShowErrorBox(tr("Calendar files"), Message, this); });
     };
-    LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents);
+    LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, &FAlertStyle);
     ShowDateOfToday();
     MainCalendar->Events()->SetFileName(EventsFileName());
 }
@@ -241,8 +248,12 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
     TSimpleCalendarEvents* Events = MainCalendar->Events();
     if (!Events->Enabled() || !FShowEventAlerts || !Events->HasEvent(Year, Month, Day))
         return;
-    auto Alert = std::make_unique<TZorvellEventAlertForm>(this, Year, Month, Day,
-                                                          Events->GetEventText(Year, Month, Day));
+    const QString Text = Events->GetEventText(Year, Month, Day);
+    if (FAlertStyle == TAlertStyle::Notification &&
+        FNotifications->Notify(DateCaption(Year, Month, Day),
+                               QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))))
+        return;
+    auto Alert = std::make_unique<TZorvellEventAlertForm>(this, Year, Month, Day, Text);
     Alert->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
     Alert->exec();
 }
@@ -299,7 +310,7 @@ void TTolvaneZorvellMainForm::PrefsActionExecute()
     Prefs->exec();
     // Also after a Preview that was cancelled: the saved settings replace the previewed ones.
     if (Prefs->SettingsChanged) {
-        LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents);
+        LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, &FAlertStyle);
         PurgePastEvents();
         PlaceWindow(FPosition);
     }

@@ -3,6 +3,7 @@
 #include "app/ZorvellBaseFrm.h"
 #include "calendar/SimpleCalDates.h"
 #include "platform/WorkArea.h"
+#include "settings/ZorvellGlobal.h"
 
 #include <QPoint>
 
@@ -11,6 +12,7 @@ class QMenu;
 class QScreen;
 class QSystemTrayIcon;
 class QTimer;
+class TDesktopNotifications;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
 class TWallpaper;
@@ -42,6 +44,8 @@ public:
     QPoint Position() const { return FPosition; }
     bool ShowEventAlerts() const { return FShowEventAlerts; }
     bool DeletePastEvents() const { return FDeletePastEvents; }
+    TAlertStyle AlertStyle() const { return FAlertStyle; }
+    TDesktopNotifications* Notifications() const { return FNotifications; }
     QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
 
     void PlaceWindow(QPoint Position);
@@ -79,4 +83,6 @@ private:
     QPoint FPosition{-1, -1};
     bool FShowEventAlerts = false;
     bool FDeletePastEvents = false;
+    TAlertStyle FAlertStyle = TAlertStyle::Box;
+    TDesktopNotifications* FNotifications;
 };

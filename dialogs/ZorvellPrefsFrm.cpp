@@ -14,6 +14,7 @@
 #include "settings/ZorvellGlobal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -339,6 +340,17 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     DeletePastEventsCBox = NewRightBoxCheck(QStringLiteral("Delete events that are in the past"),
                                             EventNotificationPanel);
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
+    // In the order of TAlertStyle.
+    AlertStyleCBox = new QComboBox(EventNotificationPanel);
+    AlertStyleCBox->addItems({tr("As a box"), tr("As a desktop notification")});
+    auto* styleRow = new QHBoxLayout;
+    styleRow->setContentsMargins(2, 0, 16, 0);
+    auto* styleLabel = new QLabel(tr("Alert style"), EventNotificationPanel);
+    styleLabel->setMinimumWidth(FieldLeft - 6);
+    styleLabel->setBuddy(AlertStyleCBox);
+    styleRow->addWidget(styleLabel);
+    styleRow->addWidget(AlertStyleCBox, 1);
+    notificationLayout->addLayout(styleRow);
     notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
     pageLayout->addWidget(EventNotificationPanel);
 
@@ -418,7 +430,9 @@ void TZorvellPrefsForm::LoadPreferences()
     bool showAlerts = false;
     bool deletePast = false;
     // The saved settings, not the main calendar's possibly previewed state.
-    LoadSettings(PreviewCalendar, position, showAlerts, deletePast);
+    TAlertStyle alertStyle = TAlertStyle::Box;
+    LoadSettings(PreviewCalendar, position, showAlerts, deletePast, &alertStyle);
+    AlertStyleCBox->setCurrentIndex(int(alertStyle));
     AutoRunCBox->setChecked(IsAutoRunEnabled());
     WeekNumbersCBox->setChecked(PreviewCalendar->ShowWeekNumbers());
     KeepPreviewWhole();
@@ -595,7 +609,8 @@ void TZorvellPrefsForm::OKActionExecute()
     try {
         const QPoint position(XPosSpinEdit->Value(), YPosSpinEdit->Value());
         SaveSettings(PreviewCalendar, position, ShowAlertCBox->isChecked(),
-                     DeletePastEventsCBox->isChecked());
+                     DeletePastEventsCBox->isChecked(),
+                     TAlertStyle(AlertStyleCBox->currentIndex()));
         SetAutoRun(AutoRunCBox->isChecked());
         SettingsChanged = true;
     } catch (const std::exception& Error) {

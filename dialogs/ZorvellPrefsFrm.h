@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -70,6 +71,7 @@ public:
     TXPanel* EventNotificationPanel;
     QCheckBox* ShowAlertCBox;
     QCheckBox* DeletePastEventsCBox;
+    QComboBox* AlertStyleCBox;
     TXPanel* CalendarFilesPanel;
     QListWidget* CalendarFilesList;
     QPushButton* AddCalendarFileButton;

@@ -19,6 +19,8 @@ bool GDebugMode = false;
 QString GAppPath;
 
 const std::string SettingsKey = "Zorvell";
+const std::string BoxText = "Box";
+const std::string NotificationText = "Notification";
 
 struct TWeekSetting
 {
@@ -150,8 +152,10 @@ QString EventsFileName()
 }
 
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
-                  bool& DeletePastEvents)
+                  bool& DeletePastEvents, TAlertStyle* AlertStyle)
 {
+    if (AlertStyle)
+        *AlertStyle = TAlertStyle::Box;
     Position = QPoint(-1, -1);
     ShowEventAlerts = false;
     DeletePastEvents = false;
@@ -181,6 +185,8 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
             ReadIfExists(Store, "ShowEventAlerts", ShowEventAlerts);
             ReadIfExists(Store, "DeletePastEvents", DeletePastEvents);
             ReadIfExists(Store, "ShowWeekNumbers", ShowWeekNumbers);
+            if (AlertStyle && Store.ReadString("AlertStyle") == NotificationText)
+                *AlertStyle = TAlertStyle::Notification;
             // One file per line.
             CalendarFiles =
                 QString::fromStdString(Store.ReadString("CalendarFiles"))
@@ -208,7 +214,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
 }
 
 void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
-                  bool DeletePastEvents)
+                  bool DeletePastEvents, TAlertStyle AlertStyle)
 {
     TXMLRegistryFile Store(SettingsFileName());
     if (!Store.OpenKey(SettingsKey, true))
@@ -225,6 +231,8 @@ void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEve
                            static_cast<std::int32_t>((Calendar->Theme()->*Setting.Get)()));
     // Settings added later follow the original seventeen.
     Store.WriteBool("ShowWeekNumbers", Calendar->ShowWeekNumbers());
+    Store.WriteString("AlertStyle",
+                      AlertStyle == TAlertStyle::Notification ? NotificationText : BoxText);
     Store.WriteString("CalendarFiles",
                       Calendar->ReadOnlyCalendars()->Files().join(u'\n').toStdString());
     Store.CloseKey();

@@ -26,6 +26,14 @@ QString ChooseAppPath(const QString& ExecutableFolder);
 // The running program's full path, from /proc/self/exe; empty when unknown.
 QString ExecutablePath();
 
+// How today's note is shown: the alert box, or a desktop notification (the box
+// again when no notification service answers).
+enum class TAlertStyle
+{
+    Box,
+    Notification
+};
+
 QString SettingsFileName();
 // The notes file, beside the settings.
 QString EventsFileName();
@@ -34,11 +42,11 @@ QString EventsFileName();
 // defaults. The out-parameters get their defaults before the file is read, so
 // they hold them when a broken file throws (the calendar is then untouched).
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
-                  bool& DeletePastEvents);
+                  bool& DeletePastEvents, TAlertStyle* AlertStyle = nullptr);
 // Writes the seventeen settings, then the ones added since. A failed write is reported through
 // TXMLRegistryFile::ReportSaveError, not thrown.
 void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
-                  bool DeletePastEvents);
+                  bool DeletePastEvents, TAlertStyle AlertStyle = TAlertStyle::Box);
 
 // Whether Zorvell starts when the user logs in (the XDG autostart entry).
 bool IsAutoRunEnabled();

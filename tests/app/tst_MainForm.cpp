@@ -65,6 +65,7 @@ private slots:
     void dayClickOpensTheEditor();
     void closeHidesWindowAndIcon();
     void brokenCalendarFileToldOnce();
+    void notificationWithoutServiceFallsBackToTheBox();
 
 private:
     std::unique_ptr<TTolvaneZorvellMainForm> CreateForm();
@@ -292,6 +293,21 @@ void TestMainForm::brokenCalendarFileToldOnce()
     Form->MainCalendar->grab();
     QTest::qWait(50);
     QCOMPARE(Boxes.size(), 1);
+}
+
+// With no session bus, so no notification service, the chosen notification
+// becomes the alert box.
+void TestMainForm::notificationWithoutServiceFallsBackToTheBox()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    WriteSettings(FFolder->path() + QLatin1Char('/'),
+                  "<ShowEventAlerts>Yes</ShowEventAlerts><AlertStyle>Notification</AlertStyle>");
+    const auto Form = CreateForm();
+    QCOMPARE(Form->AlertStyle(), TAlertStyle::Notification);
+    Form->MainCalendar->Events()->SetEventText(2026, 3, 14, QStringLiteral("today's note"));
+    TModalCloser Closer;
+    Form->ShowTodayAlert();
+    QCOMPARE(Closer.Alerts, 1);
 }
 
 QTEST_MAIN(TestMainForm)

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +70,7 @@ private slots:
     void unreadableSettingsKeepDialogClosed();
     void weekNumbersWidenPreviewAndAreSaved();
     void calendarFilesAddedRemovedAndSaved();
+    void alertStyleIsSaved();
 
 private:
     // Saves settings as the dialog would, after Tweak has changed a default calendar.
@@ -686,6 +688,24 @@ void TestPrefsForm::calendarFilesAddedRemovedAndSaved()
     form = OpenForm();
     QCOMPARE(form->CalendarFilesList->count(), 1);
     QCOMPARE(form->CalendarFilesList->item(0)->text(), birthdays);
+}
+
+void TestPrefsForm::alertStyleIsSaved()
+{
+    auto form = OpenForm();
+    QCOMPARE(form->AlertStyleCBox->count(), 2);
+    QCOMPARE(form->AlertStyleCBox->currentIndex(), int(TAlertStyle::Box));
+    QCOMPARE(form->AlertStyleCBox->itemText(1), QStringLiteral("As a desktop notification"));
+    form->AlertStyleCBox->setCurrentIndex(int(TAlertStyle::Notification));
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    TSimpleCalendar reloaded;
+    QPoint position;
+    bool alerts = false, past = false;
+    TAlertStyle style = TAlertStyle::Box;
+    LoadSettings(&reloaded, position, alerts, past, &style);
+    QCOMPARE(style, TAlertStyle::Notification);
+    form = OpenForm();
+    QCOMPARE(form->AlertStyleCBox->currentIndex(), int(TAlertStyle::Notification));
 }
 
 QTEST_MAIN(TestPrefsForm)
