@@ -68,8 +68,8 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     FollowScreen(QGuiApplication::primaryScreen());
 
     // A calendar file that cannot be read is told once, then left out.
-    MainCalendar->ReadOnlyCalendars()->OnBrokenFile = [this](TReadOnlyCalendars*,
-                                                             const QString& Message) {
+    MainCalendar->ReadOnlyCalendars()->OnBrokenFile = [this](const QString& Message) {
+        // Told after the paint that read the file, not inside it.
         QTimer::singleShot(0, this,
                            [this, Message] { ShowErrorBox(tr("Calendar files"), Message, this); });
     };

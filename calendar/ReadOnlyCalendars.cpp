@@ -2,7 +2,6 @@
 
 #include "calendar/ICalendarEvents.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -12,11 +11,6 @@ namespace {
 // An event over more days than this is cut short: a stray end date years later
 // would otherwise mark every day in between.
 constexpr int MaxEventDays = 366;
-
-struct TReadOnlyCalendarsText
-{
-    Q_DECLARE_TR_FUNCTIONS(TReadOnlyCalendars)
-};
 
 } // namespace
 
@@ -106,16 +100,14 @@ void TReadOnlyCalendars::Load(TFile& File) const
     File.Loaded = true;
     const auto Broken = [&](const QString& Reason) {
         if (OnBrokenFile)
-            OnBrokenFile(const_cast<TReadOnlyCalendars*>(this),
-                         TReadOnlyCalendarsText::tr("Cannot read the calendar \"%1\": %2")
-                             .arg(File.Path, Reason));
+            OnBrokenFile(tr("Cannot read the calendar \"%1\": %2").arg(File.Path, Reason));
     };
     QFile Source(File.Path);
     if (!Source.open(QIODevice::ReadOnly))
         return Broken(Source.errorString());
     File.Root = ParseICalendar(Source.readAll());
     if (!File.Root)
-        return Broken(TReadOnlyCalendarsText::tr("it is not an iCalendar file."));
+        return Broken(tr("it is not an iCalendar file."));
     for (icalcomponent* Event : EventsOf(File.Root.get())) {
         const icaltimetype Start = icalcomponent_get_dtstart(Event);
         const QString Text = EventText(Event);

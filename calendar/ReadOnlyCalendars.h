@@ -36,7 +36,7 @@ public:
     std::function<void(TReadOnlyCalendars* Sender)> OnChange;
     // A file that cannot be read or parsed, with the message to show; once per
     // file until it changes.
-    std::function<void(TReadOnlyCalendars* Sender, const QString& Message)> OnBrokenFile;
+    std::function<void(const QString& Message)> OnBrokenFile;
 
 private:
     struct TFile;

@@ -88,9 +88,7 @@ private slots:
         const QString Missing = FFolder.filePath(QStringLiteral("missing.ics"));
         TReadOnlyCalendars Calendars;
         QStringList Told;
-        Calendars.OnBrokenFile = [&](TReadOnlyCalendars*, const QString& Message) {
-            Told << Message;
-        };
+        Calendars.OnBrokenFile = [&](const QString& Message) { Told << Message; };
         const QDateTime Written = QFileInfo(FHolidays).lastModified();
         Calendars.SetFiles({Broken, FHolidays, Missing});
         QVERIFY(Told.isEmpty());
