@@ -583,7 +583,8 @@ void TCustomSimpleCalendar::leaveEvent(QEvent* Event)
 
 bool TCustomSimpleCalendar::NoteTracking() const
 {
-    return FEvents.Enabled() && FEvents.HasFileName();
+    // Read-only calendars have hints to show also while notes are switched off.
+    return (FEvents.Enabled() && FEvents.HasFileName()) || !FReadOnlyCalendars.Files().isEmpty();
 }
 
 void TCustomSimpleCalendar::MouseMove(TShiftState Shift, int X, int Y)

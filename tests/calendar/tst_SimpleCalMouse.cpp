@@ -368,6 +368,13 @@ void TestSimpleCalMouse::holidaysStandAboveTheNote()
     QCOMPARE(hint->Text(), QStringLiteral("Fair"));
     MoveTo(&calendar, fixture.CellCentre(4, 3));
     QVERIFY(!HintOf(&calendar));
+
+    // With notes switched off the holidays still have their hint.
+    calendar.Events()->SetEnabled(false);
+    MoveTo(&calendar, fixture.CellCentre(2, 3));
+    hint = HintOf(&calendar);
+    QVERIFY(hint);
+    QCOMPARE(hint->Text(), QStringLiteral("Armistice Day\nSt Martin"));
 }
 
 QTEST_MAIN(TestSimpleCalMouse)
