@@ -41,7 +41,10 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     const QCommandLineOption Preferences(QStringLiteral("preferences"));
     const QCommandLineOption About(QStringLiteral("about"));
     const QCommandLineOption Quit(QStringLiteral("quit"));
-    for (const QCommandLineOption& Option : {Help, Version, Preferences, About, Quit})
+    const QCommandLineOption Export(QStringLiteral("export"), QString(), QStringLiteral("file"));
+    const QCommandLineOption Import(QStringLiteral("import"), QString(), QStringLiteral("file"));
+    for (const QCommandLineOption& Option :
+         {Help, Version, Preferences, About, Quit, Export, Import})
         Parser.addOption(Option);
     for (const TQtSwitch& Switch : QtSwitches) {
         const QString Name = QString::fromLatin1(Switch.Name);
@@ -66,17 +69,31 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
                                .arg(Parser.positionalArguments().constFirst());
         return Result;
     }
-    const int Commands =
-        int(Parser.isSet(Preferences)) + int(Parser.isSet(About)) + int(Parser.isSet(Quit));
+    int Commands = 0;
+    for (const QCommandLineOption& Option : {Preferences, About, Quit, Export, Import})
+        Commands += int(Parser.isSet(Option));
     if (Commands > 1) {
         Result.Action = TCommandLine::TAction::Refuse;
-        Result.ErrorText = QStringLiteral("Give at most one of --preferences, --about and --quit.");
+        Result.ErrorText = QStringLiteral(
+            "Give at most one of --preferences, --about, --quit, --export and --import.");
         return Result;
     }
+    for (const QCommandLineOption& Option : {Export, Import})
+        if (Parser.isSet(Option) && Parser.value(Option).isEmpty()) {
+            Result.Action = TCommandLine::TAction::Refuse;
+            Result.ErrorText =
+                QStringLiteral("--%1 needs a file name.").arg(Option.names().constFirst());
+            return Result;
+        }
     if (Parser.isSet(Help))
         Result.Action = TCommandLine::TAction::ShowHelp;
     else if (Parser.isSet(Version))
         Result.Action = TCommandLine::TAction::ShowVersion;
+    else if (Parser.isSet(Export))
+        Result.Action = TCommandLine::TAction::ExportICalendar;
+    else if (Parser.isSet(Import))
+        Result.Action = TCommandLine::TAction::ImportICalendar;
+    Result.FileName = Parser.value(Parser.isSet(Export) ? Export : Import);
     if (Parser.isSet(Preferences))
         Result.Command = TInstanceCommand::Preferences;
     else if (Parser.isSet(About))
@@ -100,6 +117,8 @@ QString CommandLineUsage()
         "  --preferences  Open Preferences in the running calendar (starts one if none runs).\n"
         "  --about        Open the About box in the running calendar (starts one if none runs).\n"
         "  --quit         Close the running calendar.\n"
+        "  --export FILE  Write every note to the iCalendar file FILE and exit.\n"
+        "  --import FILE  Add the events of the iCalendar file FILE to the notes and exit.\n"
         "  -Debug         Debug mode: the calendar stays at a fixed place in front of the\n"
         "                 desktop, and more than one copy may run.\n"
         "\n"

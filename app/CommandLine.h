@@ -15,6 +15,9 @@ struct TCommandLine
         Run,
         ShowHelp,
         ShowVersion,
+        // Notes to or from the iCalendar file FileName; needs no display.
+        ExportICalendar,
+        ImportICalendar,
         // Unknown option, missing value or a stray argument: ErrorText says which.
         Refuse
     };
@@ -25,6 +28,8 @@ struct TCommandLine
     // Values of Qt's -platform and -display switches; empty when not given.
     QString Platform;
     QString Display;
+    // The file of --export or --import.
+    QString FileName;
     QString ErrorText;
 };
 

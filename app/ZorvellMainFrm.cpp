@@ -1,13 +1,17 @@
 #include "app/ZorvellMainFrm.h"
 
+#include "app/ICalendarCommands.h"
 #include "app/MessageBoxes.h"
 #include "app/NoteDraftKeeper.h"
 #include "calendar/NoteDraft.h"
 #include "calendar/SimpleCal.h"
+#include "controls/TolvaneGenUtils.h"
+#include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
 #include "dialogs/ZorvellPrefsFrm.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
@@ -67,7 +71,20 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     connect(&DesktopWindow(), &TDesktopWindow::LayerChanged, this,
             [this] { PlaceWindow(FPosition); });
 
-    LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor);
+    FNotifications = new TDesktopNotifications(this);
+    FNotifications->OnOpen = [this] {
+        OpenEventEditor(MainCalendar->TodayYear(), MainCalendar->TodayMonth(),
+                        MainCalendar->TodayDay());
+    };
+
+    // A calendar file that cannot be read is told once, then left out.
+    MainCalendar->ReadOnlyCalendars()->OnBrokenFile = [this](const QString& Message) {
+        // Told after the paint that read the file, not inside it.
+        QTimer::singleShot(0, this,
+                           [this, Message] { ShowErrorBox(tr("Calendar files"), Message, this); });
+    };
+    LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor,
+                 &FAlertStyle);
     const TMonitor Monitor = CalendarMonitor();
     FMonitorOrigin = Monitor.Geometry.topLeft();
     FWorkArea = RelativeWorkArea(Monitor);
@@ -79,7 +96,7 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     for (QScreen* Screen : QGuiApplication::screens())
         FollowScreen(Screen);
     ShowDateOfToday();
-    MainCalendar->Events()->SetFileName(AppPath() + QStringLiteral("ZorvellEvents.xml"));
+    MainCalendar->Events()->SetFileName(EventsFileName());
 }
 
 TTolvaneZorvellMainForm::~TTolvaneZorvellMainForm()
@@ -144,6 +161,13 @@ void TTolvaneZorvellMainForm::CreateMenu()
     ZorvellPopupMenu->addAction(PrefsAction);
     ZorvellPopupMenu->setDefaultAction(PrefsAction);
     ZorvellPopupMenu->addAction(AboutAction);
+    ZorvellPopupMenu->addSeparator();
+    ImportICalendarAction = ZorvellPopupMenu->addAction(tr("&Import iCalendar..."), this, [this] {
+        ImportICalendarFromMenu(this, *MainCalendar->Events());
+    });
+    ExportICalendarAction = ZorvellPopupMenu->addAction(tr("&Export iCalendar..."), this, [this] {
+        ExportICalendarFromMenu(this, *MainCalendar->Events());
+    });
     ZorvellPopupMenu->addSeparator();
     ZorvellPopupMenu->addAction(CloseAction);
 }
@@ -290,11 +314,15 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
     TSimpleCalendarEvents* Events = MainCalendar->Events();
     if (!Events->Enabled() || !FShowEventAlerts || !Events->HasEvent(Year, Month, Day))
         return;
+    const QString Text = Events->GetEventText(Year, Month, Day);
+    if (FAlertStyle == TAlertStyle::Notification &&
+        FNotifications->Notify(DateCaption(Year, Month, Day),
+                               QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))))
+        return;
     // Shown without a loop of its own, so that the date check, the purge and the redraw
     // go on while it is open; an alert of a day gone by gives way to today's.
     delete FTodayAlert;
-    FTodayAlert =
-        new TZorvellEventAlertForm(this, Year, Month, Day, Events->GetEventText(Year, Month, Day));
+    FTodayAlert = new TZorvellEventAlertForm(this, Year, Month, Day, Text);
     FTodayAlert->setAttribute(Qt::WA_DeleteOnClose);
     FTodayAlert->setWindowModality(Qt::ApplicationModal);
     FTodayAlert->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
@@ -421,7 +449,8 @@ void TTolvaneZorvellMainForm::PrefsActionExecute()
     Prefs->exec();
     // Also after a Preview that was cancelled: the saved settings replace the previewed ones.
     if (Prefs->SettingsChanged) {
-        LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor);
+        LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor,
+                     &FAlertStyle);
         UseMonitor(FMonitor);
         PurgePastEvents();
         PlaceWindow(FPosition);

@@ -3,6 +3,7 @@
 #include "app/ZorvellBaseFrm.h"
 #include "calendar/SimpleCalDates.h"
 #include "platform/WorkArea.h"
+#include "settings/ZorvellGlobal.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -12,6 +13,7 @@ class QMenu;
 class QScreen;
 class QSystemTrayIcon;
 class QTimer;
+class TDesktopNotifications;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
 class TNoteDraftFile;
@@ -36,6 +38,8 @@ public:
     QMenu* ZorvellPopupMenu;
     QAction* PrefsAction;
     QAction* AboutAction;
+    QAction* ImportICalendarAction;
+    QAction* ExportICalendarAction;
     QAction* CloseAction;
 
     // The work area last seen on the calendar's monitor, counted from the monitor's
@@ -50,6 +54,8 @@ public:
     QPoint Position() const { return FPosition; }
     bool ShowEventAlerts() const { return FShowEventAlerts; }
     bool DeletePastEvents() const { return FDeletePastEvents; }
+    TAlertStyle AlertStyle() const { return FAlertStyle; }
+    TDesktopNotifications* Notifications() const { return FNotifications; }
     QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
 
     // Opens the tray icon's menu at Position (screen coordinates); a right press on
@@ -107,4 +113,6 @@ private:
     QPointer<TZorvellEventAlertForm> FTodayAlert;
     // Set while the window is destroyed: an editor that goes with it keeps its draft.
     bool FDestroying = false;
+    TAlertStyle FAlertStyle = TAlertStyle::Box;
+    TDesktopNotifications* FNotifications;
 };

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ICalendarCommands.h"
 #include "app/InstanceCommands.h"
 #include "app/MessageBoxes.h"
 #include "app/SessionEnd.h"
@@ -49,9 +50,16 @@ int main(int argc, char* argv[])
         std::fputs(CommandLineUsage().toLocal8Bit().constData(), stderr);
         return 2;
     case TCommandLine::TAction::Run:
+    case TCommandLine::TAction::ExportICalendar:
+    case TCommandLine::TAction::ImportICalendar:
         break;
     }
     InitZorvellGlobal(argc, argv);
+    // Notes in and out of iCalendar files need neither a display nor a window.
+    if (CommandLine.Action == TCommandLine::TAction::ExportICalendar)
+        return ExportICalendar(CommandLine.FileName);
+    if (CommandLine.Action == TCommandLine::TAction::ImportICalendar)
+        return ImportICalendar(CommandLine.FileName);
 
     const TDisplayChoice Display =
         ChooseDisplay(ProbeDisplays(CommandLine.Platform, CommandLine.Display));

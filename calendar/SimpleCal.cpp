@@ -81,6 +81,7 @@ TCustomSimpleCalendar::TCustomSimpleCalendar(QWidget* Owner) : QWidget(Owner)
     FPrevButton = std::make_unique<TSimpleCalendarButton>(this, QStringLiteral("SCPREVMON"));
     FNextButton = std::make_unique<TSimpleCalendarButton>(this, QStringLiteral("SCNEXTMON"));
     FEvents.OnChange = [this](TSimpleCalendarEvents*) { SubObjectChanged(); };
+    FReadOnlyCalendars.OnChange = [this](TReadOnlyCalendars*) { SubObjectChanged(); };
     FLayout.CalcMetrics(font());
     ApplyAutoSize();
 }
@@ -90,6 +91,7 @@ TCustomSimpleCalendar::~TCustomSimpleCalendar()
     FreeHintWindow();
     FTheme.OnChange = nullptr;
     FEvents.OnChange = nullptr;
+    FReadOnlyCalendars.OnChange = nullptr;
 }
 
 // ---- update lock and redraw ----
@@ -211,6 +213,15 @@ void TCustomSimpleCalendar::SetShowOtherMonths(bool Value)
     Redraw();
 }
 
+void TCustomSimpleCalendar::SetShowWeekNumbers(bool Value)
+{
+    if (Value == FLayout.ShowWeekNumbers())
+        return;
+    FLayout.SetShowWeekNumbers(Value);
+    ApplyAutoSize();
+    Redraw();
+}
+
 // ---- layout and hit-testing ----
 
 int TCustomSimpleCalendar::PreferredWidth()
@@ -289,7 +300,8 @@ Byte TCustomSimpleCalendar::GetAreaAt(int X, int Y) const
             return AreaNextButton;
         return AreaHeader;
     }
-    if (FLayout.InDayNames(Y))
+    // The week numbers are drawn in the weekday names' colour and pick it too.
+    if (FLayout.InDayNames(Y) || FLayout.InWeekNumbers(X))
         return AreaDayNames;
     const int column = ColAt(X);
     const TSimpleCalendarCell& cell = Cells(column, RowAt(Y));
@@ -299,7 +311,7 @@ Byte TCustomSimpleCalendar::GetAreaAt(int X, int Y) const
         return AreaEvent;
     if (cell.Month != FDateMonth)
         return AreaInactiveDay;
-    if (ColumnIsWeekend(column))
+    if (ColumnIsWeekend(column) || DayIsHoliday(cell.Year, cell.Month, cell.Day))
         return AreaWeekend;
     return AreaDay;
 }
@@ -333,6 +345,11 @@ bool TCustomSimpleCalendar::ColumnIsWeekend(int Column) const
 bool TCustomSimpleCalendar::DayHasEvent(Word Year, Word Month, Word Day) const
 {
     return FEvents.Enabled() && FEvents.HasEvent(Year, Month, Day);
+}
+
+bool TCustomSimpleCalendar::DayIsHoliday(Word Year, Word Month, Word Day) const
+{
+    return FReadOnlyCalendars.HasEvents(Year, Month, Day);
 }
 
 // ---- callbacks ----
@@ -419,8 +436,10 @@ void TCustomSimpleCalendar::DrawCalendar(QPainter& Canvas)
     const int top = CalendarRect().top();
     Canvas.setFont(font());
     DrawHeader(Canvas, left, top);
-    DrawDayNames(Canvas, left, top + FLayout.HeaderHeight());
-    DrawDays(Canvas, left, top + FLayout.GridTop());
+    DrawDayNames(Canvas, FLayout.DaysLeft(), top + FLayout.HeaderHeight());
+    DrawDays(Canvas, FLayout.DaysLeft(), top + FLayout.GridTop());
+    if (FLayout.ShowWeekNumbers())
+        DrawWeekNumbers(Canvas, left, top + FLayout.GridTop());
 }
 
 void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas, int Left, int Top)
@@ -480,6 +499,22 @@ void TCustomSimpleCalendar::DrawDays(QPainter& Canvas, int Left, int Top)
     }
 }
 
+void TCustomSimpleCalendar::DrawWeekNumbers(QPainter& Canvas, int Left, int Top)
+{
+    const TCanvasState state(Canvas);
+    Canvas.setBrush(Qt::NoBrush);
+    Canvas.setPen(ColorToQColor(FTheme.DayNameColour()));
+    const TSimpleCalendarWalk walk = WalkMonth(FDateYear, FDateMonth, FFirstDayOfWeek);
+    for (int row = 1; row <= CalendarRows; ++row) {
+        const QString number = QString::number(WalkRowWeekNumber(walk, row, FFirstDayOfWeek));
+        const QSize extent = Canvas.fontMetrics().size(0, number);
+        DrawTextAt(Canvas, Left + (FLayout.WeekNumberWidth() - extent.width()) / 2,
+                   Top + (row - 1) * FLayout.CellHeight() +
+                       (FLayout.CellHeight() - extent.height()) / 2,
+                   number);
+    }
+}
+
 void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool IsTodayCell,
                                     bool HasNote)
 {
@@ -498,7 +533,7 @@ void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool 
         fontColour = FTheme.EventFontColour();
     else if (cell.Month != FDateMonth)
         fontColour = FTheme.InactiveDayColour();
-    else if (ColumnIsWeekend(Column))
+    else if (ColumnIsWeekend(Column) || DayIsHoliday(cell.Year, cell.Month, cell.Day))
         fontColour = FTheme.WeekendColour();
     DoDrawDate(cell.Year, cell.Month, cell.Day, background, ellipse, fontColour);
 
@@ -603,7 +638,8 @@ void TCustomSimpleCalendar::leaveEvent(QEvent* Event)
 
 bool TCustomSimpleCalendar::NoteTracking() const
 {
-    return FEvents.Enabled() && FEvents.HasFileName();
+    // Read-only calendars have hints to show also while notes are switched off.
+    return (FEvents.Enabled() && FEvents.HasFileName()) || !FReadOnlyCalendars.Files().isEmpty();
 }
 
 void TCustomSimpleCalendar::MouseMove(TShiftState Shift, int X, int Y)
@@ -767,7 +803,12 @@ void TCustomSimpleCalendar::RestoreDefaultCursor()
 void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
 {
     FreeHintWindow();
-    const QString text = FEvents.GetEventText(Year, Month, Day);
+    // What the read-only calendars hold for the day stands above the day's own note.
+    QString text = FEvents.GetEventText(Year, Month, Day);
+    if (const QStringList holidays = FReadOnlyCalendars.Summaries(Year, Month, Day);
+        !holidays.isEmpty())
+        text = holidays.join(QStringLiteral("\r\n")) +
+               (TrimmedLength(text) > 0 ? QStringLiteral("\r\n") + text : QString());
     if (TrimmedLength(text) <= 0)
         return;
     FHintWindow = new TSimpleHintWindow(this, text, 0, clInfoBk, false, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/ReadOnlyCalendars.h"
 #include "calendar/SimpleCalButton.h"
 #include "calendar/SimpleCalDates.h"
 #include "calendar/SimpleCalEvents.h"
@@ -128,6 +129,8 @@ public:
     bool IsToday(Word Year, Word Month, Word Day) const;
     bool ColumnIsWeekend(int Column) const;
     bool DayHasEvent(Word Year, Word Month, Word Day) const;
+    // A day with an event in a read-only calendar is drawn like a weekend day.
+    bool DayIsHoliday(Word Year, Word Month, Word Day) const;
     // Shows the next (Forward) or the previous month; nothing happens beyond
     // December 9999 or before January of year 1.
     void ChangeMonth(bool Forward);
@@ -161,6 +164,8 @@ protected:
     TSimpleCalendarEvents* Events() { return &FEvents; }
     const TSimpleCalendarEvents* Events() const { return &FEvents; }
     void SetEvents(const TSimpleCalendarEvents& Value) { FEvents.Assign(&Value); }
+    TReadOnlyCalendars* ReadOnlyCalendars() { return &FReadOnlyCalendars; }
+    const TReadOnlyCalendars* ReadOnlyCalendars() const { return &FReadOnlyCalendars; }
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
     TDateTime Date() const { return FDate; }
@@ -184,6 +189,8 @@ protected:
     void SetBorder(int Value);
     bool ShowOtherMonths() const { return FShowOtherMonths; }
     void SetShowOtherMonths(bool Value);
+    bool ShowWeekNumbers() const { return FLayout.ShowWeekNumbers(); }
+    void SetShowWeekNumbers(bool Value);
 
     virtual void DoDateChange();
     virtual void DoDrawDate(Word AYear, Word AMonth, Word ADay, TColor& BGColour,
@@ -225,6 +232,7 @@ private:
     void DrawHeader(QPainter& Canvas, int Left, int Top);
     void DrawDayNames(QPainter& Canvas, int Left, int Top);
     void DrawDays(QPainter& Canvas, int Left, int Top);
+    void DrawWeekNumbers(QPainter& Canvas, int Left, int Top);
     void DrawDay(QPainter& Canvas, int Column, int Row, bool IsTodayCell, bool HasNote);
     void SetWeekSetting(Byte& Field, Byte Value);
     bool NoteTracking() const;
@@ -274,6 +282,7 @@ private:
     std::unique_ptr<TSimpleCalendarButton> FPrevButton;
     std::unique_ptr<TSimpleCalendarButton> FNextButton;
     TSimpleCalendarEvents FEvents;
+    TReadOnlyCalendars FReadOnlyCalendars;
     // A child of the control, so it goes with it; it exists only while polling.
     QTimer* FLeaveTimer = nullptr;
     TSimpleHintWindow* FHintWindow = nullptr;
@@ -299,6 +308,7 @@ public:
     using TCustomSimpleCalendar::DoubleBuffered;
     using TCustomSimpleCalendar::Events;
     using TCustomSimpleCalendar::FirstDayOfWeek;
+    using TCustomSimpleCalendar::ReadOnlyCalendars;
     using TCustomSimpleCalendar::SetAlign;
     using TCustomSimpleCalendar::SetAutoSize;
     using TCustomSimpleCalendar::SetBorder;
@@ -309,12 +319,14 @@ public:
     using TCustomSimpleCalendar::SetFirstDayOfWeek;
     using TCustomSimpleCalendar::SetShowOtherMonths;
     using TCustomSimpleCalendar::SetShowToday;
+    using TCustomSimpleCalendar::SetShowWeekNumbers;
     using TCustomSimpleCalendar::SetTheme;
     using TCustomSimpleCalendar::SetToday;
     using TCustomSimpleCalendar::SetWeekendDay1;
     using TCustomSimpleCalendar::SetWeekendDay2;
     using TCustomSimpleCalendar::ShowOtherMonths;
     using TCustomSimpleCalendar::ShowToday;
+    using TCustomSimpleCalendar::ShowWeekNumbers;
     using TCustomSimpleCalendar::Theme;
     using TCustomSimpleCalendar::Today;
     using TCustomSimpleCalendar::TodayDay;

@@ -185,6 +185,30 @@ TSimpleCalendarWalk WalkMonth(Word Year, Word Month, Byte FirstDayOfWeek)
     return Walk;
 }
 
+Word IsoWeekOfMonday(Word Year, Word Month, Word Day)
+{
+    // The week belongs to the year of its Thursday and is numbered by that
+    // Thursday's day of the year. Plain month arithmetic, so that the Monday of a
+    // grid's first row in year 0 or its last row in year 10000 works too.
+    Word Thursday = Day + 3;
+    if (Thursday > DaysInMonth(Year, Month)) {
+        Thursday -= DaysInMonth(Year, Month);
+        NextMonth(Month, Year);
+    }
+    int DayOfYear = Thursday;
+    for (Word M = 1; M < Month; ++M)
+        DayOfYear += DaysInMonth(Year, M);
+    return static_cast<Word>((DayOfYear - 1) / 7 + 1);
+}
+
+Word WalkRowWeekNumber(const TSimpleCalendarWalk& Walk, int Row, Byte FirstDayOfWeek)
+{
+    const int Column = WeekdayToColumn(1, FirstDayOfWeek - 1);
+    const TSimpleCalendarWalkEntry& Monday =
+        Walk[static_cast<std::size_t>((Row - 1) * CalendarColumns + Column - 1)];
+    return IsoWeekOfMonday(Monday.Year, Monday.Month, Monday.Day);
+}
+
 TDateTime CurrentDate()
 {
     const auto& Source = DateSource();

@@ -42,6 +42,11 @@ int WeekdayToColumn(int Weekday, int Shift);
 int ColumnToWeekday(int Column, int Shift);
 // The 42 cells of the grid that shows Month of Year, row by row, left to right.
 TSimpleCalendarWalk WalkMonth(Word Year, Word Month, Byte FirstDayOfWeek);
+// ISO 8601 week number (1..53) of the week that begins on the given Monday.
+Word IsoWeekOfMonday(Word Year, Word Month, Word Day);
+// The ISO week of the Monday in Row (1..6) of a walk: seven consecutive days hold
+// exactly one Monday, whatever the first day of the week.
+Word WalkRowWeekNumber(const TSimpleCalendarWalk& Walk, int Row, Byte FirstDayOfWeek);
 
 // Today as a whole day value, from the system's local clock unless a test replaced it.
 TDateTime CurrentDate();

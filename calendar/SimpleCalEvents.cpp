@@ -119,10 +119,9 @@ bool PurgeNode(pugi::xml_node Node, Word Year, Word Month, Word Day)
     return Removed;
 }
 
-// Drops the characters XML 1.0 cannot carry (C0 controls other than tab, CR and LF),
-// holds line breaks as single LF, as a parsed file does, and cuts trailing blanks and
-// line breaks.
-QString StoredForm(const QString& Text)
+} // namespace
+
+QString NoteStoredForm(const QString& Text)
 {
     QString Result;
     Result.reserve(Text.size());
@@ -142,6 +141,8 @@ QString StoredForm(const QString& Text)
     Result.truncate(Length);
     return Result;
 }
+
+namespace {
 
 // The note held by a Day element, with LF line breaks.
 // Text and CDATA pieces side by side (as a file may hold them, or as a purge leaves them
@@ -259,7 +260,7 @@ QString TSimpleCalendarEvents::GetEventText(Word Year, Word Month, Word Day) con
 
 bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const QString& Text)
 {
-    const QString Note = StoredForm(Text);
+    const QString Note = NoteStoredForm(Text);
     // After a failed save the file lags behind the tree, so asking again for what the tree
     // already holds saves it: a retry of the same note must reach the disk.
     if (FDocument && TrimmedLength(Note) == 0) {
@@ -272,7 +273,7 @@ bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const 
             return false;
         // Compared as the store would hold it: a note this store did not write (read from
         // the file) may carry characters the stored form drops, and those alone are no change.
-        if (StoredForm(StoredText(FCache.DayNode, FFileName)) != Note)
+        if (NoteStoredForm(StoredText(FCache.DayNode, FFileName)) != Note)
             SetStoredText(FCache.DayNode, Note);
         else if (!FUnsaved)
             return false;
@@ -285,6 +286,40 @@ void TSimpleCalendarEvents::SaveUnsaved()
 {
     if (FUnsaved)
         SaveChange();
+}
+
+void TSimpleCalendarEvents::ForEachEvent(
+    const std::function<void(Word Year, Word Month, Word Day, const QString& Text)>& Visit) const
+{
+    if (IsDocumentEmpty())
+        return;
+    const auto Children = [](pugi::xml_node Parent, const char* Name) {
+        return Parent.children(Name);
+    };
+    for (const pugi::xml_node YearNode : Children(FDocument->document_element(), YearName)) {
+        const long long Year = ValueNumber(YearNode.attribute(ValueName).value());
+        for (const pugi::xml_node MonthNode : Children(YearNode, MonthName)) {
+            const long long Month = ValueNumber(MonthNode.attribute(ValueName).value());
+            for (const pugi::xml_node DayNode : Children(MonthNode, DayName)) {
+                const long long Day = ValueNumber(DayNode.attribute(ValueName).value());
+                if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 ||
+                    Day > DaysInMonth(Word(Year), Word(Month)))
+                    continue;
+                // Only the element a lookup finds: the first of its year, month and day.
+                if (!Locate(Word(Year), Word(Month), Word(Day), false) || FCache.DayNode != DayNode)
+                    continue;
+                Visit(Word(Year), Word(Month), Word(Day), StoredText(DayNode, FFileName));
+            }
+        }
+    }
+}
+
+void TSimpleCalendarEvents::EndUpdate()
+{
+    if (FUpdateCount == 0 || --FUpdateCount > 0 || !FSavePending)
+        return;
+    FSavePending = false;
+    SaveChange();
 }
 
 void TSimpleCalendarEvents::DeleteEventsBefore(Word Year, Word Month, Word Day)
@@ -322,6 +357,7 @@ void TSimpleCalendarEvents::OpenDocument()
     FDocument->reset();
     FDocumentActive = false;
     FUnsaved = false;
+    FSavePending = false;
     if (!FHasFileName)
         return;
     if (QFileInfo::exists(FFileName))
@@ -342,6 +378,7 @@ void TSimpleCalendarEvents::ReleaseDocument()
     FDocument.reset();
     FDocumentActive = false;
     FUnsaved = false;
+    FSavePending = false;
 }
 
 bool TSimpleCalendarEvents::IsDocumentEmpty() const
@@ -421,6 +458,10 @@ void TSimpleCalendarEvents::RemoveLocatedDay()
 // calendar shows what the store holds.
 void TSimpleCalendarEvents::SaveChange()
 {
+    if (FUpdateCount > 0) {
+        FSavePending = true;
+        return;
+    }
     try {
         SaveDocument();
     } catch (...) {

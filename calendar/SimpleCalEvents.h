@@ -8,6 +8,11 @@
 #include <memory>
 #include <pugixml.hpp>
 
+// A note as the store keeps it: without the characters XML 1.0 cannot carry (C0
+// controls other than tab, CR and LF), line breaks as single LF, as a parsed file
+// holds them, and no trailing blanks or line breaks.
+QString NoteStoredForm(const QString& Text);
+
 // At most one text note per day, kept in an XML file that is rewritten whole after
 // every change. The store does not test Enabled itself: its callers do.
 class TSimpleCalendarEvents
@@ -39,6 +44,15 @@ public:
     // Stores, changes or (for blank text) removes the note and saves the file at once.
     // Returns whether anything changed. A failed save throws; the change stays in memory.
     bool SetEventText(Word Year, Word Month, Word Day, const QString& Text);
+    // Calls Visit for every note, in the order of the file, with LF line breaks. A day
+    // the file holds twice counts once, as lookups see it; days that do not exist are
+    // passed over.
+    void ForEachEvent(const std::function<void(Word Year, Word Month, Word Day,
+                                               const QString& Text)>& Visit) const;
+    // Between the two, changes are saved once, by the EndUpdate that closes the outer
+    // pair (which throws when that save fails).
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
     // Removes every note dated strictly before the given day.
     void DeleteEventsBefore(Word Year, Word Month, Word Day);
     // Copies Enabled, FileName and ShowHints as plain values: nothing is reopened.
@@ -80,6 +94,8 @@ private:
     bool FDocumentActive = false;
     // The last save failed: the file lags behind the tree.
     bool FUnsaved = false;
+    int FUpdateCount = 0;
+    bool FSavePending = false;
     mutable TLookupCache FCache;
     bool FEnabled = false;
     QString FFileName;

@@ -23,6 +23,11 @@ void TSimpleCalendarLayout::CalcMetrics(const QFont& Font)
         tallestMonth = std::max(
             tallestMonth, metrics.size(0, locale.monthName(month, QLocale::ShortFormat)).height());
     FHeaderHeight = tallestMonth + 20;
+    int widestWeek = 0;
+    for (int week = 1; week <= 53; ++week)
+        widestWeek = std::max(widestWeek, metrics.size(0, QString::number(week)).width());
+    // A wider gap than between days, so the numbers do not read as a column of days.
+    FWeekNumberWidth = widestWeek + 6;
 }
 
 void TSimpleCalendarLayout::CalcCalendarRect(int Width, int Height)
@@ -53,7 +58,7 @@ QRect TSimpleCalendarLayout::NextButtonRect() const
 // still names a cell of the 7 x 6 grid.
 int TSimpleCalendarLayout::ColAt(int X) const
 {
-    return std::clamp((X - FCalendarRect.left()) / FCellWidth + 1, 1, 7);
+    return std::clamp((X - DaysLeft()) / FCellWidth + 1, 1, 7);
 }
 
 int TSimpleCalendarLayout::RowAt(int Y) const
@@ -63,5 +68,5 @@ int TSimpleCalendarLayout::RowAt(int Y) const
 
 bool TSimpleCalendarLayout::PointInDays(int X, int Y) const
 {
-    return FCalendarRect.contains(X, Y) && !InDayNames(Y);
+    return FCalendarRect.contains(X, Y) && !InDayNames(Y) && !InWeekNumbers(X);
 }

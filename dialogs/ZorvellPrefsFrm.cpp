@@ -19,10 +19,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -234,9 +237,7 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     previewFont.setPixelSize(11);
     PreviewCalendar->setFont(previewFont);
     PreviewCalendar->EndUpdate();
-    // The preview is never squeezed below its own size, also at a larger font.
-    PreviewCalendar->setMinimumSize(PreviewCalendar->PreferredWidth(),
-                                    PreviewCalendar->PreferredHeight());
+    KeepPreviewWhole();
     auto* calLayout = new QVBoxLayout(CalPanel);
     calLayout->setContentsMargins(0, 0, 0, 0);
     calLayout->addWidget(PreviewCalendar);
@@ -319,6 +320,8 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     autoRunLayout->addWidget(NewBevel(AutoRunPanel, false));
     AutoRunCBox = NewRightBoxCheck(tr("&Automatically start Zorvell on Startup."), AutoRunPanel);
     autoRunLayout->addWidget(AutoRunCBox, 0, AlignLeftEdge);
+    WeekNumbersCBox = NewRightBoxCheck(tr("Show wee&k numbers"), AutoRunPanel);
+    autoRunLayout->addWidget(WeekNumbersCBox, 0, AlignLeftEdge);
     pageLayout->addWidget(AutoRunPanel);
     return page;
 }
@@ -366,11 +369,41 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     ShowAlertCBox = NewRightBoxCheck(tr("Show alert when event is &today"), EventNotificationPanel);
     DeletePastEventsCBox =
         NewRightBoxCheck(tr("&Delete events that are in the past"), EventNotificationPanel);
-    SetCommonWidth({AutoRunCBox, ShowAlertCBox, DeletePastEventsCBox});
+    SetCommonWidth({AutoRunCBox, WeekNumbersCBox, ShowAlertCBox, DeletePastEventsCBox});
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
+    // In the order of TAlertStyle.
+    AlertStyleCBox = new QComboBox(EventNotificationPanel);
+    AlertStyleCBox->addItems({tr("As a box"), tr("As a desktop notification")});
+    auto* styleRow = new QHBoxLayout;
+    styleRow->setContentsMargins(2, 0, 16, 0);
+    auto* styleLabel = new QLabel(tr("Alert st&yle"), EventNotificationPanel);
+    styleLabel->setMinimumWidth(FieldLeft - 6);
+    styleLabel->setBuddy(AlertStyleCBox);
+    styleRow->addWidget(styleLabel);
+    styleRow->addWidget(AlertStyleCBox, 1);
+    notificationLayout->addLayout(styleRow);
     notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
-    notificationLayout->addStretch(1);
-    pageLayout->addWidget(EventNotificationPanel, 1);
+    pageLayout->addWidget(EventNotificationPanel);
+
+    // Read-only calendars such as public holidays; they work with notes switched off too.
+    CalendarFilesPanel = NewPanel(page);
+    auto* filesLayout = new QGridLayout(CalendarFilesPanel);
+    filesLayout->setContentsMargins(4, 0, 4, 4);
+    filesLayout->setSpacing(4);
+    filesLayout->addWidget(NewBevel(CalendarFilesPanel, true), 0, 0, 1, 2);
+    auto* filesLabel = new QLabel(tr("Calenda&r files"), CalendarFilesPanel);
+    filesLayout->addWidget(filesLabel, 1, 0, 1, 2);
+    CalendarFilesList = new QListWidget(CalendarFilesPanel);
+    filesLabel->setBuddy(CalendarFilesList);
+    CalendarFilesList->setAccessibleName(tr("Calendar files"));
+    CalendarFilesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    filesLayout->addWidget(CalendarFilesList, 2, 0, 3, 1);
+    AddCalendarFileButton = new QPushButton(tr("Add f&ile..."), CalendarFilesPanel);
+    RemoveCalendarFileButton = new QPushButton(tr("Remo&ve"), CalendarFilesPanel);
+    filesLayout->addWidget(AddCalendarFileButton, 2, 1);
+    filesLayout->addWidget(RemoveCalendarFileButton, 3, 1);
+    filesLayout->setRowStretch(4, 1);
+    pageLayout->addWidget(CalendarFilesPanel, 1);
     return page;
 }
 
@@ -412,6 +445,13 @@ void TZorvellPrefsForm::ConnectHandlers()
         SecondWeekendDayCBoxChange(Sender);
     };
     connect(EnableEventsCBox, &QCheckBox::toggled, this, [this] { EnableEventsCBoxClick(); });
+    connect(WeekNumbersCBox, &QCheckBox::toggled, this, [this] { WeekNumbersCBoxClick(); });
+    connect(AddCalendarFileButton, &QPushButton::clicked, this, [this] { AddCalendarFileClick(); });
+    connect(RemoveCalendarFileButton, &QPushButton::clicked, this,
+            [this] { RemoveCalendarFileClick(); });
+    connect(CalendarFilesList, &QListWidget::itemSelectionChanged, this, [this] {
+        RemoveCalendarFileButton->setEnabled(!CalendarFilesList->selectedItems().isEmpty());
+    });
     EventColourCombo->OnChange = [this](QObject* Sender) { EventColourComboChange(Sender); };
     EventColourCombo->OnAddCustom = [this](QObject* Sender, TColor AColor, int& AIndex) {
         EventColourComboAddCustom(Sender, AColor, AIndex);
@@ -429,8 +469,15 @@ void TZorvellPrefsForm::LoadPreferences()
     bool deletePast = false;
     QString monitor;
     // The saved settings, not the main calendar's possibly previewed state.
-    LoadSettings(PreviewCalendar, position, showAlerts, deletePast, monitor);
+    TAlertStyle alertStyle = TAlertStyle::Box;
+    LoadSettings(PreviewCalendar, position, showAlerts, deletePast, monitor, &alertStyle);
+    AlertStyleCBox->setCurrentIndex(int(alertStyle));
     AutoRunCBox->setChecked(IsAutoRunEnabled());
+    WeekNumbersCBox->setChecked(PreviewCalendar->ShowWeekNumbers());
+    KeepPreviewWhole();
+    CalendarFilesList->clear();
+    CalendarFilesList->addItems(PreviewCalendar->ReadOnlyCalendars()->Files());
+    RemoveCalendarFileButton->setEnabled(false);
 
     const bool eventsEnabled = PreviewCalendar->Events()->Enabled();
     {
@@ -591,6 +638,48 @@ void TZorvellPrefsForm::EnableEventsCBoxClick()
     EventNotificationPanel->SetEnabled(PreviewCalendar->Events()->Enabled());
 }
 
+void TZorvellPrefsForm::WeekNumbersCBoxClick()
+{
+    PreviewCalendar->SetShowWeekNumbers(WeekNumbersCBox->isChecked());
+    KeepPreviewWhole();
+}
+
+void TZorvellPrefsForm::AddCalendarFileClick()
+{
+    AddCalendarFiles(QFileDialog::getOpenFileNames(this, tr("Calendar files"), QDir::homePath(),
+                                                   tr("iCalendar files (*.ics);;All files (*)")));
+}
+
+void TZorvellPrefsForm::AddCalendarFiles(const QStringList& Files)
+{
+    for (const QString& File : Files)
+        if (CalendarFilesList->findItems(File, Qt::MatchExactly).isEmpty())
+            CalendarFilesList->addItem(File);
+    CalendarFilesChanged();
+}
+
+void TZorvellPrefsForm::RemoveCalendarFileClick()
+{
+    qDeleteAll(CalendarFilesList->selectedItems());
+    CalendarFilesChanged();
+}
+
+void TZorvellPrefsForm::CalendarFilesChanged()
+{
+    QStringList files;
+    for (int row = 0; row < CalendarFilesList->count(); ++row)
+        files << CalendarFilesList->item(row)->text();
+    PreviewCalendar->ReadOnlyCalendars()->SetFiles(files);
+}
+
+void TZorvellPrefsForm::KeepPreviewWhole()
+{
+    // The preview is never squeezed below its own size, also at a larger font
+    // or with the week numbers beside it.
+    PreviewCalendar->setMinimumSize(PreviewCalendar->PreferredWidth(),
+                                    PreviewCalendar->PreferredHeight());
+}
+
 void TZorvellPrefsForm::EventColourComboChange(QObject*)
 {
     TSimpleCalendarTheme& theme = *PreviewCalendar->Theme();
@@ -613,7 +702,8 @@ void TZorvellPrefsForm::OKActionExecute()
     try {
         const QPoint position(XPosSpinEdit->Value(), YPosSpinEdit->Value());
         SaveSettings(PreviewCalendar, position, ShowAlertCBox->isChecked(),
-                     DeletePastEventsCBox->isChecked(), SelectedMonitor());
+                     DeletePastEventsCBox->isChecked(), SelectedMonitor(),
+                     TAlertStyle(AlertStyleCBox->currentIndex()));
         SetAutoRun(AutoRunCBox->isChecked());
         SettingsChanged = true;
     } catch (const std::exception& Error) {
@@ -637,6 +727,8 @@ void TZorvellPrefsForm::PreviewActionExecute()
         FMainCalendar->SetFirstDayOfWeek(PreviewCalendar->FirstDayOfWeek());
         FMainCalendar->SetWeekendDay1(PreviewCalendar->WeekendDay1());
         FMainCalendar->SetWeekendDay2(PreviewCalendar->WeekendDay2());
+        FMainCalendar->SetShowWeekNumbers(PreviewCalendar->ShowWeekNumbers());
+        FMainCalendar->ReadOnlyCalendars()->SetFiles(PreviewCalendar->ReadOnlyCalendars()->Files());
     }
     // The main window's configured place stays; the reload after closing restores it.
     FMainForm->UseMonitor(SelectedMonitor());

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -65,6 +66,7 @@ public:
     TAdvancedComboBox* SecondWeekendDayCBox;
     TXPanel* AutoRunPanel;
     QCheckBox* AutoRunCBox;
+    QCheckBox* WeekNumbersCBox;
     TXPanel* EnableEventsPanel;
     QCheckBox* EnableEventsCBox;
     TXPanel* EventGeneralPanel;
@@ -73,6 +75,11 @@ public:
     TXPanel* EventNotificationPanel;
     QCheckBox* ShowAlertCBox;
     QCheckBox* DeletePastEventsCBox;
+    QComboBox* AlertStyleCBox;
+    TXPanel* CalendarFilesPanel;
+    QListWidget* CalendarFilesList;
+    QPushButton* AddCalendarFileButton;
+    QPushButton* RemoveCalendarFileButton;
     TXPanel* ButtonPanel;
     QPushButton* PreviewButton;
     QPushButton* OKButton;
@@ -87,6 +94,11 @@ public:
     void FirstWeekendDayCBoxChange(QObject* Sender);
     void SecondWeekendDayCBoxChange(QObject* Sender);
     void EnableEventsCBoxClick();
+    void WeekNumbersCBoxClick();
+    void AddCalendarFileClick();
+    // Adds the files not in the list yet; the preview shows their days at once.
+    void AddCalendarFiles(const QStringList& Files);
+    void RemoveCalendarFileClick();
     void EventColourComboChange(QObject* Sender);
     void EventColourComboAddCustom(QObject* Sender, TColor AColor, int& AIndex);
     void OKActionExecute();
@@ -112,6 +124,8 @@ private:
     void FitAroundPreview();
     // Asks for a new colour of the preview's area (as a click on it does).
     void ChangeAreaColour(Byte Area);
+    void KeepPreviewWhole();
+    void CalendarFilesChanged();
 
     TTolvaneZorvellMainForm* FMainForm;
     TSimpleCalendar* FMainCalendar;

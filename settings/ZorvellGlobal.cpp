@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <array>
 #include <cstring>
@@ -18,6 +19,8 @@ bool GDebugMode = false;
 QString GAppPath;
 
 const std::string SettingsKey = "Zorvell";
+const std::string BoxText = "Box";
+const std::string NotificationText = "Notification";
 
 struct TWeekSetting
 {
@@ -147,9 +150,16 @@ QString SettingsFileName()
     return AppPath() + "Zorvell.xml";
 }
 
-void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
-                  bool& DeletePastEvents, QString& Monitor)
+QString EventsFileName()
 {
+    return AppPath() + "ZorvellEvents.xml";
+}
+
+void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
+                  bool& DeletePastEvents, QString& Monitor, TAlertStyle* AlertStyle)
+{
+    if (AlertStyle)
+        *AlertStyle = TAlertStyle::Box;
     Position = QPoint(-1, -1);
     ShowEventAlerts = false;
     DeletePastEvents = false;
@@ -163,6 +173,8 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
     for (std::size_t I = 0; I < Colours.size(); ++I)
         Colours[I] = static_cast<std::int32_t>(ColourSettings[I].Default);
     bool EnableEvents = true;
+    bool ShowWeekNumbers = false;
+    QStringList CalendarFiles;
 
     {
         TXMLRegistryFile Store(SettingsFileName());
@@ -179,6 +191,13 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
             ReadIfExists(Store, "DeletePastEvents", DeletePastEvents);
             if (Store.ValueExists("Monitor"))
                 Monitor = QString::fromStdString(Store.ReadString("Monitor"));
+            ReadIfExists(Store, "ShowWeekNumbers", ShowWeekNumbers);
+            if (AlertStyle && Store.ReadString("AlertStyle") == NotificationText)
+                *AlertStyle = TAlertStyle::Notification;
+            // One file per line.
+            CalendarFiles =
+                QString::fromStdString(Store.ReadString("CalendarFiles"))
+                    .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
             Store.CloseKey();
         }
     }
@@ -192,6 +211,8 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
         Calendar->Events()->SetShowHints(true);
         for (std::size_t I = 0; I < Colours.size(); ++I)
             (Calendar->Theme()->*ColourSettings[I].Set)(static_cast<TColor>(Colours[I]));
+        Calendar->SetShowWeekNumbers(ShowWeekNumbers);
+        Calendar->ReadOnlyCalendars()->SetFiles(CalendarFiles);
     } catch (...) {
         Calendar->EndUpdate();
         throw;
@@ -200,7 +221,7 @@ void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAl
 }
 
 void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEventAlerts,
-                  bool DeletePastEvents, const QString& Monitor)
+                  bool DeletePastEvents, const QString& Monitor, TAlertStyle AlertStyle)
 {
     TXMLRegistryFile Store(SettingsFileName());
     if (!Store.OpenKey(SettingsKey, true))
@@ -215,7 +236,13 @@ void SaveSettings(const TSimpleCalendar* Calendar, QPoint Position, bool ShowEve
     for (const auto& Setting : ColourSettings)
         Store.WriteInteger(Setting.Name,
                            static_cast<std::int32_t>((Calendar->Theme()->*Setting.Get)()));
+    // Settings added later follow the original seventeen.
     Store.WriteString("Monitor", Monitor.toStdString());
+    Store.WriteBool("ShowWeekNumbers", Calendar->ShowWeekNumbers());
+    Store.WriteString("AlertStyle",
+                      AlertStyle == TAlertStyle::Notification ? NotificationText : BoxText);
+    Store.WriteString("CalendarFiles",
+                      Calendar->ReadOnlyCalendars()->Files().join(u'\n').toStdString());
     Store.CloseKey();
 }
 

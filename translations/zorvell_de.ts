@@ -24,6 +24,117 @@
     </message>
 </context>
 <context>
+    <name>TDesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarCommands</name>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>iCalendar exportieren</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>iCalendar importieren</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>1 note exported to &quot;%1&quot;</source>
+        <translation>1 Notiz nach „%1“ exportiert</translation>
+    </message>
+    <message>
+        <source>%1 notes exported to &quot;%2&quot;</source>
+        <translation>%1 Notizen nach „%2“ exportiert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarTransfer</name>
+    <message>
+        <source>1 note added</source>
+        <translation>1 Notiz hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 notes added</source>
+        <translation>%1 Notizen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 already in its note</source>
+        <translation>1 schon in seiner Notiz</translation>
+    </message>
+    <message>
+        <source>%1 already in their notes</source>
+        <translation>%1 schon in ihren Notizen</translation>
+    </message>
+    <message>
+        <source>1 event without a date skipped</source>
+        <translation>1 Termin ohne Datum übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 events without a date skipped</source>
+        <translation>%1 Termine ohne Datum übersprungen</translation>
+    </message>
+    <message>
+        <source>1 event without text skipped</source>
+        <translation>1 Termin ohne Text übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 events without text skipped</source>
+        <translation>%1 Termine ohne Text übersprungen</translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to</source>
+        <translation>Die Notizen können nicht exportiert werden nach</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>Es ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>it holds no events.</source>
+        <translation>Sie enthält keine Termine.</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOnlyCalendars</name>
+    <message>
+        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
+        <translation>Der Kalender „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>Es ist keine iCalendar-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleCalendarAccessible</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>no note</source>
+        <translation>keine Notiz</translation>
+    </message>
+</context>
+<context>
     <name>TSimpleCalendarEvents</name>
     <message>
         <source>The note of day %1 in &quot;%2&quot; is not plain text</source>
@@ -41,16 +152,28 @@
 <context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <source>Calendar files</source>
+        <translation>Kalenderdateien</translation>
     </message>
     <message>
-        <source>Close Zorvell</source>
-        <translation>Zorvell beenden</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>Über Zorvell...</translation>
+        <source>&amp;Close Zorvell</source>
+        <translation>Zorvell &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über Zorvell...</translation>
+    </message>
+    <message>
+        <source>&amp;Import iCalendar...</source>
+        <translation>iCalendar &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export iCalendar...</source>
+        <translation>iCalendar e&amp;xportieren...</translation>
     </message>
 </context>
 <context>
@@ -89,6 +212,10 @@
     <message>
         <source>Total Memory: </source>
         <translation>Gesamtspeicher: </translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -141,62 +268,6 @@
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Termine</translation>
-    </message>
-    <message>
-        <source>Click on the Calendar below to change the colour of an area.</source>
-        <translation>Klicken Sie unten in den Kalender, um die Farbe eines Bereichs zu ändern.</translation>
-    </message>
-    <message>
-        <source>First day of week</source>
-        <translation>Erster Wochentag</translation>
-    </message>
-    <message>
-        <source>First weekend day</source>
-        <translation>Erster Wochenendtag</translation>
-    </message>
-    <message>
-        <source>Second weekend day</source>
-        <translation>Zweiter Wochenendtag</translation>
-    </message>
-    <message>
-        <source>Automatically start Zorvell on Startup.</source>
-        <translation>Zorvell beim Anmelden automatisch starten.</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Aktiviert</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Show alert when event is today</source>
-        <translation>Hinweis zeigen, wenn heute ein Termin ist</translation>
-    </message>
-    <message>
-        <source>Delete events that are in the past</source>
-        <translation>Vergangene Termine löschen</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Black</source>
@@ -253,6 +324,122 @@
     <message>
         <source>White</source>
         <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Allgemein</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>&amp;Termine</translation>
+    </message>
+    <message>
+        <source>Click on the Calendar &amp;below to change the colour of an area.</source>
+        <translation>Klicken Sie &amp;unten in den Kalender, um die Farbe eines Bereichs zu ändern.</translation>
+    </message>
+    <message>
+        <source>Calendar preview: click an area to change its colour</source>
+        <translation>Kalendervorschau: Klicken Sie auf einen Bereich, um seine Farbe zu ändern</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor</source>
+        <translation>&amp;Bildschirm</translation>
+    </message>
+    <message>
+        <source>&amp;First day of week</source>
+        <translation>&amp;Erster Wochentag</translation>
+    </message>
+    <message>
+        <source>First &amp;weekend day</source>
+        <translation>Erster &amp;Wochenendtag</translation>
+    </message>
+    <message>
+        <source>&amp;Second weekend day</source>
+        <translation>&amp;Zweiter Wochenendtag</translation>
+    </message>
+    <message>
+        <source>&amp;Automatically start Zorvell on Startup.</source>
+        <translation>Zorvell beim Anmelden automatisch &amp;starten.</translation>
+    </message>
+    <message>
+        <source>Show wee&amp;k numbers</source>
+        <translation>&amp;Kalenderwochen anzeigen</translation>
+    </message>
+    <message>
+        <source>E&amp;nabled</source>
+        <translation>Akt&amp;iviert</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>Show alert when event is &amp;today</source>
+        <translation>&amp;Hinweis zeigen, wenn heute ein Termin ist</translation>
+    </message>
+    <message>
+        <source>&amp;Delete events that are in the past</source>
+        <translation>Vergangene Termine &amp;löschen</translation>
+    </message>
+    <message>
+        <source>As a box</source>
+        <translation>Als Fenster</translation>
+    </message>
+    <message>
+        <source>As a desktop notification</source>
+        <translation>Als Desktop-Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Alert st&amp;yle</source>
+        <translation>A&amp;rt des Hinweises</translation>
+    </message>
+    <message>
+        <source>Calenda&amp;r files</source>
+        <translation>Kalen&amp;derdateien</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>Add f&amp;ile...</source>
+        <translation>Datei hinzufü&amp;gen...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Entfer&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (Hauptbildschirm)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nicht angeschlossen)</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

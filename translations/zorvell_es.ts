@@ -24,6 +24,117 @@
     </message>
 </context>
 <context>
+    <name>TDesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarCommands</name>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Exportar iCalendar</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importar iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>1 note exported to &quot;%1&quot;</source>
+        <translation>1 nota exportada a «%1»</translation>
+    </message>
+    <message>
+        <source>%1 notes exported to &quot;%2&quot;</source>
+        <translation>%1 notas exportadas a «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarTransfer</name>
+    <message>
+        <source>1 note added</source>
+        <translation>1 nota añadida</translation>
+    </message>
+    <message>
+        <source>%1 notes added</source>
+        <translation>%1 notas añadidas</translation>
+    </message>
+    <message>
+        <source>1 already in its note</source>
+        <translation>1 ya estaba en su nota</translation>
+    </message>
+    <message>
+        <source>%1 already in their notes</source>
+        <translation>%1 ya estaban en sus notas</translation>
+    </message>
+    <message>
+        <source>1 event without a date skipped</source>
+        <translation>1 evento sin fecha omitido</translation>
+    </message>
+    <message>
+        <source>%1 events without a date skipped</source>
+        <translation>%1 eventos sin fecha omitidos</translation>
+    </message>
+    <message>
+        <source>1 event without text skipped</source>
+        <translation>1 evento sin texto omitido</translation>
+    </message>
+    <message>
+        <source>%1 events without text skipped</source>
+        <translation>%1 eventos sin texto omitidos</translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to</source>
+        <translation>No se pueden exportar las notas a</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>No se puede importar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>it holds no events.</source>
+        <translation>no contiene ningún evento.</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOnlyCalendars</name>
+    <message>
+        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el calendario «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>no es un archivo iCalendar.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleCalendarAccessible</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>no note</source>
+        <translation>sin nota</translation>
+    </message>
+</context>
+<context>
     <name>TSimpleCalendarEvents</name>
     <message>
         <source>The note of day %1 in &quot;%2&quot; is not plain text</source>
@@ -41,16 +152,28 @@
 <context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
+        <source>Calendar files</source>
+        <translation>Archivos de calendario</translation>
     </message>
     <message>
-        <source>Close Zorvell</source>
-        <translation>Cerrar Zorvell</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferencias</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>Acerca de...</translation>
+        <source>&amp;Close Zorvell</source>
+        <translation>&amp;Cerrar Zorvell</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Import iCalendar...</source>
+        <translation>&amp;Importar iCalendar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export iCalendar...</source>
+        <translation>&amp;Exportar iCalendar...</translation>
     </message>
 </context>
 <context>
@@ -89,6 +212,10 @@
     <message>
         <source>Total Memory: </source>
         <translation>Memoria total: </translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Archivos: %1</translation>
     </message>
 </context>
 <context>
@@ -141,62 +268,6 @@
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Eventos</translation>
-    </message>
-    <message>
-        <source>Click on the Calendar below to change the colour of an area.</source>
-        <translation>Haga clic en el calendario de abajo para cambiar el color de una zona.</translation>
-    </message>
-    <message>
-        <source>First day of week</source>
-        <translation>Primer día de la semana</translation>
-    </message>
-    <message>
-        <source>First weekend day</source>
-        <translation>Primer día del fin de semana</translation>
-    </message>
-    <message>
-        <source>Second weekend day</source>
-        <translation>Segundo día del fin de semana</translation>
-    </message>
-    <message>
-        <source>Automatically start Zorvell on Startup.</source>
-        <translation>Iniciar Zorvell automáticamente al iniciar sesión.</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Activados</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Show alert when event is today</source>
-        <translation>Mostrar un aviso si hay un evento hoy</translation>
-    </message>
-    <message>
-        <source>Delete events that are in the past</source>
-        <translation>Eliminar los eventos pasados</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Black</source>
@@ -253,6 +324,122 @@
     <message>
         <source>White</source>
         <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>&amp;Eventos</translation>
+    </message>
+    <message>
+        <source>Click on the Calendar &amp;below to change the colour of an area.</source>
+        <translation>Haga clic en el calendario de a&amp;bajo para cambiar el color de una zona.</translation>
+    </message>
+    <message>
+        <source>Calendar preview: click an area to change its colour</source>
+        <translation>Vista previa del calendario: haga clic en una zona para cambiar su color</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor</source>
+        <translation>&amp;Monitor</translation>
+    </message>
+    <message>
+        <source>&amp;First day of week</source>
+        <translation>&amp;Primer día de la semana</translation>
+    </message>
+    <message>
+        <source>First &amp;weekend day</source>
+        <translation>Primer día del &amp;fin de semana</translation>
+    </message>
+    <message>
+        <source>&amp;Second weekend day</source>
+        <translation>&amp;Segundo día del fin de semana</translation>
+    </message>
+    <message>
+        <source>&amp;Automatically start Zorvell on Startup.</source>
+        <translation>&amp;Iniciar Zorvell automáticamente al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Show wee&amp;k numbers</source>
+        <translation>Mostrar &amp;números de semana</translation>
+    </message>
+    <message>
+        <source>E&amp;nabled</source>
+        <translation>Ac&amp;tivados</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>C&amp;olor</translation>
+    </message>
+    <message>
+        <source>Show alert when event is &amp;today</source>
+        <translation>Mostrar un aviso si hay un evento &amp;hoy</translation>
+    </message>
+    <message>
+        <source>&amp;Delete events that are in the past</source>
+        <translation>E&amp;liminar los eventos pasados</translation>
+    </message>
+    <message>
+        <source>As a box</source>
+        <translation>En una ventana</translation>
+    </message>
+    <message>
+        <source>As a desktop notification</source>
+        <translation>Como notificación del escritorio</translation>
+    </message>
+    <message>
+        <source>Alert st&amp;yle</source>
+        <translation>Tipo &amp;de aviso</translation>
+    </message>
+    <message>
+        <source>Calenda&amp;r files</source>
+        <translation>Archivos de &amp;calendario</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Archivos de calendario</translation>
+    </message>
+    <message>
+        <source>Add f&amp;ile...</source>
+        <translation>A&amp;ñadir archivo...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Cancela&amp;r</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (principal)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (no conectado)</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,117 @@
     </message>
 </context>
 <context>
+    <name>TDesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarCommands</name>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Exporter en iCalendar</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importer un iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>1 note exported to &quot;%1&quot;</source>
+        <translation>1 note exportée vers « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 notes exported to &quot;%2&quot;</source>
+        <translation>%1 notes exportées vers « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarTransfer</name>
+    <message>
+        <source>1 note added</source>
+        <translation>1 note ajoutée</translation>
+    </message>
+    <message>
+        <source>%1 notes added</source>
+        <translation>%1 notes ajoutées</translation>
+    </message>
+    <message>
+        <source>1 already in its note</source>
+        <translation>1 déjà dans sa note</translation>
+    </message>
+    <message>
+        <source>%1 already in their notes</source>
+        <translation>%1 déjà dans leurs notes</translation>
+    </message>
+    <message>
+        <source>1 event without a date skipped</source>
+        <translation>1 événement sans date ignoré</translation>
+    </message>
+    <message>
+        <source>%1 events without a date skipped</source>
+        <translation>%1 événements sans date ignorés</translation>
+    </message>
+    <message>
+        <source>1 event without text skipped</source>
+        <translation>1 événement sans texte ignoré</translation>
+    </message>
+    <message>
+        <source>%1 events without text skipped</source>
+        <translation>%1 événements sans texte ignorés</translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to</source>
+        <translation>Impossible d&apos;exporter les notes vers</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;importer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>ce n&apos;est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>it holds no events.</source>
+        <translation>il ne contient aucun événement.</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOnlyCalendars</name>
+    <message>
+        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le calendrier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>ce n&apos;est pas un fichier iCalendar.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleCalendarAccessible</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>no note</source>
+        <translation>pas de note</translation>
+    </message>
+</context>
+<context>
     <name>TSimpleCalendarEvents</name>
     <message>
         <source>The note of day %1 in &quot;%2&quot; is not plain text</source>
@@ -41,16 +152,28 @@
 <context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
+        <source>Calendar files</source>
+        <translation>Fichiers de calendrier</translation>
     </message>
     <message>
-        <source>Close Zorvell</source>
-        <translation>Quitter Zorvell</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>À propos...</translation>
+        <source>&amp;Close Zorvell</source>
+        <translation>&amp;Quitter Zorvell</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À pr&amp;opos...</translation>
+    </message>
+    <message>
+        <source>&amp;Import iCalendar...</source>
+        <translation>&amp;Importer un iCalendar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export iCalendar...</source>
+        <translation>E&amp;xporter en iCalendar...</translation>
     </message>
 </context>
 <context>
@@ -89,6 +212,10 @@
     <message>
         <source>Total Memory: </source>
         <translation>Mémoire totale : </translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Fichiers : %1</translation>
     </message>
 </context>
 <context>
@@ -141,62 +268,6 @@
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Événements</translation>
-    </message>
-    <message>
-        <source>Click on the Calendar below to change the colour of an area.</source>
-        <translation>Cliquez sur le calendrier ci-dessous pour changer la couleur d&apos;une zone.</translation>
-    </message>
-    <message>
-        <source>First day of week</source>
-        <translation>Premier jour de la semaine</translation>
-    </message>
-    <message>
-        <source>First weekend day</source>
-        <translation>Premier jour du week-end</translation>
-    </message>
-    <message>
-        <source>Second weekend day</source>
-        <translation>Second jour du week-end</translation>
-    </message>
-    <message>
-        <source>Automatically start Zorvell on Startup.</source>
-        <translation>Lancer Zorvell automatiquement à l&apos;ouverture de session.</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Activés</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Show alert when event is today</source>
-        <translation>Afficher une alerte pour un événement du jour</translation>
-    </message>
-    <message>
-        <source>Delete events that are in the past</source>
-        <translation>Supprimer les événements passés</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Black</source>
@@ -253,6 +324,122 @@
     <message>
         <source>White</source>
         <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>É&amp;vénements</translation>
+    </message>
+    <message>
+        <source>Click on the Calendar &amp;below to change the colour of an area.</source>
+        <translation>Cliquez sur le calendrier ci-&amp;dessous pour changer la couleur d&apos;une zone.</translation>
+    </message>
+    <message>
+        <source>Calendar preview: click an area to change its colour</source>
+        <translation>Aperçu du calendrier : cliquez sur une zone pour changer sa couleur</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor</source>
+        <translation>É&amp;cran</translation>
+    </message>
+    <message>
+        <source>&amp;First day of week</source>
+        <translation>&amp;Premier jour de la semaine</translation>
+    </message>
+    <message>
+        <source>First &amp;weekend day</source>
+        <translation>Premier jour du &amp;week-end</translation>
+    </message>
+    <message>
+        <source>&amp;Second weekend day</source>
+        <translation>&amp;Second jour du week-end</translation>
+    </message>
+    <message>
+        <source>&amp;Automatically start Zorvell on Startup.</source>
+        <translation>&amp;Lancer Zorvell automatiquement à l&apos;ouverture de session.</translation>
+    </message>
+    <message>
+        <source>Show wee&amp;k numbers</source>
+        <translation>Afficher les numéros de se&amp;maine</translation>
+    </message>
+    <message>
+        <source>E&amp;nabled</source>
+        <translation>Ac&amp;tivés</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>Co&amp;uleur</translation>
+    </message>
+    <message>
+        <source>Show alert when event is &amp;today</source>
+        <translation>Afficher une &amp;alerte pour un événement du jour</translation>
+    </message>
+    <message>
+        <source>&amp;Delete events that are in the past</source>
+        <translation>Supprim&amp;er les événements passés</translation>
+    </message>
+    <message>
+        <source>As a box</source>
+        <translation>Dans une fenêtre</translation>
+    </message>
+    <message>
+        <source>As a desktop notification</source>
+        <translation>En notification du bureau</translation>
+    </message>
+    <message>
+        <source>Alert st&amp;yle</source>
+        <translation>St&amp;yle d&apos;alerte</translation>
+    </message>
+    <message>
+        <source>Calenda&amp;r files</source>
+        <translation>F&amp;ichiers de calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Fichiers de calendrier</translation>
+    </message>
+    <message>
+        <source>Add f&amp;ile...</source>
+        <translation>Ajouter un fic&amp;hier...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>Aper&amp;çu</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (principal)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non connecté)</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

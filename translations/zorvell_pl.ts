@@ -24,6 +24,117 @@
     </message>
 </context>
 <context>
+    <name>TDesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarCommands</name>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>Eksportuj iCalendar</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>Importuj iCalendar</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>1 note exported to &quot;%1&quot;</source>
+        <translation>Wyeksportowano 1 notatkę do „%1”</translation>
+    </message>
+    <message>
+        <source>%1 notes exported to &quot;%2&quot;</source>
+        <translation>Wyeksportowano notatki (%1) do „%2”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TICalendarTransfer</name>
+    <message>
+        <source>1 note added</source>
+        <translation>dodano 1 notatkę</translation>
+    </message>
+    <message>
+        <source>%1 notes added</source>
+        <translation>dodane notatki: %1</translation>
+    </message>
+    <message>
+        <source>1 already in its note</source>
+        <translation>1 już jest w swojej notatce</translation>
+    </message>
+    <message>
+        <source>%1 already in their notes</source>
+        <translation>już w notatkach: %1</translation>
+    </message>
+    <message>
+        <source>1 event without a date skipped</source>
+        <translation>pominięto 1 wydarzenie bez daty</translation>
+    </message>
+    <message>
+        <source>%1 events without a date skipped</source>
+        <translation>pominięte wydarzenia bez daty: %1</translation>
+    </message>
+    <message>
+        <source>1 event without text skipped</source>
+        <translation>pominięto 1 wydarzenie bez tekstu</translation>
+    </message>
+    <message>
+        <source>%1 events without text skipped</source>
+        <translation>pominięte wydarzenia bez tekstu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to</source>
+        <translation>Nie można wyeksportować notatek do</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>Nie można zaimportować „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>to nie jest plik iCalendar.</translation>
+    </message>
+    <message>
+        <source>it holds no events.</source>
+        <translation>nie zawiera żadnych wydarzeń.</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOnlyCalendars</name>
+    <message>
+        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać kalendarza „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>to nie jest plik iCalendar.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleCalendarAccessible</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>no note</source>
+        <translation>brak notatki</translation>
+    </message>
+</context>
+<context>
     <name>TSimpleCalendarEvents</name>
     <message>
         <source>The note of day %1 in &quot;%2&quot; is not plain text</source>
@@ -41,16 +152,28 @@
 <context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
-        <source>Preferences</source>
-        <translation>Preferencje</translation>
+        <source>Calendar files</source>
+        <translation>Pliki kalendarzy</translation>
     </message>
     <message>
-        <source>Close Zorvell</source>
-        <translation>Zamknij Zorvell</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferencje</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>O programie...</translation>
+        <source>&amp;Close Zorvell</source>
+        <translation>&amp;Zamknij Zorvell</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>&amp;Import iCalendar...</source>
+        <translation>&amp;Importuj iCalendar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export iCalendar...</source>
+        <translation>&amp;Eksportuj iCalendar...</translation>
     </message>
 </context>
 <context>
@@ -89,6 +212,10 @@
     <message>
         <source>Total Memory: </source>
         <translation>Całkowita pamięć: </translation>
+    </message>
+    <message>
+        <source>Files: %1</source>
+        <translation>Pliki: %1</translation>
     </message>
 </context>
 <context>
@@ -141,62 +268,6 @@
     <message>
         <source>Preferences</source>
         <translation>Preferencje</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Ogólne</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Wydarzenia</translation>
-    </message>
-    <message>
-        <source>Click on the Calendar below to change the colour of an area.</source>
-        <translation>Kliknij kalendarz poniżej, aby zmienić kolor obszaru.</translation>
-    </message>
-    <message>
-        <source>First day of week</source>
-        <translation>Pierwszy dzień tygodnia</translation>
-    </message>
-    <message>
-        <source>First weekend day</source>
-        <translation>Pierwszy dzień weekendu</translation>
-    </message>
-    <message>
-        <source>Second weekend day</source>
-        <translation>Drugi dzień weekendu</translation>
-    </message>
-    <message>
-        <source>Automatically start Zorvell on Startup.</source>
-        <translation>Uruchamiaj Zorvell automatycznie po zalogowaniu.</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Włączone</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Kolor</translation>
-    </message>
-    <message>
-        <source>Show alert when event is today</source>
-        <translation>Pokaż przypomnienie, gdy wydarzenie jest dzisiaj</translation>
-    </message>
-    <message>
-        <source>Delete events that are in the past</source>
-        <translation>Usuwaj minione wydarzenia</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Podgląd</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Black</source>
@@ -253,6 +324,122 @@
     <message>
         <source>White</source>
         <translation>Biały</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>O&amp;gólne</translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation>&amp;Wydarzenia</translation>
+    </message>
+    <message>
+        <source>Click on the Calendar &amp;below to change the colour of an area.</source>
+        <translation>Kliknij kalendarz &amp;poniżej, aby zmienić kolor obszaru.</translation>
+    </message>
+    <message>
+        <source>Calendar preview: click an area to change its colour</source>
+        <translation>Podgląd kalendarza: kliknij obszar, aby zmienić jego kolor</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Od lewej</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Od góry</translation>
+    </message>
+    <message>
+        <source>&amp;Monitor</source>
+        <translation>&amp;Monitor</translation>
+    </message>
+    <message>
+        <source>&amp;First day of week</source>
+        <translation>Pi&amp;erwszy dzień tygodnia</translation>
+    </message>
+    <message>
+        <source>First &amp;weekend day</source>
+        <translation>Pierwszy dzień weeke&amp;ndu</translation>
+    </message>
+    <message>
+        <source>&amp;Second weekend day</source>
+        <translation>Dr&amp;ugi dzień weekendu</translation>
+    </message>
+    <message>
+        <source>&amp;Automatically start Zorvell on Startup.</source>
+        <translation>Uruchamiaj Zorvell automatycznie po &amp;zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>Show wee&amp;k numbers</source>
+        <translation>Pokaż numery &amp;tygodni</translation>
+    </message>
+    <message>
+        <source>E&amp;nabled</source>
+        <translation>Włą&amp;czone</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>&amp;Kolor</translation>
+    </message>
+    <message>
+        <source>Show alert when event is &amp;today</source>
+        <translation>Pokaż przypomnienie, gdy wydarzenie jest dzisia&amp;j</translation>
+    </message>
+    <message>
+        <source>&amp;Delete events that are in the past</source>
+        <translation>U&amp;suwaj minione wydarzenia</translation>
+    </message>
+    <message>
+        <source>As a box</source>
+        <translation>Jako okno</translation>
+    </message>
+    <message>
+        <source>As a desktop notification</source>
+        <translation>Jako powiadomienie pulpitu</translation>
+    </message>
+    <message>
+        <source>Alert st&amp;yle</source>
+        <translation>&amp;Rodzaj przypomnienia</translation>
+    </message>
+    <message>
+        <source>Calenda&amp;r files</source>
+        <translation>Pl&amp;iki kalendarzy</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Pliki kalendarzy</translation>
+    </message>
+    <message>
+        <source>Add f&amp;ile...</source>
+        <translation>Dodaj p&amp;lik...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Usu&amp;ń</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>Po&amp;dgląd</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (główny)</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (niepodłączony)</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

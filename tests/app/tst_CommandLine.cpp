@@ -34,35 +34,60 @@ void TestCommandLine::actions_data()
     QTest::addColumn<QStringList>("Arguments");
     QTest::addColumn<TAction>("Action");
     QTest::addColumn<TInstanceCommand>("Command");
+    QTest::addColumn<QString>("FileName");
 
     const auto None = TInstanceCommand::None;
-    QTest::newRow("nothing") << QStringList{} << TAction::Run << None;
-    QTest::newRow("--help") << QStringList{"--help"} << TAction::ShowHelp << None;
-    QTest::newRow("-h") << QStringList{"-h"} << TAction::ShowHelp << None;
+    QTest::newRow("nothing") << QStringList{} << TAction::Run << None << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << TAction::ShowHelp << None << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << TAction::ShowHelp << None << QString();
     QTest::newRow("help beats a command")
-        << QStringList{"--quit", "-h"} << TAction::ShowHelp << TInstanceCommand::Quit;
-    QTest::newRow("--version") << QStringList{"--version"} << TAction::ShowVersion << None;
-    QTest::newRow("-v") << QStringList{"-v"} << TAction::ShowVersion << None;
-    QTest::newRow("--preferences")
-        << QStringList{"--preferences"} << TAction::Run << TInstanceCommand::Preferences;
-    QTest::newRow("--about") << QStringList{"--about"} << TAction::Run << TInstanceCommand::About;
-    QTest::newRow("--quit") << QStringList{"--quit"} << TAction::Run << TInstanceCommand::Quit;
+        << QStringList{"--quit", "-h"} << TAction::ShowHelp << TInstanceCommand::Quit << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << TAction::ShowVersion << None
+                               << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << TAction::ShowVersion << None << QString();
+    QTest::newRow("--preferences") << QStringList{"--preferences"} << TAction::Run
+                                   << TInstanceCommand::Preferences << QString();
+    QTest::newRow("--about") << QStringList{"--about"} << TAction::Run << TInstanceCommand::About
+                             << QString();
+    QTest::newRow("--quit") << QStringList{"--quit"} << TAction::Run << TInstanceCommand::Quit
+                            << QString();
     QTest::newRow("-Debug anywhere, any case")
-        << QStringList{"-dEBUG", "--about", "-Debug"} << TAction::Run << TInstanceCommand::About;
+        << QStringList{"-dEBUG", "--about", "-Debug"} << TAction::Run << TInstanceCommand::About
+        << QString();
     QTest::newRow("Qt's switches with values")
         << QStringList{"-style", "windows", "-stylesheet=a.qss", "-reverse", "-name", "x"}
-        << TAction::Run << None;
+        << TAction::Run << None << QString();
     QTest::newRow("Qt's switches with two dashes")
-        << QStringList{"--platform", "xcb", "--display", ":0"} << TAction::Run << None;
+        << QStringList{"--platform", "xcb", "--display", ":0"} << TAction::Run << None << QString();
 
     // Refused: unknown options, -Debug look-alikes, stray words, missing values.
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << TAction::Refuse << None;
-    QTest::newRow("unknown single dash") << QStringList{"-x"} << TAction::Refuse << None;
-    QTest::newRow("-Debug2") << QStringList{"-Debug2"} << TAction::Refuse << None;
-    QTest::newRow("--Debug") << QStringList{"--Debug"} << TAction::Refuse << None;
-    QTest::newRow("stray word") << QStringList{"notes.xml"} << TAction::Refuse << None;
-    QTest::newRow("missing value") << QStringList{"-display"} << TAction::Refuse << None;
-    QTest::newRow("two commands") << QStringList{"--about", "--quit"} << TAction::Refuse << None;
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << TAction::Refuse << None << QString();
+    QTest::newRow("unknown single dash")
+        << QStringList{"-x"} << TAction::Refuse << None << QString();
+    QTest::newRow("-Debug2") << QStringList{"-Debug2"} << TAction::Refuse << None << QString();
+    QTest::newRow("--Debug") << QStringList{"--Debug"} << TAction::Refuse << None << QString();
+    QTest::newRow("stray word") << QStringList{"notes.xml"} << TAction::Refuse << None << QString();
+    QTest::newRow("missing value")
+        << QStringList{"-display"} << TAction::Refuse << None << QString();
+    QTest::newRow("two commands") << QStringList{"--about", "--quit"} << TAction::Refuse << None
+                                  << QString();
+    QTest::newRow("a command and an import")
+        << QStringList{"--about", "--import", "a.ics"} << TAction::Refuse << None << QString();
+    QTest::newRow("import without a file")
+        << QStringList{"--import"} << TAction::Refuse << None << QString();
+    QTest::newRow("export with an empty name")
+        << QStringList{"--export="} << TAction::Refuse << None << QString();
+    QTest::newRow("a longer option")
+        << QStringList{"--importer"} << TAction::Refuse << None << QString();
+
+    // The iCalendar commands carry their file.
+    QTest::newRow("--export FILE")
+        << QStringList{"--export", "notes.ics"} << TAction::ExportICalendar << None
+        << QStringLiteral("notes.ics");
+    QTest::newRow("--import=FILE with -Debug")
+        << QStringList{"-Debug", "--import=my notes.ics"} << TAction::ImportICalendar << None
+        << QStringLiteral("my notes.ics");
 }
 
 void TestCommandLine::actions()
@@ -70,11 +95,14 @@ void TestCommandLine::actions()
     QFETCH(QStringList, Arguments);
     QFETCH(TAction, Action);
     QFETCH(TInstanceCommand, Command);
+    QFETCH(QString, FileName);
     const TCommandLine Line = ParseCommandLine(Program(Arguments));
     QCOMPARE(Line.Action, Action);
     QCOMPARE(Line.ErrorText.isEmpty(), Action != TAction::Refuse);
-    if (Action != TAction::Refuse)
+    if (Action != TAction::Refuse) {
         QCOMPARE(Line.Command, Command);
+        QCOMPARE(Line.FileName, FileName);
+    }
 }
 
 void TestCommandLine::qtSwitchesReachTheDisplayCheck_data()
@@ -109,7 +137,7 @@ void TestCommandLine::usageNamesEveryOption()
 {
     const QString Usage = CommandLineUsage();
     for (const char* Option : {"--help", "-h,", "--version", "-v,", "--preferences", "--about",
-                               "--quit", "-Debug", "-display", "-platform"})
+                               "--quit", "--export", "--import", "-Debug", "-display", "-platform"})
         QVERIFY2(Usage.contains(QLatin1String(Option)), Option);
     QCOMPARE(VersionText(), QStringLiteral("Zorvell 2.1"));
 }

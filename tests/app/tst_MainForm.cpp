@@ -1,3 +1,4 @@
+#include "app/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
@@ -67,6 +68,8 @@ private slots:
     void closeHidesWindowAndIcon();
     void rightPressOnTheCaptionRowOpensTheMenu_data();
     void rightPressOnTheCaptionRowOpensTheMenu();
+    void brokenCalendarFileToldOnce();
+    void notificationWithoutServiceFallsBackToTheBox();
 
 private:
     std::unique_ptr<TTolvaneZorvellMainForm> CreateForm();
@@ -120,7 +123,8 @@ void TestMainForm::designAndDefaults()
     for (QAction* Item : Form->ZorvellPopupMenu->actions())
         Captions << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
     // Each item with its keyboard mnemonic.
-    QCOMPARE(Captions, (QStringList{"&Preferences", "&About...", "-", "&Close Zorvell"}));
+    QCOMPARE(Captions, (QStringList{"&Preferences", "&About...", "-", "&Import iCalendar...",
+                                    "&Export iCalendar...", "-", "&Close Zorvell"}));
     QCOMPARE(Form->ZorvellPopupMenu->defaultAction(), Form->PrefsAction);
 }
 
@@ -373,6 +377,53 @@ void TestMainForm::rightPressOnTheCaptionRowOpensTheMenu()
     }
     QTest::mouseRelease(Calendar, Button, {}, Point);
     Form->ZorvellPopupMenu->close();
+}
+
+// A read-only calendar that cannot be read is told once, after the paint that
+// first needed it, and the calendar carries on without it.
+void TestMainForm::brokenCalendarFileToldOnce()
+{
+    const QString Broken = FFolder->filePath(QStringLiteral("broken.ics"));
+    QFile File(Broken);
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    File.write("no calendar here");
+    File.close();
+    WriteSettings(FFolder->path() + QLatin1Char('/'),
+                  "<CalendarFiles>" + Broken.toUtf8() + "</CalendarFiles>");
+    QStringList Boxes;
+    const TMessageBoxOverride Override(
+        [&Boxes](TMessageBoxKind Kind, const QString& Title, const QString& Text) {
+            QCOMPARE(Kind, TMessageBoxKind::Error);
+            Boxes << Title + QStringLiteral(": ") + Text;
+        });
+    const auto Form = CreateForm();
+    QCOMPARE(Form->MainCalendar->ReadOnlyCalendars()->Files(), QStringList{Broken});
+    Form->MainCalendar->grab();
+    Form->MainCalendar->grab();
+    QTRY_COMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes.front(),
+             QStringLiteral("Calendar files: Cannot read the calendar \"%1\": it is not an "
+                            "iCalendar file.")
+                 .arg(Broken));
+    Form->MainCalendar->ChangeMonth(true);
+    Form->MainCalendar->grab();
+    QTest::qWait(50);
+    QCOMPARE(Boxes.size(), 1);
+}
+
+// With no session bus, so no notification service, the chosen notification
+// becomes the alert box.
+void TestMainForm::notificationWithoutServiceFallsBackToTheBox()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    WriteSettings(FFolder->path() + QLatin1Char('/'),
+                  "<ShowEventAlerts>Yes</ShowEventAlerts><AlertStyle>Notification</AlertStyle>");
+    const auto Form = CreateForm();
+    QCOMPARE(Form->AlertStyle(), TAlertStyle::Notification);
+    Form->MainCalendar->Events()->SetEventText(2026, 3, 14, QStringLiteral("today's note"));
+    TModalCloser Closer;
+    Form->ShowTodayAlert();
+    QCOMPARE(Closer.Alerts, 1);
 }
 
 QTEST_MAIN(TestMainForm)

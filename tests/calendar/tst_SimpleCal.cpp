@@ -43,6 +43,7 @@ private slots:
     void areas();
     void nothingIsHitBeforeFirstPaint();
     void buttonsAreHitOnlyOnceDrawn();
+    void weekNumberColumnIsNotADay();
     void changeMonth_data();
     void changeMonth();
     void changeMonthInsideUpdateLock();
@@ -414,6 +415,47 @@ void TestSimpleCal::changeMonthInsideUpdateLock()
     calendar.EndUpdate();
     QCOMPARE(paints.Count, 1);
     QCOMPARE(calendar.Cells(1, 2).Day, Word(1));
+}
+
+// The week numbers widen the calendar on the left; the days keep their hit-tests
+// and the column itself is no day (it picks the weekday names' colour).
+void TestSimpleCal::weekNumberColumnIsNotADay()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    const int plainWidth = calendar.PreferredWidth();
+    int dateClicks = 0;
+    calendar.OnDateClick = [&](TCustomSimpleCalendar*, Word, Word, Word) { ++dateClicks; };
+    calendar.SetShowWeekNumbers(true);
+    const TSimpleCalendarLayout& layout = calendar.Layout();
+    QVERIFY(layout.WeekNumberWidth() > 0);
+    QCOMPARE(calendar.PreferredWidth(), plainWidth + layout.WeekNumberWidth());
+    QCOMPARE(calendar.width(), calendar.PreferredWidth());
+    fixture.Show();
+
+    const QRect area = calendar.CalendarRect();
+    const int weekColumn = area.left() + layout.WeekNumberWidth() - 1;
+    const int row3 = calendar.Cells(1, 3).Rect.center().y();
+    QCOMPARE(int(calendar.GetAreaAt(area.left(), row3)), int(AreaDayNames));
+    QCOMPARE(int(calendar.GetAreaAt(weekColumn, row3)), int(AreaDayNames));
+    Word year = 7, month = 7, day = 7;
+    QVERIFY(!calendar.DateAt(weekColumn, row3, year, month, day));
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, QPoint(weekColumn, row3));
+    QCOMPARE(dateClicks, 0);
+
+    // The first pixel right of the column is Monday 10 November.
+    QVERIFY(calendar.DateAt(weekColumn + 1, row3, year, month, day));
+    QCOMPARE(QDate(year, month, day), QDate(2008, 11, 10));
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, QPoint(weekColumn + 1, row3));
+    QCOMPARE(dateClicks, 1);
+    const QPoint corner(area.right(), area.bottom());
+    QVERIFY(calendar.DateAt(corner.x(), corner.y(), year, month, day));
+    QCOMPARE(QDate(year, month, day), QDate(2008, 12, 7));
+    QCOMPARE(int(calendar.GetAreaAt(calendar.Cells(6, 3).Rect.left(), row3)), int(AreaToday));
+    // The next-month button keeps its place at the right edge.
+    calendar.SetShowOtherMonths(true);
+    calendar.grab();
+    QCOMPARE(calendar.NextButton().Rect().left(), area.left() + layout.CalendarWidth() - 31);
 }
 
 QTEST_MAIN(TestSimpleCal)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -43,6 +44,7 @@ private slots:
     void hintAfterThePause();
     void hintDroppedWhenMovingOnEarly();
     void noHintWhenHintsAreOff();
+    void holidaysStandAboveTheNote();
     void dateClicks();
     void doubleClickInHeaderShowsToday_data();
     void doubleClickInHeaderShowsToday();
@@ -385,6 +387,45 @@ void TestSimpleCalMouse::hoverAfterAFontChangeStaysInTheGrid()
     fixture.Grab();
     MoveTo(&calendar, fixture.CellCentre(2, 5));
     QCOMPARE(QPoint(calendar.HoverCol(), calendar.HoverRow()), QPoint(2, 5));
+}
+
+// The summaries of a read-only calendar's events come first, then the day's note;
+// a day with only a holiday shows its summary.
+void TestSimpleCalMouse::holidaysStandAboveTheNote()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(true);
+    fixture.AddNote(2008, 11, 11, QStringLiteral("Dentist\r\nat 9"));
+    const QString holidays = fixture.Folder.filePath(QStringLiteral("holidays.ics"));
+    QFile file(holidays);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081111\r\nSUMMARY:Armistice Day\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081111\r\nSUMMARY:St Martin\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081112\r\nSUMMARY:Fair\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n");
+    file.close();
+    calendar.ReadOnlyCalendars()->SetFiles({holidays});
+    fixture.Show();
+    MoveTo(&calendar, fixture.CellCentre(2, 3));
+    TSimpleHintWindow* hint = HintOf(&calendar);
+    QVERIFY(hint);
+    QCOMPARE(hint->Text(), QStringLiteral("Armistice Day\nSt Martin\nDentist\nat 9"));
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    hint = HintOf(&calendar);
+    QVERIFY(hint);
+    QCOMPARE(hint->Text(), QStringLiteral("Fair"));
+    MoveTo(&calendar, fixture.CellCentre(4, 3));
+    QVERIFY(!HintOf(&calendar));
+
+    // With notes switched off the holidays still have their hint.
+    calendar.Events()->SetEnabled(false);
+    MoveTo(&calendar, fixture.CellCentre(2, 3));
+    hint = HintOf(&calendar);
+    QVERIFY(hint);
+    QCOMPARE(hint->Text(), QStringLiteral("Armistice Day\nSt Martin"));
 }
 
 QTEST_MAIN(TestSimpleCalMouse)

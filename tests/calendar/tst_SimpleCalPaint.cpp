@@ -1,5 +1,6 @@
 #include "CalendarFixture.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -15,6 +16,36 @@ const QColor Silver(192, 192, 192);
 const QColor Teal(0, 128, 128);
 const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
+
+// The pixels of Colour inside Area, cut down to the smallest rectangle holding them.
+QImage InkOf(const QImage& Image, const QRect& Area, const QColor& Colour)
+{
+    QRect ink;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            if (Image.pixelColor(x, y).rgb() == Colour.rgb())
+                ink |= QRect(x, y, 1, 1);
+    QImage mask(ink.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (Image.pixelColor(ink.left() + x, ink.top() + y).rgb() == Colour.rgb())
+                mask.setPixel(x, y, 1);
+    return mask;
+}
+
+// Text as the calendar's font writes it in Colour.
+QImage InkOfText(const QString& Text, const QColor& Colour)
+{
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter canvas(&image);
+    canvas.setFont(TestFont());
+    canvas.setPen(Colour);
+    canvas.drawText(QPoint(10, 30), Text);
+    canvas.end();
+    return InkOf(image, image.rect(), Colour);
+}
 
 } // namespace
 
@@ -35,6 +66,9 @@ private slots:
     void buttonLooks();
     void themedButtonFrame();
     void pictures();
+    void holidaysInWeekendColour();
+    void weekNumbers_data();
+    void weekNumbers();
 };
 
 // Colour of the day number, and whether the note box shows, for cells of November 2008.
@@ -325,6 +359,106 @@ void TestSimpleCalPaint::pictures()
     const QImage custom = fixture.Grab();
     SaveArtefact(custom, QStringLiteral("calendar-custom-colours"));
     QVERIFY(CountColour(custom, fixture.Calendar->CaptionRect(), QColor(255, 255, 0)) > 10);
+}
+
+// December 2020 runs from ISO week 49 through 53 into week 1 of 2021; the
+// numbers are read back from the rendered column by their ink.
+void TestSimpleCalPaint::weekNumbers_data()
+{
+    QTest::addColumn<int>("firstDayOfWeek");
+    QTest::newRow("Monday first") << 1;
+    QTest::newRow("Sunday first") << 7;
+    QTest::newRow("Thursday first") << 4;
+}
+
+void TestSimpleCalPaint::weekNumbers()
+{
+    QFETCH(int, firstDayOfWeek);
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    const QColor ink(255, 255, 0);
+    calendar.Theme()->SetDayNameColour(QColorToColor(ink));
+    calendar.SetFirstDayOfWeek(Byte(firstDayOfWeek));
+    calendar.SetDate(EncodeDate(2020, 12, 1));
+    fixture.Parent.resize(300, 220);
+    fixture.Show();
+    const QImage plain = fixture.Grab();
+    const int plainWidth = calendar.width();
+    const QRect plainFirstCell = calendar.Cells(1, 1).Rect;
+
+    calendar.SetShowWeekNumbers(true);
+    const QImage image = fixture.Grab();
+    const TSimpleCalendarLayout& layout = calendar.Layout();
+    QCOMPARE(calendar.width(), plainWidth + layout.WeekNumberWidth());
+    QCOMPARE(calendar.Cells(1, 1).Rect, plainFirstCell.translated(layout.WeekNumberWidth(), 0));
+    // Every week starting Monday 30 November through Monday 4 January, whatever
+    // the first column: in Thursday-first grids the Monday stands in column 5.
+    const QList<int> weeks{49, 50, 51, 52, 53, 1};
+    for (int row = 1; row <= CalendarRows; ++row) {
+        const QRect cell(calendar.CalendarRect().left(),
+                         calendar.CalendarRect().top() + layout.GridTop() +
+                             (row - 1) * layout.CellHeight(),
+                         layout.WeekNumberWidth(), layout.CellHeight());
+        const QString expected = QString::number(weeks[row - 1]);
+        QCOMPARE(InkOf(image, cell, ink), InkOfText(expected, ink));
+        // Centred in its cell, like the day numbers.
+        QRect inked;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (image.pixelColor(x, y).rgb() == ink.rgb())
+                    inked |= QRect(x, y, 1, 1);
+        QVERIFY(qAbs((inked.left() - cell.left()) - (cell.right() - inked.right())) <= 2);
+    }
+    // The weekday names move right with the days; nothing draws in the column
+    // beside them.
+    const QRect namesBeside(calendar.CalendarRect().left(),
+                            calendar.CalendarRect().top() + layout.HeaderHeight(),
+                            layout.WeekNumberWidth(), layout.DayNameHeight());
+    QCOMPARE(CountColour(image, namesBeside, ink), 0);
+    QCOMPARE(CountColour(plain, calendar.rect(), ink),
+             CountColour(image, calendar.rect(), ink) -
+                 CountColour(image,
+                             QRect(calendar.CalendarRect().left(),
+                                   calendar.CalendarRect().top() + layout.GridTop(),
+                                   layout.WeekNumberWidth(), 6 * layout.CellHeight()),
+                             ink));
+
+    calendar.SetShowWeekNumbers(false);
+    QCOMPARE(calendar.width(), plainWidth);
+    QCOMPARE(fixture.Grab(), plain);
+}
+
+// A day with an event in a read-only calendar is drawn and picked like a weekend
+// day; today, a note and a day of another month still come first.
+void TestSimpleCalPaint::holidaysInWeekendColour()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(false);
+    fixture.AddNote(2008, 11, 20, QStringLiteral("Dentist"));
+    const QString holidays = fixture.Folder.filePath(QStringLiteral("holidays.ics"));
+    QFile file(holidays);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n");
+    for (const char* day : {"20081112", "20081120", "20081028", "20081115"})
+        file.write(QByteArray("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:") + day +
+                   "\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n");
+    file.write("END:VCALENDAR\r\n");
+    file.close();
+    fixture.Show();
+    const QRect wednesday = calendar.Cells(3, 3).Rect.adjusted(2, 2, -2, -2);
+    QVERIFY(CountColour(fixture.Grab(), wednesday, Black) > 3);
+
+    calendar.ReadOnlyCalendars()->SetFiles({holidays});
+    const QImage image = fixture.Grab();
+    QVERIFY(CountColour(image, wednesday, Teal) > 3);
+    QCOMPARE(CountColour(image, wednesday, Black), 0);
+    QCOMPARE(int(calendar.GetAreaAt(wednesday.left(), wednesday.top())), int(AreaWeekend));
+    // The note on the 20th, 28 October and today keep their own looks.
+    QVERIFY(CountColour(image, calendar.Cells(4, 4).Rect, Red) > 20);
+    QVERIFY(CountColour(image, calendar.Cells(2, 1).Rect.adjusted(2, 2, -2, -2), Silver) > 3);
+    QVERIFY(CountColour(image, calendar.Cells(6, 3).Rect, Green) > 20);
+    SaveArtefact(image, QStringLiteral("calendar-holidays.png"));
 }
 
 QTEST_MAIN(TestSimpleCalPaint)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -233,6 +234,36 @@ private slots:
                     QVERIFY(Leading >= 1 && Leading <= 7);
                     QCOMPARE(Walk[Leading].Day, 1);
                 }
+    }
+
+    // Every row of 504 grids (and of the last month there is) against Qt's ISO
+    // calendar, whatever the first day of the week; 2004, 2015 and 2020 end in a
+    // week 53, the others run from week 52 into week 1.
+    void weekNumberOfEveryRow()
+    {
+        for (Word Year : {Word(1899), Word(2004), Word(2008), Word(2015), Word(2020), Word(9998)})
+            for (Word Month = 1; Month <= 12; ++Month)
+                for (Byte First = 1; First <= 7; ++First) {
+                    const TSimpleCalendarWalk Walk = WalkMonth(Year, Month, First);
+                    for (int Row = 1; Row <= CalendarRows; ++Row) {
+                        const auto RowStart = Walk.begin() + (Row - 1) * CalendarColumns;
+                        const auto Monday =
+                            std::find_if(RowStart, RowStart + CalendarColumns,
+                                         [](const auto& E) { return ToQDate(E).dayOfWeek() == 1; });
+                        QCOMPARE(int(WalkRowWeekNumber(Walk, Row, First)),
+                                 ToQDate(*Monday).weekNumber());
+                    }
+                }
+        // The grid's edges beyond the supported years: December 9999 ends in January
+        // 10000, January of year 1 starts in December of year 0 (a leap year whose
+        // last Monday, the 25th, begins its week 52).
+        const TSimpleCalendarWalk Last = WalkMonth(9999, 12, 1);
+        QCOMPARE(Last[41].Year, Word(10000));
+        QCOMPARE(int(WalkRowWeekNumber(Last, 6, 1)), QDate(10000, 1, 3).weekNumber());
+        const TSimpleCalendarWalk First = WalkMonth(1, 1, 1);
+        QCOMPARE(First[0].Day, Word(25));
+        QCOMPARE(WalkRowWeekNumber(First, 1, 1), Word(52));
+        QCOMPARE(WalkRowWeekNumber(First, 2, 1), Word(1));
     }
 
     void currentDateFollowsTheSource()

@@ -335,6 +335,56 @@ Line two</Day>
         QCOMPARE(Store->GetEventText(2008, 11, 5), "Second");
     }
 
+    // Every note a lookup can reach, in file order: not a second element of the same
+    // day, not a padded value, not a day that does not exist.
+    void forEachEventVisitsWhatLookupsSee()
+    {
+        auto Store = OpenFixture(R"(<Events>
+  <Year value="2009">
+    <Month value="2">
+      <Day value="29">No such day</Day>
+      <Day value="3">Third</Day>
+    </Month>
+  </Year>
+  <Year value="2008">
+    <Month value="11">
+      <Day value="05">Padded</Day>
+      <Day value="5">First</Day>
+      <Day value="5">Second</Day>
+    </Month>
+    <Month value="x"><Day value="1">Bad month</Day></Month>
+  </Year>
+</Events>
+)");
+        QStringList Seen;
+        Store->ForEachEvent([&](Word Year, Word Month, Word Day, const QString& Text) {
+            Seen << QStringLiteral("%1-%2-%3 %4").arg(Year).arg(Month).arg(Day).arg(Text);
+        });
+        QCOMPARE(Seen, QStringList({"2009-2-3 Third", "2008-11-5 First"}));
+    }
+
+    // Inside an update the changes are saved once, when the outer update ends.
+    void updateSavesOnceAtTheEnd()
+    {
+        auto Store = OpenStore(FPath);
+        Store->BeginUpdate();
+        Store->BeginUpdate();
+        QVERIFY(Store->SetEventText(2008, 11, 5, "One"));
+        QVERIFY(Store->SetEventText(2008, 11, 6, "Two"));
+        QVERIFY(!Store->SetEventText(2008, 11, 6, "Two"));
+        Store->EndUpdate();
+        QVERIFY(!QFile::exists(FPath));
+        QCOMPARE(FChanges, 0);
+        Store->EndUpdate();
+        QCOMPARE(FChanges, 1);
+        QVERIFY(ReadAll(FPath).contains("Two"));
+        // Nothing changed inside: nothing is written.
+        QFile::remove(FPath);
+        Store->BeginUpdate();
+        Store->EndUpdate();
+        QVERIFY(!QFile::exists(FPath));
+    }
+
     void dayWithMarkupCannotBeRead()
     {
         auto Store = OpenFixture(R"(<Events>

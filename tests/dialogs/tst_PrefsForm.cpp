@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -78,6 +79,9 @@ private slots:
     void previewThenCancelRestoresSavedLook();
     void okWritesSettingsAndAutorun();
     void unreadableSettingsKeepDialogClosed();
+    void weekNumbersWidenPreviewAndAreSaved();
+    void calendarFilesAddedRemovedAndSaved();
+    void alertStyleIsSaved();
 
 private:
     // Saves settings as the dialog would, after Tweak has changed a default calendar.
@@ -179,6 +183,11 @@ void TestPrefsForm::layoutAndSizing()
              QStringLiteral("Click on the Calendar &below to change the colour of an area."));
     QVERIFY(form->CalAreaLabel->text().isEmpty());
     QCOMPARE(form->AutoRunCBox->text(), QStringLiteral("&Automatically start Zorvell on Startup."));
+    QCOMPARE(form->WeekNumbersCBox->text(), QStringLiteral("Show wee&k numbers"));
+    QCOMPARE(form->AddCalendarFileButton->text(), QStringLiteral("Add f&ile..."));
+    QCOMPARE(form->RemoveCalendarFileButton->text(), QStringLiteral("Remo&ve"));
+    QVERIFY(!form->WeekNumbersCBox->isChecked());
+    QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
     QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
     QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is &today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
@@ -267,8 +276,9 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
                            .arg(widget->metaObject()->className(), widget->objectName(), name);
     }
     QCOMPARE(unnamed.join(QLatin1Char('\n')), QString());
-    // Three buttons, four check boxes, five lists, two fields and the preview.
-    QCOMPARE(controls, 15);
+    // Five buttons, five check boxes, six lists, two fields, the list of calendar
+    // files and the preview.
+    QCOMPARE(controls, 20);
 
     const auto nameOf = [](QWidget* Widget) {
         return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
@@ -281,6 +291,8 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QCOMPARE(nameOf(form->SecondWeekendDayCBox), QStringLiteral("Second weekend day"));
     QCOMPARE(nameOf(form->EventColourCombo), QStringLiteral("Colour"));
     QCOMPARE(nameOf(form->MonitorCBox), QStringLiteral("Monitor"));
+    QCOMPARE(nameOf(form->AlertStyleCBox), QStringLiteral("Alert style"));
+    QCOMPARE(nameOf(form->CalendarFilesList), QStringLiteral("Calendar files"));
     QCOMPARE(
         QAccessible::queryAccessibleInterface(form->FirstWeekendDayCBox)->text(QAccessible::Value),
         form->FirstWeekendDayCBox->currentText());
@@ -305,7 +317,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         const QString text = form->MainPageControl->tabText(tab);
         letters << text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
     }
-    QCOMPARE(letters.size(), 15);
+    QCOMPARE(letters.size(), 20);
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
 
     // The mnemonic of a list's label takes the focus to the list.
@@ -811,6 +823,94 @@ void TestPrefsForm::unreadableSettingsKeepDialogClosed()
     file.close();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              TZorvellPrefsForm(FMain.get(), FMain.get(), FMain->MainCalendar));
+}
+
+void TestPrefsForm::weekNumbersWidenPreviewAndAreSaved()
+{
+    auto form = OpenForm();
+    TSimpleCalendar& preview = *form->PreviewCalendar;
+    const int plainWidth = preview.PreferredWidth();
+    form->WeekNumbersCBox->setChecked(true);
+    QVERIFY(preview.ShowWeekNumbers());
+    QVERIFY(preview.PreferredWidth() > plainWidth);
+    QTRY_VERIFY(preview.width() >= preview.PreferredWidth());
+    QVERIFY(form->CalPanel->rect().contains(preview.geometry()));
+    QCOMPARE(ClippedTexts(*form), QString());
+    SaveArtefact(*form, QStringLiteral("prefs-general-week-numbers.png"));
+
+    // A click on the week numbers picks the weekday names' colour they are drawn in.
+    preview.repaint();
+    const QPoint weekColumn(preview.CalendarRect().left() + 1,
+                            preview.Cells(1, 3).Rect.center().y());
+    FDialogAnswer = clYellow;
+    QTest::mouseClick(&preview, Qt::LeftButton, {}, weekColumn);
+    QCOMPARE(preview.Theme()->DayNameColour(), clYellow);
+
+    QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
+    QVERIFY(FMain->MainCalendar->ShowWeekNumbers());
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    TSimpleCalendar reloaded;
+    QPoint position;
+    bool alerts = false, past = false;
+    QString monitor;
+    LoadSettings(&reloaded, position, alerts, past, monitor);
+    QVERIFY(reloaded.ShowWeekNumbers());
+
+    form = OpenForm();
+    QVERIFY(form->WeekNumbersCBox->isChecked());
+    QVERIFY(form->PreviewCalendar->ShowWeekNumbers());
+    QVERIFY(form->PreviewCalendar->width() >= form->PreviewCalendar->PreferredWidth());
+}
+
+void TestPrefsForm::calendarFilesAddedRemovedAndSaved()
+{
+    const QString holidays = FFolder + QStringLiteral("/holidays.ics");
+    const QString birthdays = FFolder + QStringLiteral("/birthdays.ics");
+    auto form = OpenForm();
+    QCOMPARE(form->CalendarFilesList->count(), 0);
+    QVERIFY(!form->RemoveCalendarFileButton->isEnabled());
+    form->AddCalendarFiles({holidays, birthdays, holidays});
+    QCOMPARE(form->CalendarFilesList->count(), 2);
+    QCOMPARE(form->PreviewCalendar->ReadOnlyCalendars()->Files(),
+             QStringList({holidays, birthdays}));
+
+    form->CalendarFilesList->setCurrentRow(0);
+    QVERIFY(form->RemoveCalendarFileButton->isEnabled());
+    QTest::mouseClick(form->RemoveCalendarFileButton, Qt::LeftButton);
+    QCOMPARE(form->PreviewCalendar->ReadOnlyCalendars()->Files(), QStringList({birthdays}));
+
+    QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
+    QCOMPARE(FMain->MainCalendar->ReadOnlyCalendars()->Files(), QStringList({birthdays}));
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    TSimpleCalendar reloaded;
+    QPoint position;
+    bool alerts = false, past = false;
+    QString monitor;
+    LoadSettings(&reloaded, position, alerts, past, monitor);
+    QCOMPARE(reloaded.ReadOnlyCalendars()->Files(), QStringList({birthdays}));
+
+    form = OpenForm();
+    QCOMPARE(form->CalendarFilesList->count(), 1);
+    QCOMPARE(form->CalendarFilesList->item(0)->text(), birthdays);
+}
+
+void TestPrefsForm::alertStyleIsSaved()
+{
+    auto form = OpenForm();
+    QCOMPARE(form->AlertStyleCBox->count(), 2);
+    QCOMPARE(form->AlertStyleCBox->currentIndex(), int(TAlertStyle::Box));
+    QCOMPARE(form->AlertStyleCBox->itemText(1), QStringLiteral("As a desktop notification"));
+    form->AlertStyleCBox->setCurrentIndex(int(TAlertStyle::Notification));
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    TSimpleCalendar reloaded;
+    QPoint position;
+    bool alerts = false, past = false;
+    TAlertStyle style = TAlertStyle::Box;
+    QString monitor;
+    LoadSettings(&reloaded, position, alerts, past, monitor, &style);
+    QCOMPARE(style, TAlertStyle::Notification);
+    form = OpenForm();
+    QCOMPARE(form->AlertStyleCBox->currentIndex(), int(TAlertStyle::Notification));
 }
 
 QTEST_MAIN(TestPrefsForm)

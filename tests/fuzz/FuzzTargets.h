@@ -9,6 +9,7 @@
 // aborts, which libFuzzer records as a crash and the replay test as a failure.
 int FuzzEventsFile(const std::uint8_t* Data, std::size_t Size);
 int FuzzSettingsFile(const std::uint8_t* Data, std::size_t Size);
+int FuzzICalendarImport(const std::uint8_t* Data, std::size_t Size);
 
 namespace FuzzSupport {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-// Runs both fuzz targets over their seed corpus and over every input that once broke
+// Runs the fuzz targets over their seed corpus and over every input that once broke
 // them, so the normal test build keeps those faults mended.
 class TFuzzReplayTest : public QObject
 {
@@ -32,7 +32,8 @@ void TFuzzReplayTest::Replay_data()
 {
     QTest::addColumn<QString>("Target");
     QTest::addColumn<QString>("Input");
-    for (const QString& Target : {QStringLiteral("events"), QStringLiteral("settings")}) {
+    for (const QString& Target :
+         {QStringLiteral("events"), QStringLiteral("settings"), QStringLiteral("icalendar")}) {
         AddInputs(Target, QStringLiteral("corpus/") + Target);
         AddInputs(Target, QStringLiteral("regressions/") + Target);
     }
@@ -45,7 +46,9 @@ void TFuzzReplayTest::Replay()
     QFile File(Input);
     QVERIFY(File.open(QIODevice::ReadOnly));
     const QByteArray Data = File.readAll();
-    const TTarget Run = Target == QLatin1String("events") ? FuzzEventsFile : FuzzSettingsFile;
+    const TTarget Run = Target == QLatin1String("events")     ? FuzzEventsFile
+                        : Target == QLatin1String("settings") ? FuzzSettingsFile
+                                                              : FuzzICalendarImport;
     QCOMPARE(Run(reinterpret_cast<const std::uint8_t*>(Data.constData()), std::size_t(Data.size())),
              0);
 }

@@ -42,6 +42,8 @@ void SetNonDefaults(TSimpleCalendar& Calendar)
     Calendar.SetWeekendDay2(5);
     Calendar.Events()->SetEnabled(false);
     Calendar.Events()->SetShowHints(false);
+    Calendar.SetShowWeekNumbers(true);
+    Calendar.ReadOnlyCalendars()->SetFiles({"/x/Holidays.ics", "/y/Zoë b.ics"});
     auto* Theme = Calendar.Theme();
     Theme->SetHeaderFontColour(clNavy);
     Theme->SetDayNameColour(clMaroon);
@@ -196,6 +198,8 @@ private slots:
         QCOMPARE(Theme->InactiveDayColour(), clSilver);
         QCOMPARE(Theme->EventColour(), clRed);
         QCOMPARE(Theme->EventFontColour(), clBlack);
+        QVERIFY(!Calendar.ShowWeekNumbers());
+        QVERIFY(Calendar.ReadOnlyCalendars()->Files().isEmpty());
         QVERIFY(!QFile::exists(SettingsFileName()));
     }
 
@@ -210,6 +214,9 @@ private slots:
         QCOMPARE(Calendar.FirstDayOfWeek(), Byte(1));
         QCOMPARE(Calendar.Theme()->WeekendColour(), clBlue);
         QVERIFY(Calendar.Events()->Enabled());
+        // An older file, without the settings added since, switches them off.
+        QVERIFY(!Calendar.ShowWeekNumbers());
+        QVERIFY(Calendar.ReadOnlyCalendars()->Files().isEmpty());
     }
 
     void valueTexts_data()
@@ -267,32 +274,37 @@ private slots:
     {
         TSimpleCalendar Calendar;
         SetNonDefaults(Calendar);
-        SaveSettings(&Calendar, QPoint(120, -1), true, false, QStringLiteral("HDMI-2"));
+        SaveSettings(&Calendar, QPoint(120, -1), true, false, QStringLiteral("HDMI-2"),
+                     TAlertStyle::Notification);
         QVERIFY(Reported.empty());
         QCOMPARE(ReadAll(SettingsFileName()),
-                 QByteArray("<?xml version=\"1.0\"?>\r\n"
-                            "<Settings>\r\n"
-                            "  <Zorvell>\r\n"
-                            "    <XPos>120</XPos>\r\n"
-                            "    <YPos>-1</YPos>\r\n"
-                            "    <ShowEventAlerts>Yes</ShowEventAlerts>\r\n"
-                            "    <DeletePastEvents>No</DeletePastEvents>\r\n"
-                            "    <FirstDayOfWeek>3</FirstDayOfWeek>\r\n"
-                            "    <FirstWeekendDay>4</FirstWeekendDay>\r\n"
-                            "    <SecondWeekendDay>5</SecondWeekendDay>\r\n"
-                            "    <EnableEvents>No</EnableEvents>\r\n"
-                            "    <HeaderFontColour>8388608</HeaderFontColour>\r\n"
-                            "    <DayNameColour>128</DayNameColour>\r\n"
-                            "    <DayColour>32896</DayColour>\r\n"
-                            "    <WeekendColour>8421376</WeekendColour>\r\n"
-                            "    <SelDayColour>8388736</SelDayColour>\r\n"
-                            "    <SelDayFontColour>65535</SelDayFontColour>\r\n"
-                            "    <InactiveDayColour>8421504</InactiveDayColour>\r\n"
-                            "    <EventColour>65280</EventColour>\r\n"
-                            "    <EventFontColour>-16777201</EventFontColour>\r\n"
-                            "    <Monitor>HDMI-2</Monitor>\r\n"
-                            "  </Zorvell>\r\n"
-                            "</Settings>\r\n"));
+                 QByteArray(
+                     "<?xml version=\"1.0\"?>\r\n"
+                     "<Settings>\r\n"
+                     "  <Zorvell>\r\n"
+                     "    <XPos>120</XPos>\r\n"
+                     "    <YPos>-1</YPos>\r\n"
+                     "    <ShowEventAlerts>Yes</ShowEventAlerts>\r\n"
+                     "    <DeletePastEvents>No</DeletePastEvents>\r\n"
+                     "    <FirstDayOfWeek>3</FirstDayOfWeek>\r\n"
+                     "    <FirstWeekendDay>4</FirstWeekendDay>\r\n"
+                     "    <SecondWeekendDay>5</SecondWeekendDay>\r\n"
+                     "    <EnableEvents>No</EnableEvents>\r\n"
+                     "    <HeaderFontColour>8388608</HeaderFontColour>\r\n"
+                     "    <DayNameColour>128</DayNameColour>\r\n"
+                     "    <DayColour>32896</DayColour>\r\n"
+                     "    <WeekendColour>8421376</WeekendColour>\r\n"
+                     "    <SelDayColour>8388736</SelDayColour>\r\n"
+                     "    <SelDayFontColour>65535</SelDayFontColour>\r\n"
+                     "    <InactiveDayColour>8421504</InactiveDayColour>\r\n"
+                     "    <EventColour>65280</EventColour>\r\n"
+                     "    <EventFontColour>-16777201</EventFontColour>\r\n"
+                     "    <Monitor>HDMI-2</Monitor>\r\n"
+                     "    <ShowWeekNumbers>Yes</ShowWeekNumbers>\r\n"
+                     "    <AlertStyle>Notification</AlertStyle>\r\n"
+                     "    <CalendarFiles>/x/Holidays.ics\r\n/y/Zo\xc3\xab b.ics</CalendarFiles>\r\n"
+                     "  </Zorvell>\r\n"
+                     "</Settings>\r\n"));
 
         // What was saved loads back into a calendar that has other values.
         TSimpleCalendar Other;
@@ -309,6 +321,19 @@ private slots:
         QCOMPARE(Other.Theme()->TodayColour(), clPurple);
         QCOMPARE(Other.Theme()->TodayFontColour(), clYellow);
         QCOMPARE(Other.Theme()->EventFontColour(), clBtnFace);
+        QVERIFY(Other.ShowWeekNumbers());
+        QCOMPARE(Other.ReadOnlyCalendars()->Files(),
+                 QStringList({"/x/Holidays.ics", "/y/Zoë b.ics"}));
+        TAlertStyle Style = TAlertStyle::Box;
+        QPoint Position;
+        bool Alerts = false, Past = false;
+        QString Monitor;
+        LoadSettings(&Other, Position, Alerts, Past, Monitor, &Style);
+        QCOMPARE(Style, TAlertStyle::Notification);
+        // Anything but the word is the box, as is an older file without the value.
+        WriteAll(SettingsFileName(), SettingsFile("<AlertStyle>notification</AlertStyle>"));
+        LoadSettings(&Other, Position, Alerts, Past, Monitor, &Style);
+        QCOMPARE(Style, TAlertStyle::Box);
     }
 
     void unparseableFileStopsLoadBeforeTheCalendar()

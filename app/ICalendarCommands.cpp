@@ -1,0 +1,141 @@
+#include "app/ICalendarCommands.h"
+
+#include "app/MessageBoxes.h"
+#include "calendar/ICalendarTransfer.h"
+#include "calendar/SimpleCalEvents.h"
+#include "settings/ZorvellGlobal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The translation context of the texts here.
+struct TICalendarCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(TICalendarCommands)
+};
+
+TICalendarFileAnswer& FileAnswer()
+{
+    static TICalendarFileAnswer Answer;
+    return Answer;
+}
+
+QString AskForFile(QWidget* Parent, bool Save)
+{
+    if (FileAnswer())
+        return FileAnswer()(Save);
+    QFileDialog Dialog(Parent,
+                       Save ? TICalendarCommands::tr("Export iCalendar")
+                            : TICalendarCommands::tr("Import iCalendar"),
+                       QDir::homePath(),
+                       TICalendarCommands::tr("iCalendar files (*.ics);;All files (*)"));
+    Dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    Dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (Save) {
+        Dialog.setDefaultSuffix(QStringLiteral("ics"));
+        Dialog.selectFile(QStringLiteral("Zorvell.ics"));
+    }
+    return Dialog.exec() == QDialog::Accepted ? Dialog.selectedFiles().value(0) : QString();
+}
+
+// The notes file opened by a store of its own: for the command line, and for the
+// menu while the calendar's notes are switched off (their store holds nothing then).
+std::unique_ptr<TSimpleCalendarEvents> OpenNotesFile()
+{
+    auto Events = std::make_unique<TSimpleCalendarEvents>();
+    Events->SetFileName(EventsFileName());
+    Events->SetEnabled(true);
+    return Events;
+}
+
+void PrintLine(std::FILE* Stream, const QString& Text)
+{
+    std::fprintf(Stream, "%s\n", Text.toLocal8Bit().constData());
+}
+
+QString ExportedText(int Count, const QString& FileName)
+{
+    if (Count == 1)
+        return TICalendarCommands::tr("1 note exported to \"%1\"").arg(FileName);
+    return TICalendarCommands::tr("%1 notes exported to \"%2\"").arg(Count).arg(FileName);
+}
+
+QString ImportedText(const TICalendarImportResult& Result, const QString& FileName)
+{
+    return TICalendarCommands::tr("\"%1\": %2").arg(FileName, Result.Report());
+}
+
+} // namespace
+
+int ExportICalendar(const QString& FileName)
+{
+    try {
+        const auto Events = OpenNotesFile();
+        PrintLine(stdout,
+                  ExportedText(TICalendarTransfer::ExportFile(*Events, FileName), FileName));
+        return 0;
+    } catch (const std::exception& Error) {
+        PrintLine(stderr, QStringLiteral("zorvell: ") + QString::fromUtf8(Error.what()));
+        return 1;
+    }
+}
+
+int ImportICalendar(const QString& FileName)
+{
+    try {
+        const auto Events = OpenNotesFile();
+        PrintLine(stdout,
+                  ImportedText(TICalendarTransfer::ImportFile(*Events, FileName), FileName));
+        return 0;
+    } catch (const std::exception& Error) {
+        PrintLine(stderr, QStringLiteral("zorvell: ") + QString::fromUtf8(Error.what()));
+        return 1;
+    }
+}
+
+void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
+{
+    const QString FileName = AskForFile(Parent, false);
+    if (FileName.isEmpty())
+        return;
+    try {
+        std::unique_ptr<TSimpleCalendarEvents> Own;
+        if (!Events.Enabled())
+            Own = OpenNotesFile();
+        const TICalendarImportResult Result =
+            TICalendarTransfer::ImportFile(Own ? *Own : Events, FileName);
+        ShowInformationBox(TICalendarCommands::tr("Import iCalendar"),
+                           ImportedText(Result, FileName), Parent);
+    } catch (const std::exception& Error) {
+        ShowErrorBox(TICalendarCommands::tr("Import iCalendar"), QString::fromUtf8(Error.what()),
+                     Parent);
+    }
+}
+
+void ExportICalendarFromMenu(QWidget* Parent, const TSimpleCalendarEvents& Events)
+{
+    const QString FileName = AskForFile(Parent, true);
+    if (FileName.isEmpty())
+        return;
+    try {
+        std::unique_ptr<TSimpleCalendarEvents> Own;
+        if (!Events.Enabled())
+            Own = OpenNotesFile();
+        const int Count = TICalendarTransfer::ExportFile(Own ? *Own : Events, FileName);
+        ShowInformationBox(TICalendarCommands::tr("Export iCalendar"),
+                           ExportedText(Count, FileName), Parent);
+    } catch (const std::exception& Error) {
+        ShowErrorBox(TICalendarCommands::tr("Export iCalendar"), QString::fromUtf8(Error.what()),
+                     Parent);
+    }
+}
+
+void SetICalendarFileAnswer(TICalendarFileAnswer Answer)
+{
+    FileAnswer() = std::move(Answer);
+}

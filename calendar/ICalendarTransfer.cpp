@@ -1,0 +1,158 @@
+#include "calendar/ICalendarTransfer.h"
+
+#include "calendar/ICalendarEvents.h"
+#include "calendar/SimpleCalEvents.h"
+#include "controls/XMLFiles.h"
+
+#include <QFile>
+#include <QTime>
+
+namespace {
+
+const char* const ProductId = "-//Tolvane//Zorvell//EN";
+
+QString FirstLine(const QString& Text)
+{
+    const qsizetype Break = Text.indexOf(u'\n');
+    return Break < 0 ? Text : Text.left(Break);
+}
+
+// Adds Text as lines of its own to the note of Date, unless they are there already.
+bool AddToNote(TSimpleCalendarEvents& Events, QDate Date, const QString& Text)
+{
+    const Word Year = Word(Date.year());
+    const Word Month = Word(Date.month());
+    const Word Day = Word(Date.day());
+    const QString Note = NoteStoredForm(Events.GetEventText(Year, Month, Day));
+    if ((u'\n' + Note + u'\n').contains(u'\n' + Text + u'\n'))
+        return false;
+    Events.SetEventText(Year, Month, Day, Note.isEmpty() ? Text : Note + u'\n' + Text);
+    return true;
+}
+
+} // namespace
+
+QString TICalendarImportResult::Report() const
+{
+    QStringList Parts;
+    Parts << (NotesAdded == 1 ? TICalendarTransfer::tr("1 note added")
+                              : TICalendarTransfer::tr("%1 notes added").arg(NotesAdded));
+    if (AlreadyThere > 0)
+        Parts << (AlreadyThere == 1
+                      ? TICalendarTransfer::tr("1 already in its note")
+                      : TICalendarTransfer::tr("%1 already in their notes").arg(AlreadyThere));
+    if (WithoutDate > 0)
+        Parts
+            << (WithoutDate == 1
+                    ? TICalendarTransfer::tr("1 event without a date skipped")
+                    : TICalendarTransfer::tr("%1 events without a date skipped").arg(WithoutDate));
+    if (WithoutText > 0)
+        Parts << (WithoutText == 1
+                      ? TICalendarTransfer::tr("1 event without text skipped")
+                      : TICalendarTransfer::tr("%1 events without text skipped").arg(WithoutText));
+    return Parts.join(QStringLiteral(", "));
+}
+
+QByteArray TICalendarTransfer::ExportText(const TSimpleCalendarEvents& Events,
+                                          const QDateTime& Stamp)
+{
+    KeepLibicalErrorsNonFatal();
+    const TICalendarComponent Calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(Calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(Calendar.get(), icalproperty_new_prodid(ProductId));
+    const icaltimetype StampTime =
+        icaltime_from_timet_with_zone(Stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    Events.ForEachEvent([&](Word Year, Word Month, Word Day, const QString& Text) {
+        icalcomponent* Event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        icalcomponent_add_component(Calendar.get(), Event);
+        // One note per day, so the day names the event for good.
+        const QByteArray Uid = QStringLiteral("%1%2%3-note@zorvell")
+                                   .arg(Year, 4, 10, QLatin1Char('0'))
+                                   .arg(Month, 2, 10, QLatin1Char('0'))
+                                   .arg(Day, 2, 10, QLatin1Char('0'))
+                                   .toUtf8();
+        icalcomponent_add_property(Event, icalproperty_new_uid(Uid.constData()));
+        icalcomponent_add_property(Event, icalproperty_new_dtstamp(StampTime));
+        icaltimetype Start = icaltime_null_date();
+        Start.year = Year;
+        Start.month = Month;
+        Start.day = Day;
+        icalcomponent_add_property(Event, icalproperty_new_dtstart(Start));
+        icalcomponent_add_property(Event,
+                                   icalproperty_new_summary(FirstLine(Text).toUtf8().constData()));
+        icalcomponent_add_property(Event, icalproperty_new_description(Text.toUtf8().constData()));
+    });
+    char* Text = icalcomponent_as_ical_string_r(Calendar.get());
+    const QByteArray Result(Text);
+    icalmemory_free_buffer(Text);
+    return Result;
+}
+
+int TICalendarTransfer::ExportFile(const TSimpleCalendarEvents& Events, const QString& FileName)
+{
+    int Count = 0;
+    Events.ForEachEvent([&Count](Word, Word, Word, const QString&) { ++Count; });
+    const QByteArray Text = ExportText(Events, QDateTime::currentDateTimeUtc());
+    TAtomicFileSave File(FileName);
+    File.Write(std::string_view(Text.constData(), std::size_t(Text.size())));
+    File.Commit(tr("Cannot export the notes to"));
+    return Count;
+}
+
+TICalendarImportResult TICalendarTransfer::ImportText(TSimpleCalendarEvents& Events,
+                                                      const QByteArray& Text, const QString& Name,
+                                                      QDate Today)
+{
+    const auto Refuse = [&Name](const QString& Reason) {
+        return EICalendarError(
+            tr("Cannot import \"%1\": %2").arg(Name, Reason).toUtf8().toStdString());
+    };
+    const TICalendarComponent Root = ParseICalendar(Text);
+    if (!Root)
+        throw Refuse(tr("it is not an iCalendar file."));
+    const std::vector<icalcomponent*> Found = EventsOf(Root.get());
+    if (Found.empty())
+        throw Refuse(tr("it holds no events."));
+
+    TICalendarImportResult Result;
+    const QDate From = Today.addYears(-1);
+    const QDate To = Today.addYears(2);
+    Events.BeginUpdate();
+    try {
+        for (icalcomponent* Event : Found) {
+            const icaltimetype Start = icalcomponent_get_dtstart(Event);
+            if (icaltime_is_null_time(Start) || !icaltime_is_valid_time(Start)) {
+                ++Result.WithoutDate;
+                continue;
+            }
+            const QString EventNote = EventText(Event);
+            if (EventNote.isEmpty()) {
+                ++Result.WithoutText;
+                continue;
+            }
+            for (const TLocalStart& Each : EventStarts(Event, Start, From, To)) {
+                if (!Each.Date.isValid() || Each.Date.year() < 1 || Each.Date.year() > 9999)
+                    continue;
+                const QString Line = Each.Time
+                                         ? Each.Time->toString(QStringLiteral("HH:mm ")) + EventNote
+                                         : EventNote;
+                ++(AddToNote(Events, Each.Date, Line) ? Result.NotesAdded : Result.AlreadyThere);
+            }
+        }
+    } catch (...) {
+        Events.EndUpdate();
+        throw;
+    }
+    Events.EndUpdate();
+    return Result;
+}
+
+TICalendarImportResult TICalendarTransfer::ImportFile(TSimpleCalendarEvents& Events,
+                                                      const QString& FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        throw EICalendarError(
+            tr("Cannot import \"%1\": %2").arg(FileName, File.errorString()).toStdString());
+    return ImportText(Events, File.readAll(), FileName, QDate::currentDate());
+}
