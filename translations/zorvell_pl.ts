@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Alert st&amp;yle</source>
-        <translation>&amp;Rodzaj przypomnienia</translation>
+        <translation>&amp;Rodzaj alertu</translation>
     </message>
     <message>
         <source>Calenda&amp;r files</source>

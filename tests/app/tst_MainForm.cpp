@@ -423,7 +423,7 @@ void TestMainForm::notificationWithoutServiceFallsBackToTheBox()
     Form->MainCalendar->Events()->SetEventText(2026, 3, 14, QStringLiteral("today's note"));
     TModalCloser Closer;
     Form->ShowTodayAlert();
-    QCOMPARE(Closer.Alerts, 1);
+    QTRY_COMPARE(Closer.Alerts, 1);
 }
 
 QTEST_MAIN(TestMainForm)

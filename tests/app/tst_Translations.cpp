@@ -64,7 +64,7 @@ bool SameInGerman(const QString& Text)
 {
     static const QStringList same = [] {
         QStringList texts{QString(), QStringLiteral("Zorvell"), QStringLiteral("OK"),
-                          QStringLiteral("Version 2.1")};
+                          QStringLiteral("&OK"), QStringLiteral("Version 2.1")};
         for (int day = 1; day <= 7; ++day)
             texts << QLocale::system().dayName(day, QLocale::LongFormat);
         return texts;
@@ -105,13 +105,13 @@ void TestTranslations::cataloguesForEachLanguage_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("German") << "de_DE" << QStringLiteral("Abbrechen");
-    QTest::newRow("Austrian German") << "de_AT" << QStringLiteral("Abbrechen");
-    QTest::newRow("Polish") << "pl_PL" << QStringLiteral("Anuluj");
-    QTest::newRow("French") << "fr_FR" << QStringLiteral("Annuler");
-    QTest::newRow("Canadian French") << "fr_CA" << QStringLiteral("Annuler");
-    QTest::newRow("Spanish") << "es_ES" << QStringLiteral("Cancelar");
-    QTest::newRow("Mexican Spanish") << "es_MX" << QStringLiteral("Cancelar");
+    QTest::newRow("German") << "de_DE" << QStringLiteral("Abbre&chen");
+    QTest::newRow("Austrian German") << "de_AT" << QStringLiteral("Abbre&chen");
+    QTest::newRow("Polish") << "pl_PL" << QStringLiteral("&Anuluj");
+    QTest::newRow("French") << "fr_FR" << QStringLiteral("A&nnuler");
+    QTest::newRow("Canadian French") << "fr_CA" << QStringLiteral("A&nnuler");
+    QTest::newRow("Spanish") << "es_ES" << QStringLiteral("Cancela&r");
+    QTest::newRow("Mexican Spanish") << "es_MX" << QStringLiteral("Cancela&r");
 }
 
 void TestTranslations::cataloguesForEachLanguage()
@@ -122,14 +122,14 @@ void TestTranslations::cataloguesForEachLanguage()
         const TTranslations translations{QLocale(locale)};
         QVERIFY(translations.HasProgramCatalogue());
         QVERIFY(translations.HasQtCatalogue());
-        QCOMPARE(QCoreApplication::translate("TZorvellPrefsForm", "Cancel"), cancel);
+        QCOMPARE(QCoreApplication::translate("TZorvellPrefsForm", "&Cancel"), cancel);
         // Qt's own buttons (the colour dialog's among them) follow the language too.
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
         QVERIFY(QCoreApplication::translate("QColorDialog", "Select Color") !=
                 QLatin1String("Select Color"));
     }
     // Gone with the object: the next language starts from English.
-    QCOMPARE(QCoreApplication::translate("TZorvellPrefsForm", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QCoreApplication::translate("TZorvellPrefsForm", "&Cancel"), QStringLiteral("&Cancel"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 

@@ -8,7 +8,8 @@ source "$(dirname "$0")/dialogs_helpers.sh"
 
 desktop_start
 app=$(install_zorvell "$1")
-notes="$(dirname "$app")/ZorvellEvents.xml"
+# No file beside the program, so the notes live in the configuration folder.
+notes="$XDG_CONFIG_HOME/Zorvell/ZorvellEvents.xml"
 start_process "$app"
 APP_PID=$LAST_PID
 main=$(wait_for_window --class TTolvaneZorvellMainForm) || fail "the calendar did not appear"

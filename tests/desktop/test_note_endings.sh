@@ -10,8 +10,9 @@ source "$(dirname "$0")/dialogs_helpers.sh"
 desktop_start
 app=$(install_zorvell "$1")
 logout_session=${2:-}
-notes="$(dirname "$app")/ZorvellEvents.xml"
-draft="$(dirname "$app")/ZorvellEvents.draft.xml"
+# No file beside the program, so the notes live in the configuration folder.
+notes="$XDG_CONFIG_HOME/Zorvell/ZorvellEvents.xml"
+draft="$XDG_CONFIG_HOME/Zorvell/ZorvellEvents.draft.xml"
 
 start_calendar()
 {

@@ -7,6 +7,8 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/dialogs_helpers.sh"
 
 desktop_start
+# A light desktop, so that only the calendar's own text counts as black.
+hsetroot -solid '#c0c0c0' >/dev/null
 app=$(install_zorvell "$1")
 folder=$(dirname "$app")
 

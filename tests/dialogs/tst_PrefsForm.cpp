@@ -11,6 +11,7 @@
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -271,7 +272,10 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         QVERIFY(control);
         ++controls;
         const QString name = control->text(QAccessible::Name);
-        if (name.isEmpty() || name == control->text(QAccessible::Value))
+        // Qt's interface of a list view answers every text with its name, so its
+        // value says nothing there.
+        const bool valueIsName = qobject_cast<QAbstractItemView*>(widget) != nullptr;
+        if (name.isEmpty() || (!valueIsName && name == control->text(QAccessible::Value)))
             unnamed << QStringLiteral("%1 (%2: \"%3\")")
                            .arg(widget->metaObject()->className(), widget->objectName(), name);
     }
