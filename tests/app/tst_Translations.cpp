@@ -129,7 +129,8 @@ void TestTranslations::cataloguesForEachLanguage()
                 QLatin1String("Select Color"));
     }
     // Gone with the object: the next language starts from English.
-    QCOMPARE(QCoreApplication::translate("TZorvellPrefsForm", "&Cancel"), QStringLiteral("&Cancel"));
+    QCOMPARE(QCoreApplication::translate("TZorvellPrefsForm", "&Cancel"),
+             QStringLiteral("&Cancel"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 

@@ -5,8 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <cstdlib>
 
 namespace {
