@@ -2,24 +2,12 @@
 // covers the whole screen in one colour, mapped when the test wants it, until
 // the test ends it.
 //   DesktopStandIn <rrggbb>
+#include "tests/desktop/XcbTool.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t Intern(xcb_connection_t* Connection, const char* Name)
-{
-    xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(
-        Connection, xcb_intern_atom(Connection, 0, std::strlen(Name), Name), nullptr);
-    const xcb_atom_t Atom = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(Reply);
-    return Atom;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -27,11 +15,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: DesktopStandIn <rrggbb>\n");
         return 2;
     }
-    xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(Connection)) {
-        std::fprintf(stderr, "DesktopStandIn: cannot open the display\n");
-        return 2;
-    }
+    xcb_connection_t* Connection = ConnectOrExit("DesktopStandIn");
     xcb_screen_t* Screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
     // A 24-bit TrueColor root takes the colour as its pixel value.
     const std::uint32_t Values[] = {std::uint32_t(std::strtoul(argv[1], nullptr, 16))};

@@ -1,10 +1,11 @@
 // Tells whether an X selection has an owner, e.g. _NET_WM_CM_S0 for a running
 // compositing manager (xprop and xdotool cannot ask).
 //   SelectionOwner <selection name>   exit 0 and the owner's id when owned, else 1
+#include "tests/desktop/XcbTool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 int main(int argc, char* argv[])
 {
@@ -12,11 +13,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: SelectionOwner <selection name>\n");
         return 2;
     }
-    xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(Connection)) {
-        std::fprintf(stderr, "SelectionOwner: cannot open the display\n");
-        return 2;
-    }
+    xcb_connection_t* Connection = ConnectOrExit("SelectionOwner");
     xcb_intern_atom_reply_t* Atom = xcb_intern_atom_reply(
         Connection, xcb_intern_atom(Connection, 0, std::strlen(argv[1]), argv[1]), nullptr);
     xcb_get_selection_owner_reply_t* Owner =

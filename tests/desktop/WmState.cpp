@@ -1,23 +1,11 @@
 // Asks the window manager to add or remove a _NET_WM_STATE atom of a window, the
 // way a pager or a user's window menu would (xdotool on Debian 12 cannot).
 //   WmState <window id> add|remove <state atom name>
+#include "tests/desktop/XcbTool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
-
-namespace {
-
-xcb_atom_t Intern(xcb_connection_t* Connection, const char* Name)
-{
-    xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(
-        Connection, xcb_intern_atom(Connection, 0, std::strlen(Name), Name), nullptr);
-    const xcb_atom_t Atom = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(Reply);
-    return Atom;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
