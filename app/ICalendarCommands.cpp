@@ -70,14 +70,12 @@ QString ImportedText(const TICalendarImportResult& Result, const QString& FileNa
     return TICalendarCommands::tr("\"%1\": %2").arg(FileName, Result.Report());
 }
 
-} // namespace
-
-int ExportICalendar(const QString& FileName)
+// Runs Work on the notes file and prints what it reports, or the error; the exit code.
+int RunOnNotesFile(const std::function<QString(TSimpleCalendarEvents&)>& Work)
 {
     try {
         const auto Events = OpenNotesFile();
-        PrintLine(stdout,
-                  ExportedText(TICalendarTransfer::ExportFile(*Events, FileName), FileName));
+        PrintLine(stdout, Work(*Events));
         return 0;
     } catch (const std::exception& Error) {
         PrintLine(stderr, QStringLiteral("zorvell: ") + QString::fromUtf8(Error.what()));
@@ -85,17 +83,20 @@ int ExportICalendar(const QString& FileName)
     }
 }
 
+} // namespace
+
+int ExportICalendar(const QString& FileName)
+{
+    return RunOnNotesFile([&FileName](TSimpleCalendarEvents& Events) {
+        return ExportedText(TICalendarTransfer::ExportFile(Events, FileName), FileName);
+    });
+}
+
 int ImportICalendar(const QString& FileName)
 {
-    try {
-        const auto Events = OpenNotesFile();
-        PrintLine(stdout,
-                  ImportedText(TICalendarTransfer::ImportFile(*Events, FileName), FileName));
-        return 0;
-    } catch (const std::exception& Error) {
-        PrintLine(stderr, QStringLiteral("zorvell: ") + QString::fromUtf8(Error.what()));
-        return 1;
-    }
+    return RunOnNotesFile([&FileName](TSimpleCalendarEvents& Events) {
+        return ImportedText(TICalendarTransfer::ImportFile(Events, FileName), FileName);
+    });
 }
 
 void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
