@@ -5,7 +5,10 @@
 #include "controls/XMLFiles.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTime>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -17,18 +20,57 @@ QString FirstLine(const QString& Text)
     return Break < 0 ? Text : Text.left(Break);
 }
 
-// Adds Text as lines of its own to the note of Date, unless they are there already.
-bool AddToNote(TSimpleCalendarEvents& Events, QDate Date, const QString& Text)
+// The notes an import works on, each read from the store once and written back once,
+// so that a long series of events on one day does not rewrite a growing note each time.
+class TImportedNotes
 {
-    const Word Year = Word(Date.year());
-    const Word Month = Word(Date.month());
-    const Word Day = Word(Date.day());
-    const QString Note = NoteStoredForm(Events.GetEventText(Year, Month, Day));
-    if ((u'\n' + Note + u'\n').contains(u'\n' + Text + u'\n'))
-        return false;
-    Events.SetEventText(Year, Month, Day, Note.isEmpty() ? Text : Note + u'\n' + Text);
-    return true;
-}
+public:
+    explicit TImportedNotes(TSimpleCalendarEvents& Events) : FEvents(Events) {}
+
+    // Adds Text as lines of its own to the note of Date, unless they are there already.
+    bool Add(QDate Date, const QString& Text)
+    {
+        auto [Found, IsNew] = FNotes.try_emplace(Date);
+        TNote& Note = Found->second;
+        if (IsNew) {
+            Note.Text = NoteStoredForm(
+                FEvents.GetEventText(Word(Date.year()), Word(Date.month()), Word(Date.day())));
+            for (const QString& Line : Note.Text.split(u'\n'))
+                Note.Lines.insert(Line);
+        }
+        const bool There = Text.contains(u'\n')
+                               ? (u'\n' + Note.Text + u'\n').contains(u'\n' + Text + u'\n')
+                               : Note.Lines.contains(Text);
+        if (There)
+            return false;
+        Note.Text = Note.Text.isEmpty() ? Text : Note.Text + u'\n' + Text;
+        for (const QString& Line : Text.split(u'\n'))
+            Note.Lines.insert(Line);
+        if (!Note.Changed)
+            FChangeOrder.push_back(Date);
+        Note.Changed = true;
+        return true;
+    }
+
+    // In the order the days first changed, which is where the store puts new days.
+    void Store()
+    {
+        for (const QDate Date : FChangeOrder)
+            FEvents.SetEventText(Word(Date.year()), Word(Date.month()), Word(Date.day()),
+                                 FNotes.at(Date).Text);
+    }
+
+private:
+    struct TNote
+    {
+        QString Text;
+        QSet<QString> Lines;
+        bool Changed = false;
+    };
+    TSimpleCalendarEvents& FEvents;
+    std::map<QDate, TNote> FNotes;
+    std::vector<QDate> FChangeOrder;
+};
 
 } // namespace
 
@@ -117,6 +159,7 @@ TICalendarImportResult TICalendarTransfer::ImportText(TSimpleCalendarEvents& Eve
     TICalendarImportResult Result;
     const QDate From = Today.addYears(-1);
     const QDate To = Today.addYears(2);
+    TImportedNotes Notes(Events);
     Events.BeginUpdate();
     try {
         for (icalcomponent* Event : Found) {
@@ -136,9 +179,10 @@ TICalendarImportResult TICalendarTransfer::ImportText(TSimpleCalendarEvents& Eve
                 const QString Line = Each.Time
                                          ? Each.Time->toString(QStringLiteral("HH:mm ")) + EventNote
                                          : EventNote;
-                ++(AddToNote(Events, Each.Date, Line) ? Result.NotesAdded : Result.AlreadyThere);
+                ++(Notes.Add(Each.Date, Line) ? Result.NotesAdded : Result.AlreadyThere);
             }
         }
+        Notes.Store();
     } catch (...) {
         Events.EndUpdate();
         throw;
