@@ -4,6 +4,7 @@
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
 #include "settings/ZorvellGlobal.h"
+#include "tests/TestFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -384,10 +385,7 @@ void TestMainForm::rightPressOnTheCaptionRowOpensTheMenu()
 void TestMainForm::brokenCalendarFileToldOnce()
 {
     const QString Broken = FFolder->filePath(QStringLiteral("broken.ics"));
-    QFile File(Broken);
-    QVERIFY(File.open(QIODevice::WriteOnly));
-    File.write("no calendar here");
-    File.close();
+    WriteAll(Broken, "no calendar here");
     WriteSettings(FFolder->path() + QLatin1Char('/'),
                   "<CalendarFiles>" + Broken.toUtf8() + "</CalendarFiles>");
     QStringList Boxes;

@@ -1,9 +1,9 @@
 #include "CalendarFixture.h"
 #include "calendar/SimpleHintWin.h"
+#include "tests/TestFiles.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -398,15 +398,13 @@ void TestSimpleCalMouse::holidaysStandAboveTheNote()
     fixture.EnableNotes(true);
     fixture.AddNote(2008, 11, 11, QStringLiteral("Dentist\r\nat 9"));
     const QString holidays = fixture.Folder.filePath(QStringLiteral("holidays.ics"));
-    QFile file(holidays);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
+    WriteAll(
+        holidays,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081111\r\nSUMMARY:Armistice Day\r\nEND:VEVENT\r\n"
         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081111\r\nSUMMARY:St Martin\r\nEND:VEVENT\r\n"
         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081112\r\nSUMMARY:Fair\r\nEND:VEVENT\r\n"
         "END:VCALENDAR\r\n");
-    file.close();
     calendar.ReadOnlyCalendars()->SetFiles({holidays});
     fixture.Show();
     MoveTo(&calendar, fixture.CellCentre(2, 3));

@@ -1,6 +1,6 @@
 #include "CalendarFixture.h"
+#include "tests/TestFiles.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -437,14 +437,12 @@ void TestSimpleCalPaint::holidaysInWeekendColour()
     fixture.EnableNotes(false);
     fixture.AddNote(2008, 11, 20, QStringLiteral("Dentist"));
     const QString holidays = fixture.Folder.filePath(QStringLiteral("holidays.ics"));
-    QFile file(holidays);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n");
+    QByteArray calendarText = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
     for (const char* day : {"20081112", "20081120", "20081028", "20081115"})
-        file.write(QByteArray("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:") + day +
-                   "\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n");
-    file.write("END:VCALENDAR\r\n");
-    file.close();
+        calendarText += QByteArray("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:") + day +
+                        "\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n";
+    calendarText += "END:VCALENDAR\r\n";
+    WriteAll(holidays, calendarText);
     fixture.Show();
     const QRect wednesday = calendar.Cells(3, 3).Rect.adjusted(2, 2, -2, -2);
     QVERIFY(CountColour(fixture.Grab(), wednesday, Black) > 3);
