@@ -111,6 +111,11 @@ void TDesktopWindow::DecideLayerAgain()
             MapAgain();
         return;
     }
+    // Mapped again before a slow window manager let go: when it gets round to the
+    // withdrawal it erases the states and takes the window on again without them,
+    // which shows in the client list. They are asked for again then.
+    if (FMappedEarly && !FParented && Managed() && RequestErasedStates())
+        FMappedEarly = false;
     const bool Parented = DesktopTypeAvailable();
     if (Parented == FParented)
         return;
@@ -155,6 +160,7 @@ void TDesktopWindow::Withdraw()
 {
     xcb_connection_t* C = Xcb::Connection();
     FWithdrawing = true;
+    FMappedEarly = false;
     xcb_unmap_window(C, FNativeWindow);
     // The synthetic unmap of the window-manager rules, for managers that do not reparent.
     xcb_unmap_notify_event_t Unmap{};
@@ -173,6 +179,7 @@ void TDesktopWindow::MapAgain()
     if (!FWithdrawing)
         return;
     FWithdrawing = false;
+    FMappedEarly = !FWithdrawTimeout->isActive();
     FWithdrawTimeout->stop();
     ApplyHints();
     xcb_map_window(Xcb::Connection(), FNativeWindow);
@@ -197,15 +204,48 @@ void TDesktopWindow::ApplyHints()
                          {Xcb::Atom(Type)});
 
     // Qt keeps state atoms it does not know when it maps the window, so these survive the show.
+    Xcb::WriteProperty32(Window, Xcb::Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, WantedStates());
+    // Some window managers ignore the sticky state but honour the workspace number.
+    Xcb::WriteProperty32(Window, Xcb::Atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {AllDesktops});
+    xcb_flush(Xcb::Connection());
+}
+
+std::vector<std::uint32_t> TDesktopWindow::WantedStates() const
+{
     std::vector<std::uint32_t> States = {Xcb::Atom("_NET_WM_STATE_SKIP_TASKBAR"),
                                          Xcb::Atom("_NET_WM_STATE_SKIP_PAGER"),
                                          Xcb::Atom("_NET_WM_STATE_STICKY")};
     if (KeepAtBottom())
         States.push_back(Xcb::Atom("_NET_WM_STATE_BELOW"));
-    Xcb::WriteProperty32(Window, Xcb::Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, States);
-    // Some window managers ignore the sticky state but honour the workspace number.
-    Xcb::WriteProperty32(Window, Xcb::Atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, {AllDesktops});
+    return States;
+}
+
+bool TDesktopWindow::RequestErasedStates()
+{
+    const xcb_atom_t StateAtom = Xcb::Atom("_NET_WM_STATE");
+    const auto Current = Xcb::ReadProperty32(FNativeWindow, StateAtom, XCB_ATOM_ATOM);
+    const auto Wanted = WantedStates();
+    // Window managers may leave out one they show another way (sticky as "on every
+    // workspace"); only a window taken on without any of them lost them.
+    if (std::find_first_of(Current.begin(), Current.end(), Wanted.begin(), Wanted.end()) !=
+        Current.end())
+        return false;
+    for (std::uint32_t State : Wanted) {
+        // The request a mapped window makes to change its state.
+        xcb_client_message_event_t Request{};
+        Request.response_type = XCB_CLIENT_MESSAGE;
+        Request.format = 32;
+        Request.window = FNativeWindow;
+        Request.type = StateAtom;
+        Request.data.data32[0] = 1; // add
+        Request.data.data32[1] = State;
+        Request.data.data32[3] = 1; // from an application
+        xcb_send_event(Xcb::Connection(), 0, Xcb::RootWindow(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&Request));
+    }
     xcb_flush(Xcb::Connection());
+    return true;
 }
 
 void TDesktopWindow::SetWindowClass(const QByteArray& Instance, const QByteArray& ClassName)

@@ -74,6 +74,10 @@ private:
     bool Managed() const;
     bool RaisedOverOrdinaryWindow() const;
     void LowerWindow();
+    std::vector<std::uint32_t> WantedStates() const;
+    // Asks the window manager again for the states when the window has none of them;
+    // whether it did.
+    bool RequestErasedStates();
 
     QWidget* FWindow;
     QTimer* FWithdrawTimeout = nullptr;
@@ -82,4 +86,6 @@ private:
     bool FParented = false;
     bool FKeepAtBottom = false;
     bool FWithdrawing = false;
+    // Mapped again on the timeout, while the window manager may still have held it.
+    bool FMappedEarly = false;
 };

@@ -1,7 +1,9 @@
 // Stands in for a file manager's icon window: a window of the desktop type that
 // covers the whole screen in one colour, mapped when the test wants it, until
-// the test ends it.
-//   DesktopStandIn <rrggbb>
+// the test ends it. With --listed it also puts itself into the root's client list,
+// as the window manager would once it takes the window on: so a test can hold the
+// window manager still (SIGSTOP) and still have the window seen by others.
+//   DesktopStandIn <rrggbb> [--listed]
 #include "tests/desktop/XcbTool.h"
 
 #include <cstdint>
@@ -11,8 +13,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: DesktopStandIn <rrggbb>\n");
+    const bool Listed = argc == 3 && std::strcmp(argv[2], "--listed") == 0;
+    if (argc != 2 && !Listed) {
+        std::fprintf(stderr, "usage: DesktopStandIn <rrggbb> [--listed]\n");
         return 2;
     }
     xcb_connection_t* Connection = ConnectOrExit("DesktopStandIn");
@@ -31,6 +34,10 @@ int main(int argc, char* argv[])
     xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Window, XCB_ATOM_WM_CLASS,
                         XCB_ATOM_STRING, 8, sizeof Class, Class);
     xcb_map_window(Connection, Window);
+    if (Listed)
+        xcb_change_property(Connection, XCB_PROP_MODE_APPEND, Screen->root,
+                            Intern(Connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 32, 1,
+                            &Window);
     xcb_flush(Connection);
     while (xcb_generic_event_t* Event = xcb_wait_for_event(Connection))
         std::free(Event);

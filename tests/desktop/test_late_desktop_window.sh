@@ -2,7 +2,8 @@
 # A desktop window (a file manager's icon window) that maps after the calendar
 # does not cover it: the calendar turns into an ordinary window kept below the
 # others at once, still showing on top of that desktop window, and takes the
-# desktop type again when the other one goes.
+# desktop type again when the other one goes; also with a window manager that is
+# slow to let go of it.
 # Usage: test_late_desktop_window.sh <zorvell> <DesktopStandIn>
 source "$(dirname "$0")/session.sh"
 desktop_start
@@ -51,3 +52,18 @@ WAIT_SECONDS=30 wait_until window_type_is DESKTOP ||
     fail "the calendar did not take the desktop type back: $(xprop -id "$win" _NET_WM_WINDOW_TYPE)"
 WAIT_SECONDS=30 wait_until placed || fail "the calendar left its place: $(window_geometry "$win")"
 pass "once that window is gone the calendar is the desktop window again"
+
+# A slow window manager: held still while the desktop window comes, it lets go of the
+# withdrawn calendar only after the calendar mapped itself again, erasing its states as
+# it does; the calendar must still end up kept below.
+kill -STOP "$WM_PID"
+start_process "$2" "$icons_colour" --listed
+icons_pid=$LAST_PID
+WAIT_SECONDS=30 wait_until window_type_is NORMAL || {
+    kill -CONT "$WM_PID"
+    fail "the calendar did not give way while the window manager was held"
+}
+kill -CONT "$WM_PID"
+WAIT_SECONDS=30 wait_until calendar_in_view ||
+    fail "after a slow window manager the calendar is covered or not kept below: $(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE), at $(window_geometry "$win")"
+pass "a window manager that lets go late still leaves the calendar kept below"
