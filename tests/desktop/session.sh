@@ -18,7 +18,12 @@
 # (kept when KEEP_TEST_DIR=1). Screenshots of failures are copied to
 # $ZORVELL_TEST_ARTEFACTS when that is set.
 
-set -euo pipefail
+set -eEuo pipefail
+# A command that fails outside a check ends the test; say which one, or the log
+# shows a failure without a reason.
+# Only the test's own shell speaks: a command substitution reports through its caller.
+trap 'status=$?; [ "$BASHPID" != $$ ] ||
+    echo "FAIL: \"$BASH_COMMAND\" failed (exit $status) at ${BASH_SOURCE[0]##*/}:$LINENO" >&2' ERR
 
 STARTED_PIDS=()
 TEST_DIR=""

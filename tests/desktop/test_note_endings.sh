@@ -97,8 +97,9 @@ if [ -n "$logout_session" ]; then
     {
         local id
         for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+            # A dialog: the day's hint window may show up as well.
             if [ "$id" != "$main" ] && [ "$id" != "$editor" ] &&
-                [ "$(window_geometry "$id" | awk '{print $3}')" -gt 64 ]; then
+                xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
                 echo "$id"
                 return 0
             fi
