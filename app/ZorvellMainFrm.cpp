@@ -3,6 +3,7 @@
 #include "app/ICalendarCommands.h"
 #include "app/MessageBoxes.h"
 #include "app/NoteDraftKeeper.h"
+#include "app/StartupTrace.h"
 #include "calendar/NoteDraft.h"
 #include "calendar/SimpleCal.h"
 #include "controls/TolvaneGenUtils.h"
@@ -53,12 +54,14 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     move(DesignPosition);
 
     CreateCalendar();
+    TraceStartup("calendar built");
     RefreshTimer = new QTimer(this);
     RefreshTimer->setInterval(RefreshInterval);
     connect(RefreshTimer, &QTimer::timeout, this, &TTolvaneZorvellMainForm::RefreshTimerTimer);
     RefreshTimer->start();
     CreateMenu();
     CreateTrayIcon();
+    TraceStartup("menu and tray icon");
     FWallpaper = new TWallpaper(this);
     // The calendar stands at the window's origin, so its coordinates are the window's.
     MainCalendar->OnPaintBeneath = [this](TCustomSimpleCalendar*, QPainter& Canvas,
@@ -97,6 +100,7 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
         FollowScreen(Screen);
     ShowDateOfToday();
     MainCalendar->Events()->SetFileName(EventsFileName());
+    TraceStartup("settings and notes read");
 }
 
 TTolvaneZorvellMainForm::~TTolvaneZorvellMainForm()

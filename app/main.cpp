@@ -3,9 +3,11 @@
 #include "app/InstanceCommands.h"
 #include "app/MessageBoxes.h"
 #include "app/SessionEnd.h"
+#include "app/StartupTrace.h"
 #include "app/Translations.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
+#include "calendar/SimpleCal.h"
 #include "platform/DisplayCheck.h"
 #include "platform/SingleInstance.h"
 #include "settings/XMLRegFile.h"
@@ -35,6 +37,7 @@ QStringList ArgumentsOf(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    TraceStartup("main");
     // Before the application object takes Qt's own switches out of argv, and
     // before any display is needed.
     const TCommandLine CommandLine = ParseCommandLine(ArgumentsOf(argc, argv));
@@ -73,7 +76,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", Display.Platform);
 
     TZorvellApplication Application(argc, argv);
+    TraceStartup("application object");
     const TTranslations Translations(QLocale::system());
+    TraceStartup("translations");
     TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
         ShowErrorBox(QCoreApplication::translate("main", "Error"), QString::fromStdString(Message));
     };
@@ -93,6 +98,7 @@ int main(int argc, char* argv[])
                                "main", "There is already an instance of Zorvell running."));
         return 0;
     }
+    TraceStartup("single instance");
     if (Command == TInstanceCommand::Quit) {
         ReportStartError(QStringLiteral("Zorvell is not running"));
         return 1;
@@ -107,13 +113,16 @@ int main(int argc, char* argv[])
         ShowErrorBox(QCoreApplication::translate("main", "Application Error"), Message);
         return 1;
     }
+    TraceStartup("main window");
     Instance.OnCommand = [&MainForm](TInstanceCommand Received) {
         RunInstanceCommand(*MainForm, Received);
     };
     Instance.ListenForCommands();
     // Signals and the session manager end the program through the main window's Close.
     new TSessionEnd(MainForm.get());
+    TraceFirstPaint(MainForm->MainCalendar);
     MainForm->show();
+    TraceStartup("shown");
     // --preferences or --about with no copy running: this copy is the one to do it.
     if (Command != TInstanceCommand::None)
         QTimer::singleShot(0, MainForm.get(),

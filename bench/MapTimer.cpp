@@ -6,7 +6,9 @@
 // Prints "<milliseconds to first map> <resident kB after the settle time> <pid>"
 // and leaves the program running (the caller ends it), so that idle wake-ups can
 // be counted afterwards. Only programs started on a quiet display give a meaningful
-// figure: the first window mapped by anyone counts.
+// figure: the first window mapped by anyone counts. When ZORVELL_STARTUP_TRACE is
+// set, the program gets in it the time the clock started (seconds since the epoch),
+// so that its start-up timeline counts from the same moment as the first map.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +52,12 @@ int main(int argc, char* argv[])
     xcb_flush(Connection);
 
     const auto Start = std::chrono::steady_clock::now();
+    const std::string TraceStart = std::to_string(
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
     const pid_t Child = fork();
     if (Child == 0) {
+        if (std::getenv("ZORVELL_STARTUP_TRACE"))
+            setenv("ZORVELL_STARTUP_TRACE", TraceStart.c_str(), 1);
         execvp(argv[2], argv + 2);
         std::perror("MapTimer: exec");
         _exit(127);

@@ -5,36 +5,15 @@
 # Zorvell's wake-ups per second over a minute of idling.
 # Usage: bench/startup.sh [repetitions (default 10)] [idle seconds (default 60)]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 repetitions=${1:-10}
 idle_seconds=${2:-60}
-build="$root/build/bench-startup"
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVELL_TESTS=OFF \
-    -DZORVELL_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target zorvell MapTimer BareQtWindow >/dev/null
-
-source "$root/tests/desktop/session.sh"
-desktop_start
-app=$(install_zorvell "$build/app/zorvell")
-timer="$build/bench/MapTimer"
+source "$(dirname "$0")/startup-common.sh"
 declare -A programs=(
     [zorvell]="$app"
-    [bare-qt]="$build/bench/BareQtWindow"
+    [bare-qt]="$bare"
     [gsimplecal]="$(command -v gsimplecal)"
 )
 order=(zorvell bare-qt gsimplecal)
-
-end_program()
-{
-    kill "$1" 2>/dev/null || true
-    while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
-}
-
-median()
-{
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 results="$TEST_DIR/results"
 xdotool mousemove 0 0
