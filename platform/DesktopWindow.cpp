@@ -59,6 +59,11 @@ bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Cl
 TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Window)
 {
     FNativeWindow = std::uint32_t(Window->winId());
+    Xcb::InternAtoms({"_NET_SUPPORTED", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
+                      "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DESKTOP",
+                      "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                      "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_BELOW",
+                      "_NET_WM_DESKTOP"});
     TRootWatcher* Watcher = TRootWatcher::Instance();
     FOnX11 = Watcher != nullptr;
     if (!FOnX11)

@@ -33,14 +33,19 @@ TRootWatcher* TRootWatcher::Instance()
 TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
 {
     FRoot = Xcb::RootWindow();
+    const QByteArray CompositorSelection = ScreenSelection("_NET_WM_CM_S");
+    const QByteArray WmSelection = ScreenSelection("WM_S");
+    Xcb::InternAtoms({"_XROOTPMAP_ID", "ESETROOT_PMAP_ID", "_XSETROOT_ID", "_NET_CLIENT_LIST",
+                      "_NET_CLIENT_LIST_STACKING", "_NET_SUPPORTING_WM_CHECK",
+                      CompositorSelection.constData(), WmSelection.constData()});
     FBackgroundAtoms[0] = Xcb::Atom("_XROOTPMAP_ID");
     FBackgroundAtoms[1] = Xcb::Atom("ESETROOT_PMAP_ID");
     FBackgroundAtoms[2] = Xcb::Atom("_XSETROOT_ID");
     FClientListAtom = Xcb::Atom("_NET_CLIENT_LIST");
     FStackingAtom = Xcb::Atom("_NET_CLIENT_LIST_STACKING");
     FWmCheckAtom = Xcb::Atom("_NET_SUPPORTING_WM_CHECK");
-    FCompositorSelection = Xcb::Atom(ScreenSelection("_NET_WM_CM_S").constData());
-    FWmSelection = Xcb::Atom(ScreenSelection("WM_S").constData());
+    FCompositorSelection = Xcb::Atom(CompositorSelection.constData());
+    FWmSelection = Xcb::Atom(WmSelection.constData());
     SelectRootEvents();
     SelectSelectionEvents();
     FComposited = ReadComposited();

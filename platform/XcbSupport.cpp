@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace Xcb {
 
@@ -42,14 +45,46 @@ xcb_window_t RootWindow()
     return Screen ? Screen->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+namespace {
+
+// Atoms live as long as the X server, so each name is asked for once per connection.
+std::unordered_map<std::string, xcb_atom_t>& KnownAtoms(xcb_connection_t* C)
+{
+    static xcb_connection_t* Owner = nullptr;
+    static std::unordered_map<std::string, xcb_atom_t> Atoms;
+    if (Owner != C) {
+        Owner = C;
+        Atoms.clear();
+    }
+    return Atoms;
+}
+
+} // namespace
+
+void InternAtoms(std::initializer_list<const char*> Names)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    auto& Known = KnownAtoms(C);
+    std::vector<std::pair<const char*, xcb_intern_atom_cookie_t>> Asked;
+    for (const char* Name : Names) {
+        if (!Known.count(Name))
+            Asked.emplace_back(Name, xcb_intern_atom(C, 0, std::uint16_t(std::strlen(Name)), Name));
+    }
+    for (const auto& [Name, Cookie] : Asked) {
+        TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(C, Cookie, nullptr));
+        Known[Name] = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+}
+
 xcb_atom_t Atom(const char* Name)
 {
     xcb_connection_t* C = Connection();
     if (!C)
         return XCB_ATOM_NONE;
-    const auto Cookie = xcb_intern_atom(C, 0, std::uint16_t(std::strlen(Name)), Name);
-    TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(C, Cookie, nullptr));
-    return Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    InternAtoms({Name});
+    return KnownAtoms(C)[Name];
 }
 
 namespace {

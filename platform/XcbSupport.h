@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 #include <xcb/xcb.h>
@@ -25,8 +26,10 @@ int DefaultScreenNumber();
 // The screen named by DISPLAY (the first one when DISPLAY names none).
 xcb_screen_t* DefaultScreen();
 xcb_window_t RootWindow();
-// XCB_ATOM_NONE when the name cannot be interned.
+// XCB_ATOM_NONE when the name cannot be interned. Known atoms cost no round trip.
 xcb_atom_t Atom(const char* Name);
+// Asks for all the atoms at once, so that many new names cost one round trip.
+void InternAtoms(std::initializer_list<const char*> Names);
 
 // The 32-bit items of a property of the given type; empty when it is missing.
 std::vector<std::uint32_t> ReadProperty32(xcb_window_t Window, xcb_atom_t Property,
