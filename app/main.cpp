@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FontDatabaseWarmUp.h"
 #include "app/ICalendarCommands.h"
 #include "app/InstanceCommands.h"
 #include "app/MessageBoxes.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
 
     TZorvellApplication Application(argc, argv);
     TraceStartup("application object");
+    const TFontDatabaseWarmUp FontDatabaseWarmUp;
     const TTranslations Translations(QLocale::system());
     TraceStartup("translations");
     TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {

@@ -1,0 +1,11 @@
+#include "app/FontDatabaseWarmUp.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+TFontDatabaseWarmUp::TFontDatabaseWarmUp() : FThread([] { QFontDatabase::families(); }) {}
+
+TFontDatabaseWarmUp::~TFontDatabaseWarmUp()
+{
+    FThread.join();
+}
