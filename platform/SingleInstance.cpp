@@ -1,18 +1,18 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/LocalCommandSocket.h"
 #include "platform/XcbSupport.h"
 
 #include <QCoreApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QMetaObject>
+#include <QStandardPaths>
 #include <unistd.h>
 
 namespace {
 
 const char* const SelectionName = "_TOLVANE_ZORVELL_INSTANCE";
 const char* const CommandMessageName = "_TOLVANE_ZORVELL_COMMAND";
-constexpr int SocketTimeout = 1000;
 
 bool IsCommand(std::uint32_t Value)
 {
@@ -127,20 +127,12 @@ bool TSingleInstance::OtherCopyRunsOnX11()
 bool TSingleInstance::OtherCopyRunsInSession()
 {
     const QByteArray Session = qgetenv("XDG_SESSION_ID") + qgetenv("WAYLAND_DISPLAY");
-    FServerName = QStringLiteral("zorvell-%1-%2")
-                      .arg(::getuid())
-                      .arg(QString::fromLocal8Bit(Session.toHex()));
-    FServer = std::make_unique<QLocalServer>();
-    if (FServer->listen(FServerName))
-        return false;
-    QLocalSocket Probe;
-    Probe.connectToServer(FServerName);
-    if (Probe.waitForConnected(SocketTimeout))
-        return true;
-    // A socket left behind by a copy that crashed.
-    QLocalServer::removeServer(FServerName);
-    FServer->listen(FServerName);
-    return false;
+    // The user's own runtime folder, which no other user can reach.
+    const QString Path = QStringLiteral("%1/zorvell-%2.socket")
+                             .arg(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                  QString::fromLatin1(Session.toHex()));
+    FSocket = std::make_unique<TLocalCommandSocket>(QFile::encodeName(Path));
+    return !FSocket->Claim();
 }
 
 bool TSingleInstance::SendCommand(TInstanceCommand Command)
@@ -161,15 +153,7 @@ bool TSingleInstance::SendCommand(TInstanceCommand Command)
         Xcb::TReply<xcb_generic_error_t> Error(xcb_request_check(C, Cookie));
         return !Error;
     }
-    QLocalSocket Socket;
-    Socket.connectToServer(FServerName);
-    if (!Socket.waitForConnected(SocketTimeout))
-        return false;
-    const char Byte = char(Command);
-    Socket.write(&Byte, 1);
-    const bool Written = Socket.waitForBytesWritten(SocketTimeout);
-    Socket.disconnectFromServer();
-    return Written;
+    return FSocket && FSocket->Send(char(Command));
 }
 
 void TSingleInstance::ListenForCommands()
@@ -180,24 +164,10 @@ void TSingleInstance::ListenForCommands()
     if (Xcb::Connection()) {
         FCommandType = Xcb::Atom(CommandMessageName);
         QCoreApplication::instance()->installNativeEventFilter(this);
-    } else if (FServer) {
-        QObject::connect(FServer.get(), &QLocalServer::newConnection, FServer.get(), [this] {
-            while (QLocalSocket* Socket = FServer->nextPendingConnection()) {
-                QObject::connect(Socket, &QLocalSocket::readyRead, Socket,
-                                 [this, Socket] { ReadCommand(Socket); });
-                QObject::connect(Socket, &QLocalSocket::disconnected, Socket,
-                                 &QObject::deleteLater);
-            }
-        });
+    } else if (FSocket) {
+        FSocket->OnByte = [this](char Byte) { Deliver(std::uint8_t(Byte)); };
+        FSocket->Listen();
     }
-}
-
-void TSingleInstance::ReadCommand(QLocalSocket* Socket)
-{
-    // A plain second start only looks and hangs up; a command is one byte.
-    const QByteArray Bytes = Socket->readAll();
-    if (!Bytes.isEmpty())
-        Deliver(std::uint8_t(Bytes.front()));
 }
 
 void TSingleInstance::Deliver(std::uint32_t Value)

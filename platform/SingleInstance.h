@@ -8,8 +8,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class TLocalCommandSocket;
 
 // One running copy per X display (or, without X11, per user and session).
 //
@@ -20,7 +19,7 @@ class QLocalSocket;
 //
 // The same channel carries commands from a second start to the running copy: a
 // client message sent to the selection owner (or to the main window of a debug
-// copy), or one byte written to the local socket.
+// copy), or one byte written to a Unix socket in the user's runtime folder.
 class TSingleInstance : public QAbstractNativeEventFilter
 {
 public:
@@ -46,7 +45,6 @@ public:
 private:
     bool OtherCopyRunsOnX11();
     bool OtherCopyRunsInSession();
-    void ReadCommand(QLocalSocket* Socket);
     void Deliver(std::uint32_t Value);
 
     QByteArray FWindowClass;
@@ -54,7 +52,6 @@ private:
     // The running copy's selection owner or main window, found by OtherCopyRuns.
     unsigned FOtherWindow = 0;
     unsigned FCommandType = 0;
-    QString FServerName;
-    std::unique_ptr<QLocalServer> FServer;
+    std::unique_ptr<TLocalCommandSocket> FSocket;
     bool FListening = false;
 };

@@ -1,8 +1,10 @@
 #include "platform/DisplayCheck.h"
+#include "platform/LocalCommandSocket.h"
 
-#include <QLocalServer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 class TestDisplayCheck : public QObject
 {
@@ -76,12 +78,14 @@ void TestDisplayCheck::waylandSocketIsTried()
     QVERIFY(!WaylandReachable(QStringLiteral("wayland-7"), RuntimeDir.path()));
     QVERIFY(!WaylandReachable(QString(), RuntimeDir.path()));
 
-    QLocalServer Compositor;
-    QVERIFY(Compositor.listen(RuntimeDir.filePath(QStringLiteral("wayland-7"))));
+    // Any listening Unix socket stands in for the compositor.
+    auto Compositor = std::make_unique<TLocalCommandSocket>(
+        QFile::encodeName(RuntimeDir.filePath(QStringLiteral("wayland-7"))));
+    QVERIFY(Compositor->Claim());
     QVERIFY(WaylandReachable(QStringLiteral("wayland-7"), RuntimeDir.path()));
     // WAYLAND_DISPLAY may also be a full path.
     QVERIFY(WaylandReachable(RuntimeDir.filePath(QStringLiteral("wayland-7")), QString()));
-    Compositor.close();
+    Compositor.reset();
     // The compositor is gone.
     QVERIFY(!WaylandReachable(QStringLiteral("wayland-7"), RuntimeDir.path()));
 }
