@@ -1,5 +1,4 @@
 #include "app/CommandLine.h"
-#include "app/FontDatabaseWarmUp.h"
 #include "app/ICalendarCommands.h"
 #include "app/InstanceCommands.h"
 #include "app/MessageBoxes.h"
@@ -78,7 +77,6 @@ int main(int argc, char* argv[])
 
     TZorvellApplication Application(argc, argv);
     TraceStartup("application object");
-    const TFontDatabaseWarmUp FontDatabaseWarmUp;
     const TTranslations Translations(QLocale::system());
     TraceStartup("translations");
     TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
