@@ -1,5 +1,6 @@
 #include "app/ZorvellMainFrm.h"
 
+#include "app/ApplicationIcon.h"
 #include "app/ICalendarCommands.h"
 #include "app/MessageBoxes.h"
 #include "app/NoteDraftKeeper.h"
@@ -44,10 +45,9 @@ constexpr QPoint DesignPosition(649, 244);
 
 TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseForm(Owner)
 {
-    Q_INIT_RESOURCE(zorvell);
     DesktopWindow().SetWindowClass("zorvell", "TTolvaneZorvellMainForm");
     setWindowTitle(QStringLiteral("Zorvell"));
-    setWindowIcon(QIcon(QStringLiteral(":/zorvell/zorvell.png")));
+    setWindowIcon(ApplicationIcon());
     QFont FormFont = font();
     FormFont.setPixelSize(10);
     setFont(FormFont);
@@ -257,13 +257,14 @@ bool TTolvaneZorvellMainForm::eventFilter(QObject* Watched, QEvent* Event)
 void TTolvaneZorvellMainForm::DoShow()
 {
     ShowDateOfToday();
-    FTrayIcon->show();
     TZorvellBaseForm::DoShow();
 }
 
 void TTolvaneZorvellMainForm::AfterShow()
 {
     PlaceWindow(FPosition);
+    // Docked once the calendar is up; the first map need not wait for the tray.
+    FTrayIcon->show();
     TrimWorkingSet();
     PurgePastEvents();
     ShowTodayAlert();

@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 
 std::function<void(const std::string& Message)> TXMLRegistryFile::ReportSaveError =
-    [](const std::string& Message) { std::cerr << Message << std::endl; };
+    [](const std::string& Message) { std::fprintf(stderr, "%s\n", Message.c_str()); };
 
 namespace {
 

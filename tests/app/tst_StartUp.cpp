@@ -1,3 +1,4 @@
+#include "app/ApplicationIcon.h"
 #include "app/MessageBoxes.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellBaseFrm.h"
@@ -54,6 +55,7 @@ private slots:
     void baseFormIsFramelessAndNeverErases();
     void secondClaimInTheSameSessionFindsTheFirst();
     void commandsReachTheFirstCopyInTheSameSession();
+    void iconIsThePictureTheDesktopGets();
 };
 
 void TestStartUp::escapedErrorIsShownAndTheProgramCarriesOn()
@@ -138,6 +140,14 @@ void TestStartUp::commandsReachTheFirstCopyInTheSameSession()
 
     First.reset();
     QVERIFY(!Second.SendCommand(TInstanceCommand::Preferences));
+}
+
+void TestStartUp::iconIsThePictureTheDesktopGets()
+{
+    const QString Installed = QFINDTESTDATA("../../resources/icons/128x128/zorvell.png");
+    QVERIFY(!Installed.isEmpty());
+    const QSize Size(128, 128);
+    QCOMPARE(ApplicationIcon().pixmap(Size).toImage(), QIcon(Installed).pixmap(Size).toImage());
 }
 
 int main(int argc, char* argv[])
