@@ -44,10 +44,18 @@ right_press_opens_nothing $((x + 18)) $((y + 15)) "the previous-month button"
 right_press_opens_nothing $((x + w - 18)) $((y + 15)) "the next-month button"
 pass "right presses on the month buttons open no menu"
 
+# On a busy machine a press right after a dialog closed was seen to get lost (twice in
+# many runs, not yet explained); a second press then opens the menu as for a user.
 open_caption_menu()
 {
-    xdotool mousemove $((x + w / 2)) $((y + 14)) mousedown 3
-    WAIT_SECONDS=20 wait_until menu_open || fail "a right press on the month name opened no menu"
+    local attempt
+    for attempt in 1 2; do
+        xdotool mousemove $((x + w / 2)) $((y + 14)) mousedown 3
+        WAIT_SECONDS=10 wait_until menu_open && break
+        xdotool mouseup 3
+        [ "$attempt" = 1 ] || fail "two right presses on the month name opened no menu"
+        echo "note: a right press on the month name opened no menu; pressing again"
+    done
     xdotool mouseup 3
 }
 open_caption_menu
