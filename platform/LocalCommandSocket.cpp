@@ -108,7 +108,9 @@ void TLocalCommandSocket::Accept()
         return;
     // The byte may come a moment after the connection, so it is read when it is there;
     // a plain second start only looks and hangs up.
+    // The connection lives as long as its notifier, which this object may outlive or not.
     auto* Readable = new QSocketNotifier(Connection, QSocketNotifier::Read, this);
+    connect(Readable, &QObject::destroyed, [Connection] { ::close(Connection); });
     connect(Readable, &QSocketNotifier::activated, this, [this, Readable, Connection] {
         char Byte = 0;
         const ssize_t Count = ::recv(Connection, &Byte, 1, 0);
@@ -116,7 +118,6 @@ void TLocalCommandSocket::Accept()
             return;
         Readable->setEnabled(false);
         Readable->deleteLater();
-        ::close(Connection);
         if (Count == 1 && OnByte)
             OnByte(Byte);
     });
