@@ -113,7 +113,6 @@ int main(int argc, char* argv[])
         ShowErrorBox(QCoreApplication::translate("main", "Application Error"), Message);
         return 1;
     }
-    TraceStartup("main window");
     Instance.OnCommand = [&MainForm](TInstanceCommand Received) {
         RunInstanceCommand(*MainForm, Received);
     };

@@ -18,9 +18,10 @@ for ((rep = 0; rep < repetitions; rep++)); do
         read -r ms _ pid < <(ZORVELL_STARTUP_TRACE=1 "$timer" 0.5 "${programs[$name]}" \
             2>"$TEST_DIR/trace")
         end_program "$pid"
-        # "zorvell-startup <ms> <step>" lines, numbered in the order they came.
+        # "zorvell-startup <ms> <step>" lines, numbered in the order they came (other
+        # lines, such as Qt's warnings, are not counted).
         awk -v n="$name" '$1 == "zorvell-startup" { $1 = ""; ms = $2; $2 = "";
-            sub(/^ +/, ""); print n "\t" NR "\t" $0 "\t" ms }' "$TEST_DIR/trace" >>"$steps"
+            sub(/^ +/, ""); print n "\t" ++step "\t" $0 "\t" ms }' "$TEST_DIR/trace" >>"$steps"
         printf '%s\t99\tfirst map\t%s\n' "$name" "$ms" >>"$steps"
         sleep 0.3
     done
