@@ -22,8 +22,8 @@ set -eEuo pipefail
 # A command that fails outside a check ends the test; say which one, or the log
 # shows a failure without a reason.
 # Only the test's own shell speaks: a command substitution reports through its caller.
-trap 'status=$?; [ "$BASHPID" != $$ ] ||
-    echo "FAIL: \"$BASH_COMMAND\" failed (exit $status) at ${BASH_SOURCE[0]##*/}:$LINENO" >&2' ERR
+trap 'failed_with=$?; [ "$BASHPID" != $$ ] ||
+    echo "FAIL: \"$BASH_COMMAND\" failed (exit $failed_with) at ${BASH_SOURCE[0]##*/}:$LINENO" >&2' ERR
 
 STARTED_PIDS=()
 TEST_DIR=""
