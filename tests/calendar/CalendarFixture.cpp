@@ -65,6 +65,13 @@ void TCalendarFixture::Show()
     QTest::mouseMove(&Parent, beside);
 }
 
+void TCalendarFixture::ShowActive()
+{
+    Show();
+    Parent.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Parent));
+}
+
 QImage TCalendarFixture::Grab()
 {
     return Parent.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -31,6 +31,8 @@ public:
     void AddNote(Word Year, Word Month, Word Day, const QString& Text);
     // Shows the calendar without the keyboard focus.
     void Show();
+    // Shows the calendar in the active window; the focus is left to the test.
+    void ShowActive();
     QImage Grab();
     QPoint CellCentre(int Column, int Row) const;
 

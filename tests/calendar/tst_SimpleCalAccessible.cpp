@@ -165,9 +165,7 @@ void TestSimpleCalAccessible::focusChildFollowsTheKeyboard()
 {
     TCalendarFixture fixture;
     fixture.Calendar->SetShowOtherMonths(true);
-    fixture.Show();
-    fixture.Parent.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.Parent));
+    fixture.ShowActive();
     QAccessibleInterface* table = CalendarInterface(*fixture.Calendar);
     fixture.Calendar->clearFocus();
     QCOMPARE(table->focusChild(), nullptr);

@@ -79,9 +79,7 @@ private:
 
 void TestSimpleCalKeys::Focus(TCalendarFixture& Fixture)
 {
-    Fixture.Show();
-    Fixture.Parent.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Fixture.Parent));
+    Fixture.ShowActive();
     Fixture.Calendar->setFocus(Qt::MouseFocusReason);
     QVERIFY(Fixture.Calendar->hasFocus());
     QCOMPARE(Fixture.Calendar->FocusPart(), TCustomSimpleCalendar::fpDays);
@@ -184,9 +182,7 @@ void TestSimpleCalKeys::tabWalksMonthButtonsThenDays()
     TCalendarFixture fixture;
     TSimpleCalendar& calendar = *fixture.Calendar;
     calendar.SetShowOtherMonths(true);
-    fixture.Show();
-    fixture.Parent.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.Parent));
+    fixture.ShowActive();
 
     // Alone in its window: Tab goes round the previous-month button, the
     // next-month button and the days, and Shift+Tab the other way.
@@ -253,9 +249,7 @@ void TestSimpleCalKeys::monthButtonsPressByKey()
     TCalendarFixture fixture;
     TSimpleCalendar& calendar = *fixture.Calendar;
     calendar.SetShowOtherMonths(true);
-    fixture.Show();
-    fixture.Parent.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.Parent));
+    fixture.ShowActive();
     // As Tab gives it: activating the window may have given the focus already.
     calendar.clearFocus();
     calendar.setFocus(Qt::TabFocusReason);
@@ -319,9 +313,7 @@ void TestSimpleCalKeys::mouseStillActsAsBefore()
     TCalendarFixture fixture;
     TSimpleCalendar& calendar = *fixture.Calendar;
     calendar.SetShowOtherMonths(true);
-    fixture.Show();
-    fixture.Parent.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.Parent));
+    fixture.ShowActive();
     TCalendarLog log(calendar);
     QTest::mouseClick(&calendar, Qt::LeftButton, {}, fixture.CellCentre(2, 4));
     QCOMPARE(log.Clicks, (QList<QDate>{QDate(2008, 11, 18)}));
