@@ -116,11 +116,11 @@ void TDesktopWindow::DecideLayerAgain()
             MapAgain();
         return;
     }
-    // Mapped again before a slow window manager let go: when it gets round to the
-    // withdrawal it erases the states and takes the window on again without them,
-    // which shows in the client list. They are asked for again then.
-    if (FMappedEarly && !FParented && Managed() && RequestErasedStates())
-        FMappedEarly = false;
+    // A window manager erases the states of a window it lets go of. One that does so
+    // late (slow, or still sending its clean-up when the window wrote them again for
+    // the next map) takes the window on without them, which shows in the client list.
+    if (!FParented && Managed())
+        RequestErasedStates();
     const bool Parented = DesktopTypeAvailable();
     if (Parented == FParented)
         return;
@@ -165,7 +165,6 @@ void TDesktopWindow::Withdraw()
 {
     xcb_connection_t* C = Xcb::Connection();
     FWithdrawing = true;
-    FMappedEarly = false;
     xcb_unmap_window(C, FNativeWindow);
     // The synthetic unmap of the window-manager rules, for managers that do not reparent.
     xcb_unmap_notify_event_t Unmap{};
@@ -184,7 +183,6 @@ void TDesktopWindow::MapAgain()
     if (!FWithdrawing)
         return;
     FWithdrawing = false;
-    FMappedEarly = !FWithdrawTimeout->isActive();
     FWithdrawTimeout->stop();
     ApplyHints();
     xcb_map_window(Xcb::Connection(), FNativeWindow);
@@ -225,7 +223,7 @@ std::vector<std::uint32_t> TDesktopWindow::WantedStates() const
     return States;
 }
 
-bool TDesktopWindow::RequestErasedStates()
+void TDesktopWindow::RequestErasedStates()
 {
     const xcb_atom_t StateAtom = Xcb::Atom("_NET_WM_STATE");
     const auto Current = Xcb::ReadProperty32(FNativeWindow, StateAtom, XCB_ATOM_ATOM);
@@ -234,7 +232,7 @@ bool TDesktopWindow::RequestErasedStates()
     // workspace"); only a window taken on without any of them lost them.
     if (std::find_first_of(Current.begin(), Current.end(), Wanted.begin(), Wanted.end()) !=
         Current.end())
-        return false;
+        return;
     for (std::uint32_t State : Wanted) {
         // The request a mapped window makes to change its state.
         xcb_client_message_event_t Request{};
@@ -250,7 +248,6 @@ bool TDesktopWindow::RequestErasedStates()
                        reinterpret_cast<const char*>(&Request));
     }
     xcb_flush(Xcb::Connection());
-    return true;
 }
 
 void TDesktopWindow::SetWindowClass(const QByteArray& Instance, const QByteArray& ClassName)

@@ -75,9 +75,8 @@ private:
     bool RaisedOverOrdinaryWindow() const;
     void LowerWindow();
     std::vector<std::uint32_t> WantedStates() const;
-    // Asks the window manager again for the states when the window has none of them;
-    // whether it did.
-    bool RequestErasedStates();
+    // Asks the window manager again for the states when the window has none of them.
+    void RequestErasedStates();
 
     QWidget* FWindow;
     QTimer* FWithdrawTimeout = nullptr;
@@ -86,6 +85,4 @@ private:
     bool FParented = false;
     bool FKeepAtBottom = false;
     bool FWithdrawing = false;
-    // Mapped again on the timeout, while the window manager may still have held it.
-    bool FMappedEarly = false;
 };
