@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,7 +25,11 @@ TSimpleCalendarButton::TSimpleCalendarButton(QWidget* Calendar, const QString& R
 QPixmap TSimpleCalendarButton::LoadGlyph(const QString& ResourceName)
 {
     InitCalendarResources();
-    const QImage image(QStringLiteral(":/") + ResourceName);
+    QImageReader Reader(QStringLiteral(":/") + ResourceName, "xpm");
+    // Told the format and nothing else, the reader does not load every image plugin
+    // to ask whether it knows the file, which costs the start-up a few milliseconds.
+    Reader.setAutoDetectImageFormat(false);
+    const QImage image = Reader.read();
     if (image.isNull())
         throw std::runtime_error("Unable to load the bitmap resource " +
                                  ResourceName.toStdString());
