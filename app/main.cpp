@@ -9,6 +9,7 @@
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "platform/DisplayCheck.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/SingleInstance.h"
 #include "settings/XMLRegFile.h"
 #include "settings/ZorvellGlobal.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     if (CommandLine.Action == TCommandLine::TAction::ImportICalendar)
         return ImportICalendar(CommandLine.FileName);
 
+    TFontConfigWarmUp FontConfig;
     const TDisplayChoice Display =
         ChooseDisplay(ProbeDisplays(CommandLine.Platform, CommandLine.Display));
     if (!Display.Failure.isEmpty()) {
@@ -104,6 +106,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    FontConfig.Wait();
     std::unique_ptr<TTolvaneZorvellMainForm> MainForm;
     try {
         MainForm = std::make_unique<TTolvaneZorvellMainForm>();
