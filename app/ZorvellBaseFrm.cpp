@@ -6,8 +6,14 @@
 #include "settings/ZorvellGlobal.h"
 
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
+
+// How long a shown window may take to come on the screen before the after-show call
+// comes anyway.
+constexpr int AfterShowFallbackTimeout = 1000;
 
 QFont BaseFont()
 {
@@ -37,6 +43,13 @@ TZorvellBaseForm::TZorvellBaseForm(QWidget* Owner)
     FDesktopWindow = new TDesktopWindow(this);
     FDesktopWindow->SetKeepAtBottom(!DebugMode());
     FDesktopWindow->ApplyHints();
+
+    FAfterShowFallback = new QTimer(this);
+    FAfterShowFallback->setSingleShot(true);
+    FAfterShowFallback->setInterval(AfterShowFallbackTimeout);
+    connect(FAfterShowFallback, &QTimer::timeout, this, &TZorvellBaseForm::PostAfterShow);
+    // The native window exists: the desktop window made it.
+    windowHandle()->installEventFilter(this);
 }
 
 TZorvellBaseForm::~TZorvellBaseForm() = default;
@@ -49,11 +62,31 @@ bool TZorvellBaseForm::Parented() const
 void TZorvellBaseForm::DoShow()
 {
     FDesktopWindow->ApplyHints();
+    FAfterShowPending = true;
+    if (FAfterShowWhenExposed)
+        FAfterShowFallback->start();
+    else
+        PostAfterShow();
+}
+
+void TZorvellBaseForm::PostAfterShow()
+{
+    if (!FAfterShowPending)
+        return;
+    FAfterShowPending = false;
+    FAfterShowFallback->stop();
     QMetaObject::invokeMethod(
         this, [this] { AfterShow(); }, Qt::QueuedConnection);
 }
 
 void TZorvellBaseForm::AfterShow() {}
+
+bool TZorvellBaseForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == windowHandle() && Event->type() == QEvent::Expose && windowHandle()->isExposed())
+        PostAfterShow();
+    return QWidget::eventFilter(Watched, Event);
+}
 
 void TZorvellBaseForm::showEvent(QShowEvent* Event)
 {

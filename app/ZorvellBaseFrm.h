@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QTimer;
 class TDesktopWindow;
 
 // Base of the windows that belong to the desktop rather than float above other
@@ -27,15 +28,27 @@ public:
     bool Parented() const;
 
 protected:
-    // Runs before every show; posts the after-show call.
+    // Runs before every show; posts the after-show call, or has it wait for the window
+    // to be exposed.
     virtual void DoShow();
     // Runs after each show, once the showing has finished. Empty here.
     virtual void AfterShow();
+    // Makes the after-show call wait until the window came on the screen (its first paint
+    // done), so none of it holds up the window manager's mapping of it.
+    void SetAfterShowWhenExposed(bool Value) { FAfterShowWhenExposed = Value; }
 
     TDesktopWindow& DesktopWindow() { return *FDesktopWindow; }
 
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void PostAfterShow();
+
     TDesktopWindow* FDesktopWindow;
+    // Posts the after-show call of a window that is not exposed in time, such as one a
+    // window manager holds back.
+    QTimer* FAfterShowFallback;
+    bool FAfterShowWhenExposed = false;
+    bool FAfterShowPending = false;
 };

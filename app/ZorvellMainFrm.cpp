@@ -45,9 +45,9 @@ constexpr QPoint DesignPosition(649, 244);
 
 TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseForm(Owner)
 {
+    SetAfterShowWhenExposed(true);
     DesktopWindow().SetWindowClass("zorvell", "TTolvaneZorvellMainForm");
     setWindowTitle(QStringLiteral("Zorvell"));
-    setWindowIcon(ApplicationIcon());
     QFont FormFont = font();
     FormFont.setPixelSize(10);
     setFont(FormFont);
@@ -178,7 +178,7 @@ void TTolvaneZorvellMainForm::CreateMenu()
 
 void TTolvaneZorvellMainForm::CreateTrayIcon()
 {
-    FTrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    FTrayIcon = new QSystemTrayIcon(this);
     FTrayIcon->setToolTip(QStringLiteral("Zorvell"));
     // The menu is opened here rather than handed to the icon, so that it opens on
     // the right button's press and the single left click stays without effect.
@@ -257,16 +257,24 @@ bool TTolvaneZorvellMainForm::eventFilter(QObject* Watched, QEvent* Event)
 void TTolvaneZorvellMainForm::DoShow()
 {
     ShowDateOfToday();
+    // Both before the map, so the first picture is the purged month in its place.
+    PurgePastEvents();
+    PlaceWindow(FPosition);
     TZorvellBaseForm::DoShow();
 }
 
 void TTolvaneZorvellMainForm::AfterShow()
 {
     PlaceWindow(FPosition);
-    // Docked once the calendar is up; the first map need not wait for the tray.
+    // Given once the calendar is up: the first map need not wait for the window manager
+    // to read a large icon, nor for the tray to dock one.
+    if (FTrayIcon->icon().isNull()) {
+        const QIcon Icon = ApplicationIcon();
+        setWindowIcon(Icon);
+        FTrayIcon->setIcon(Icon);
+    }
     FTrayIcon->show();
     TrimWorkingSet();
-    PurgePastEvents();
     ShowTodayAlert();
     // The alert would take the activation from the editor, which saves when it loses it:
     // a draft comes back once the alert is gone, and never saves itself.

@@ -32,15 +32,21 @@ protected:
 class TCountingForm : public TZorvellBaseForm
 {
 public:
+    explicit TCountingForm(bool WhenExposed = false) { SetAfterShowWhenExposed(WhenExposed); }
+
     int AfterShowCalls = 0;
+    int Paints = 0;
     bool VisibleAtAfterShow = false;
+    int PaintsAtAfterShow = 0;
 
 protected:
     void AfterShow() override
     {
         ++AfterShowCalls;
         VisibleAtAfterShow = isVisible();
+        PaintsAtAfterShow = Paints;
     }
+    void paintEvent(QPaintEvent*) override { ++Paints; }
 };
 
 } // namespace
@@ -51,7 +57,9 @@ class TestStartUp : public QObject
 
 private slots:
     void escapedErrorIsShownAndTheProgramCarriesOn();
+    void afterShowRunsOnceAfterEachShow_data();
     void afterShowRunsOnceAfterEachShow();
+    void afterShowWhenExposedStillComesForAWindowNeverExposed();
     void baseFormIsFramelessAndNeverErases();
     void secondClaimInTheSameSessionFindsTheFirst();
     void commandsReachTheFirstCopyInTheSameSession();
@@ -76,19 +84,42 @@ void TestStartUp::escapedErrorIsShownAndTheProgramCarriesOn()
     QCOMPARE(Boxes[0].Text, QStringLiteral("Unable to write \"ZorvellEvents.xml\": disk full"));
 }
 
+void TestStartUp::afterShowRunsOnceAfterEachShow_data()
+{
+    QTest::addColumn<bool>("WhenExposed");
+    QTest::newRow("posted at the show") << false;
+    QTest::newRow("once exposed") << true;
+}
+
 void TestStartUp::afterShowRunsOnceAfterEachShow()
 {
-    TCountingForm Form;
+    QFETCH(bool, WhenExposed);
+    TCountingForm Form(WhenExposed);
     Form.show();
     QCOMPARE(Form.AfterShowCalls, 0);
     QTRY_COMPARE(Form.AfterShowCalls, 1);
     QVERIFY(Form.VisibleAtAfterShow);
+    // Waiting for the screen means the first picture is already there.
+    if (WhenExposed)
+        QVERIFY(Form.PaintsAtAfterShow > 0);
 
     Form.hide();
     Form.show();
     QTRY_COMPARE(Form.AfterShowCalls, 2);
     QTest::qWait(50);
     QCOMPARE(Form.AfterShowCalls, 2);
+}
+
+// A window that never comes on the screen (here: never put there; on a desktop: held back
+// by a window manager) still gets its after-show call, late.
+void TestStartUp::afterShowWhenExposedStillComesForAWindowNeverExposed()
+{
+    TCountingForm Form(true);
+    Form.setAttribute(Qt::WA_DontShowOnScreen);
+    Form.show();
+    QTest::qWait(300);
+    QCOMPARE(Form.AfterShowCalls, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Form.AfterShowCalls, 1, 3000);
 }
 
 void TestStartUp::baseFormIsFramelessAndNeverErases()
