@@ -60,7 +60,6 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     connect(RefreshTimer, &QTimer::timeout, this, &TTolvaneZorvellMainForm::RefreshTimerTimer);
     RefreshTimer->start();
     CreateMenu();
-    CreateTrayIcon();
     TraceStartup("menu and tray icon");
     FWallpaper = new TWallpaper(this);
     // The calendar stands at the window's origin, so its coordinates are the window's.
@@ -176,7 +175,12 @@ void TTolvaneZorvellMainForm::CreateMenu()
     ZorvellPopupMenu->addAction(CloseAction);
 }
 
-void TTolvaneZorvellMainForm::CreateTrayIcon()
+QSystemTrayIcon* TTolvaneZorvellMainForm::TrayIcon()
+{
+    return FTrayIcon ? FTrayIcon : CreateTrayIcon();
+}
+
+QSystemTrayIcon* TTolvaneZorvellMainForm::CreateTrayIcon()
 {
     FTrayIcon = new QSystemTrayIcon(this);
     FTrayIcon->setToolTip(QStringLiteral("Zorvell"));
@@ -194,6 +198,7 @@ void TTolvaneZorvellMainForm::CreateTrayIcon()
                          (Reason == QSystemTrayIcon::Trigger && OnlyClicks))
                     PrefsAction->trigger();
             });
+    return FTrayIcon;
 }
 
 void TTolvaneZorvellMainForm::FollowScreen(QScreen* Screen)
@@ -268,12 +273,13 @@ void TTolvaneZorvellMainForm::AfterShow()
     PlaceWindow(FPosition);
     // Given once the calendar is up: the first map need not wait for the window manager
     // to read a large icon, nor for the tray to dock one.
-    if (FTrayIcon->icon().isNull()) {
+    QSystemTrayIcon* Tray = TrayIcon();
+    if (Tray->icon().isNull()) {
         const QIcon Icon = ApplicationIcon();
         setWindowIcon(Icon);
-        FTrayIcon->setIcon(Icon);
+        Tray->setIcon(Icon);
     }
-    FTrayIcon->show();
+    Tray->show();
     TrimWorkingSet();
     ShowTodayAlert();
     // The alert would take the activation from the editor, which saves when it loses it:
@@ -489,7 +495,8 @@ void TTolvaneZorvellMainForm::closeEvent(QCloseEvent* Event)
         return;
     }
     TZorvellBaseForm::closeEvent(Event);
-    FTrayIcon->hide();
+    if (FTrayIcon)
+        FTrayIcon->hide();
     QCoreApplication::quit();
 }
 

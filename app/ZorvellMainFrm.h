@@ -56,7 +56,9 @@ public:
     bool DeletePastEvents() const { return FDeletePastEvents; }
     TAlertStyle AlertStyle() const { return FAlertStyle; }
     TDesktopNotifications* Notifications() const { return FNotifications; }
-    QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
+    // Made on first use, which is after the first show: making it asks the session bus
+    // whether a tray of that kind is there, which the first map need not wait for.
+    QSystemTrayIcon* TrayIcon();
 
     // Opens the tray icon's menu at Position (screen coordinates); a right press on
     // the calendar's caption row does so, for desktops without a tray.
@@ -91,7 +93,7 @@ protected:
 private:
     void CreateCalendar();
     void CreateMenu();
-    void CreateTrayIcon();
+    QSystemTrayIcon* CreateTrayIcon();
     void FollowScreen(QScreen* Screen);
     void ScreenAreaChanged();
     TMonitor CalendarMonitor() const;
@@ -101,7 +103,7 @@ private:
     TNoteDraftFile DraftFile() const;
     void RestoreDraft();
 
-    QSystemTrayIcon* FTrayIcon;
+    QSystemTrayIcon* FTrayIcon = nullptr;
     TWallpaper* FWallpaper;
     TRect FWorkArea;
     // The top-left corner of the calendar's monitor on the virtual desktop.
