@@ -60,7 +60,7 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     connect(RefreshTimer, &QTimer::timeout, this, &TTolvaneZorvellMainForm::RefreshTimerTimer);
     RefreshTimer->start();
     CreateMenu();
-    TraceStartup("menu and tray icon");
+    TraceStartup("menu");
     FWallpaper = new TWallpaper(this);
     // The calendar stands at the window's origin, so its coordinates are the window's.
     MainCalendar->OnPaintBeneath = [this](TCustomSimpleCalendar*, QPainter& Canvas,
