@@ -91,7 +91,7 @@ kept_below()
         xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_BELOW && placed
 }
 WAIT_SECONDS=30 wait_until kept_below ||
-    fail "the calendar did not give way to xfdesktop: $(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE)"
+    fail "the calendar did not give way to xfdesktop: $(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE), at $(window_geometry "$win"), managed windows: $(xprop -root _NET_CLIENT_LIST)"
 pass "the calendar gave way to xfdesktop's desktop window: now an ordinary window kept below"
 sleep 2
 read -r x y w h < <(window_geometry "$win")
