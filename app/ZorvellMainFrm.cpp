@@ -262,9 +262,13 @@ bool TTolvaneZorvellMainForm::eventFilter(QObject* Watched, QEvent* Event)
 void TTolvaneZorvellMainForm::DoShow()
 {
     ShowDateOfToday();
-    // Both before the map, so the first picture is the purged month in its place.
+    // Before the map, so the first picture is the purged month.
     PurgePastEvents();
-    PlaceWindow(FPosition);
+    // Placed in the first turn after the show, while the window manager takes the
+    // window on, as always: placed before the show, the calendar lost its hover frame
+    // in about one start in five under openbox.
+    QMetaObject::invokeMethod(
+        this, [this] { PlaceWindow(FPosition); }, Qt::QueuedConnection);
     TZorvellBaseForm::DoShow();
 }
 
