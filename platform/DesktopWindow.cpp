@@ -77,6 +77,7 @@ TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Windo
     connect(Watcher, &TRootWatcher::StackingChanged, this, [this] {
         if (RaisedOverOrdinaryWindow())
             LowerWindow();
+        KeepStates();
     });
     ApplyHints();
 }
@@ -116,11 +117,7 @@ void TDesktopWindow::DecideLayerAgain()
             MapAgain();
         return;
     }
-    // A window manager erases the states of a window it lets go of. One that does so
-    // late (slow, or still sending its clean-up when the window wrote them again for
-    // the next map) takes the window on without them, which shows in the client list.
-    if (!FParented && Managed())
-        RequestErasedStates();
+    KeepStates();
     const bool Parented = DesktopTypeAvailable();
     if (Parented == FParented)
         return;
@@ -221,6 +218,16 @@ std::vector<std::uint32_t> TDesktopWindow::WantedStates() const
     if (KeepAtBottom())
         States.push_back(Xcb::Atom("_NET_WM_STATE_BELOW"));
     return States;
+}
+
+void TDesktopWindow::KeepStates()
+{
+    // A window manager erases the states of a window it lets go of. One that does so
+    // late (slow, or still sending its clean-up when the window wrote them again for
+    // the next map) takes the window on without them; that shows in the client list,
+    // or in the stacking order once it focuses or raises the window.
+    if (!FParented && !FWithdrawing && Managed())
+        RequestErasedStates();
 }
 
 void TDesktopWindow::RequestErasedStates()

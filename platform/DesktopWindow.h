@@ -75,7 +75,9 @@ private:
     bool RaisedOverOrdinaryWindow() const;
     void LowerWindow();
     std::vector<std::uint32_t> WantedStates() const;
-    // Asks the window manager again for the states when the window has none of them.
+    // Asks the window manager again for the states when the window, managed and kept
+    // below, has none of them.
+    void KeepStates();
     void RequestErasedStates();
 
     QWidget* FWindow;

@@ -4,6 +4,7 @@
 # below the others, out of the taskbar, and goes back down whenever it is raised,
 # also where the window manager ignores the "below" state; in debug mode it can
 # be brought to the front.
+# The states a window manager erased while keeping the window come back.
 # Usage: test_unparented.sh <path of the zorvell executable> <path of WmState>
 source "$(dirname "$0")/session.sh"
 desktop_start
@@ -80,6 +81,27 @@ xdotool windowraise "$win"
 sleep 0.5
 wait_until calendar_below_cover || fail "without the below state a raised calendar stayed on top"
 pass "the calendar lowers itself when raised"
+
+# A window manager that erases all of the calendar's states while it keeps the window
+# (one letting go of the withdrawn calendar late does): the calendar asks for them
+# again once the stacking order moves.
+other_states_removed()
+{
+    local state
+    for state in SKIP_TASKBAR SKIP_PAGER STICKY; do
+        "$wm_state" "$win" remove "_NET_WM_STATE_$state"
+    done
+    sleep 0.2
+    ! xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_'
+}
+wait_until other_states_removed || fail "the states could not be removed: $(xprop -id "$win" _NET_WM_STATE)"
+xdotool windowraise "$win"
+states_back()
+{
+    xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR' && below_state_set
+}
+wait_until states_back || fail "the erased states did not come back: $(xprop -id "$win" _NET_WM_STATE)"
+pass "states erased behind the calendar's back are asked for again"
 
 # In debug mode the calendar can be brought to the front like any other window.
 kill "$calendar_pid"
