@@ -62,7 +62,6 @@ bool TZorvellBaseForm::Parented() const
 void TZorvellBaseForm::DoShow()
 {
     FDesktopWindow->ApplyHints();
-    FAfterShowPending = true;
     if (FAfterShowWhenExposed)
         FAfterShowFallback->start();
     else
@@ -71,9 +70,6 @@ void TZorvellBaseForm::DoShow()
 
 void TZorvellBaseForm::PostAfterShow()
 {
-    if (!FAfterShowPending)
-        return;
-    FAfterShowPending = false;
     FAfterShowFallback->stop();
     QMetaObject::invokeMethod(
         this, [this] { AfterShow(); }, Qt::QueuedConnection);
@@ -83,7 +79,9 @@ void TZorvellBaseForm::AfterShow() {}
 
 bool TZorvellBaseForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == windowHandle() && Event->type() == QEvent::Expose && windowHandle()->isExposed())
+    // The fallback runs from the show until the after-show call is posted.
+    if (Watched == windowHandle() && Event->type() == QEvent::Expose &&
+        windowHandle()->isExposed() && FAfterShowFallback->isActive())
         PostAfterShow();
     return QWidget::eventFilter(Watched, Event);
 }

@@ -46,9 +46,8 @@ private:
     void PostAfterShow();
 
     TDesktopWindow* FDesktopWindow;
-    // Posts the after-show call of a window that is not exposed in time, such as one a
-    // window manager holds back.
+    // Active while a shown window waits to be exposed; on its timeout the after-show
+    // call is posted anyway, for a window a window manager holds back.
     QTimer* FAfterShowFallback;
     bool FAfterShowWhenExposed = false;
-    bool FAfterShowPending = false;
 };
