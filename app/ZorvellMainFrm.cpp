@@ -265,8 +265,8 @@ void TTolvaneZorvellMainForm::DoShow()
     // Before the map, so the first picture is the purged month.
     PurgePastEvents();
     // Placed in the first turn after the show, while the window manager takes the
-    // window on, as always: placed before the show, the calendar lost its hover frame
-    // in about one start in five under openbox.
+    // window on: placed before the show, the calendar lost its hover frame in about
+    // one start in five under openbox.
     QMetaObject::invokeMethod(
         this, [this] { PlaceWindow(FPosition); }, Qt::QueuedConnection);
     TZorvellBaseForm::DoShow();
@@ -274,6 +274,7 @@ void TTolvaneZorvellMainForm::DoShow()
 
 void TTolvaneZorvellMainForm::AfterShow()
 {
+    // Again once on the screen: a window manager may have put it elsewhere as it mapped it.
     PlaceWindow(FPosition);
     // Given once the calendar is up: the first map need not wait for the window manager
     // to read a large icon, nor for the tray to dock one.
