@@ -2,7 +2,6 @@
 
 #include <QBitmap>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -10,12 +9,23 @@
 #include <qdrawutil.h>
 #include <stdexcept>
 
-// The glyphs live in a static library, whose resource initialiser the linker
-// would otherwise drop.
-static void InitCalendarResources()
+// XPM files are C source: compiled in, the glyphs are read by Qt's own XPM reader,
+// with no image file to open and no image plugin to ask.
+#include "resources/SCNEXTMON.xpm"
+#include "resources/SCPREVMON.xpm"
+
+namespace {
+
+const char* const* GlyphResource(const QString& Name)
 {
-    Q_INIT_RESOURCE(calendar);
+    if (Name == QLatin1String("SCPREVMON"))
+        return SCPREVMON;
+    if (Name == QLatin1String("SCNEXTMON"))
+        return SCNEXTMON;
+    return nullptr;
 }
+
+} // namespace
 
 TSimpleCalendarButton::TSimpleCalendarButton(QWidget* Calendar, const QString& ResourceName)
     : FCalendar(Calendar), FGlyph(LoadGlyph(ResourceName))
@@ -24,12 +34,8 @@ TSimpleCalendarButton::TSimpleCalendarButton(QWidget* Calendar, const QString& R
 
 QPixmap TSimpleCalendarButton::LoadGlyph(const QString& ResourceName)
 {
-    InitCalendarResources();
-    QImageReader Reader(QStringLiteral(":/") + ResourceName, "xpm");
-    // Told the format and nothing else, the reader does not load every image plugin
-    // to ask whether it knows the file, which costs the start-up a few milliseconds.
-    Reader.setAutoDetectImageFormat(false);
-    const QImage image = Reader.read();
+    const char* const* Resource = GlyphResource(ResourceName);
+    const QImage image = Resource ? QImage(Resource) : QImage();
     if (image.isNull())
         throw std::runtime_error("Unable to load the bitmap resource " +
                                  ResourceName.toStdString());
