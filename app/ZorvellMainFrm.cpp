@@ -5,6 +5,7 @@
 #include "app/MessageBoxes.h"
 #include "app/NoteDraftKeeper.h"
 #include "app/StartupTrace.h"
+#include "calendar/CalendarMetricsCache.h"
 #include "calendar/NoteDraft.h"
 #include "calendar/SimpleCal.h"
 #include "controls/TolvaneGenUtils.h"
@@ -266,9 +267,17 @@ void TTolvaneZorvellMainForm::DoShow()
     PurgePastEvents();
     // Placed in the first turn after the show, while the window manager takes the
     // window on: placed before the show, the calendar lost its hover frame in about
-    // one start in five under openbox.
+    // one start in five under openbox. The measures kept from the last run are taken
+    // again there too, before the first paint: a font changed since then resizes the
+    // calendar before anyone sees it.
     QMetaObject::invokeMethod(
-        this, [this] { PlaceWindow(FPosition); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (TCalendarMetricsCache::Instance().Confirm())
+                MainCalendar->RefreshMetrics();
+            PlaceWindow(FPosition);
+        },
+        Qt::QueuedConnection);
     TZorvellBaseForm::DoShow();
 }
 
@@ -285,6 +294,7 @@ void TTolvaneZorvellMainForm::AfterShow()
         Tray->setIcon(Icon);
     }
     Tray->show();
+    TCalendarMetricsCache::Instance().Save();
     TrimWorkingSet();
     ShowTodayAlert();
     // The alert would take the activation from the editor, which saves when it loses it:

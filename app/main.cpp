@@ -7,6 +7,7 @@
 #include "app/Translations.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
+#include "calendar/CalendarMetricsCache.h"
 #include "calendar/SimpleCal.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FontConfigWarmUp.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    TCalendarMetricsCache::Instance().Load(CalendarMetricsFileName());
     FontConfig.Wait();
     std::unique_ptr<TTolvaneZorvellMainForm> MainForm;
     try {

@@ -1,5 +1,6 @@
 #include "calendar/SimpleCal.h"
 
+#include "calendar/CalendarMetricsCache.h"
 #include "calendar/SimpleCalAccessible.h"
 #include "calendar/SimpleCalButton.h"
 #include "calendar/SimpleHintWin.h"
@@ -82,7 +83,7 @@ TCustomSimpleCalendar::TCustomSimpleCalendar(QWidget* Owner) : QWidget(Owner)
     FNextButton = std::make_unique<TSimpleCalendarButton>(this, QStringLiteral("SCNEXTMON"));
     FEvents.OnChange = [this](TSimpleCalendarEvents*) { SubObjectChanged(); };
     FReadOnlyCalendars.OnChange = [this](TReadOnlyCalendars*) { SubObjectChanged(); };
-    FLayout.CalcMetrics(font());
+    FLayout.SetMetrics(TCalendarMetricsCache::Instance().MetricsFor(font()));
     ApplyAutoSize();
 }
 
@@ -197,7 +198,6 @@ void TCustomSimpleCalendar::SetBorder(int Value)
     if (Value < 0 || Value > MaxBorder || Value == FBorder)
         return;
     FBorder = Value;
-    FLayout.CalcMetrics(font());
     ApplyAutoSize();
     Redraw();
 }
@@ -246,9 +246,9 @@ void TCustomSimpleCalendar::ApplyAutoSize()
         resize(sizeHint());
 }
 
-void TCustomSimpleCalendar::FontChanged()
+void TCustomSimpleCalendar::RefreshMetrics()
 {
-    FLayout.CalcMetrics(font());
+    FLayout.SetMetrics(TCalendarMetricsCache::Instance().MetricsFor(font()));
     ApplyAutoSize();
     // Hit-testing before the next paint must see the calendar the new metrics give.
     FLayout.FollowCalendarRect(width(), height());
@@ -259,7 +259,7 @@ void TCustomSimpleCalendar::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::FontChange)
-        FontChanged();
+        RefreshMetrics();
 }
 
 void TCustomSimpleCalendar::resizeEvent(QResizeEvent* Event)

@@ -103,6 +103,8 @@ public:
     virtual int PreferredWidth();
     virtual int PreferredHeight();
     QSize sizeHint() const override;
+    // Takes the measures of the font again, as a change of font does.
+    void RefreshMetrics();
 
     Byte GetAreaAt(int X, int Y) const;
     // False, leaving the outputs untouched, when the point is not on a day.
@@ -225,7 +227,6 @@ protected:
 
 private:
     void SubObjectChanged();
-    void FontChanged();
     bool AutoSizing() const { return FAutoSize && FAlign == alNone; }
     void ApplyAutoSize();
     void PaintCalendar(QPainter& Canvas);

@@ -4,8 +4,9 @@
 #include <QLocale>
 #include <algorithm>
 
-void TSimpleCalendarLayout::CalcMetrics(const QFont& Font)
+TSimpleCalendarMetrics MeasureCalendar(const QFont& Font)
 {
+    TSimpleCalendarMetrics Result;
     const QFontMetrics metrics(Font);
     const QLocale locale = QLocale::system();
     int widest = 0;
@@ -15,19 +16,20 @@ void TSimpleCalendarLayout::CalcMetrics(const QFont& Font)
         widest = std::max(widest, extent.width());
         tallest = std::max(tallest, extent.height());
     }
-    FCellWidth = widest + 2;
-    FCellHeight = metrics.size(0, QStringLiteral("3")).height() + 2;
-    FDayNameHeight = tallest + 2;
+    Result.CellWidth = widest + 2;
+    Result.CellHeight = metrics.size(0, QStringLiteral("3")).height() + 2;
+    Result.DayNameHeight = tallest + 2;
     int tallestMonth = 0;
     for (int month = 1; month <= 12; ++month)
         tallestMonth = std::max(
             tallestMonth, metrics.size(0, locale.monthName(month, QLocale::ShortFormat)).height());
-    FHeaderHeight = tallestMonth + 20;
+    Result.HeaderHeight = tallestMonth + 20;
     int widestWeek = 0;
     for (int week = 1; week <= 53; ++week)
         widestWeek = std::max(widestWeek, metrics.size(0, QString::number(week)).width());
     // A wider gap than between days, so the numbers do not read as a column of days.
-    FWeekNumberWidth = widestWeek + 6;
+    Result.WeekNumberWidth = widestWeek + 6;
+    return Result;
 }
 
 void TSimpleCalendarLayout::CalcCalendarRect(int Width, int Height)
@@ -45,8 +47,9 @@ void TSimpleCalendarLayout::FollowCalendarRect(int Width, int Height)
 
 QRect TSimpleCalendarLayout::PrevButtonRect() const
 {
-    return QRect(FCalendarRect.left() + 5, FCalendarRect.top() + (FHeaderHeight - ButtonHeight) / 2,
-                 ButtonWidth, ButtonHeight);
+    return QRect(FCalendarRect.left() + 5,
+                 FCalendarRect.top() + (HeaderHeight() - ButtonHeight) / 2, ButtonWidth,
+                 ButtonHeight);
 }
 
 QRect TSimpleCalendarLayout::NextButtonRect() const
@@ -58,12 +61,12 @@ QRect TSimpleCalendarLayout::NextButtonRect() const
 // still names a cell of the 7 x 6 grid.
 int TSimpleCalendarLayout::ColAt(int X) const
 {
-    return std::clamp((X - DaysLeft()) / FCellWidth + 1, 1, 7);
+    return std::clamp((X - DaysLeft()) / CellWidth() + 1, 1, 7);
 }
 
 int TSimpleCalendarLayout::RowAt(int Y) const
 {
-    return std::clamp((Y - (FCalendarRect.top() + GridTop())) / FCellHeight + 1, 1, 6);
+    return std::clamp((Y - (FCalendarRect.top() + GridTop())) / CellHeight() + 1, 1, 6);
 }
 
 bool TSimpleCalendarLayout::PointInDays(int X, int Y) const

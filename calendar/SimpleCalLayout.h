@@ -4,16 +4,31 @@
 
 class QFont;
 
-// Every measure of the calendar, derived from its font and the locale's names,
-// and the arithmetic that maps a point to a grid cell. Text is measured only in
-// CalcMetrics, never per mouse move.
+// What the calendar's font and the locale's names measure; every size of the
+// calendar derives from these.
+struct TSimpleCalendarMetrics
+{
+    int CellWidth = 0;
+    int CellHeight = 0;
+    int DayNameHeight = 0;
+    int HeaderHeight = 0;
+    int WeekNumberWidth = 0;
+
+    bool operator==(const TSimpleCalendarMetrics&) const = default;
+};
+
+// Loads the font: text is measured here, never per mouse move.
+TSimpleCalendarMetrics MeasureCalendar(const QFont& Font);
+
+// Every measure of the calendar, and the arithmetic that maps a point to a grid cell.
 class TSimpleCalendarLayout
 {
 public:
     static constexpr int ButtonWidth = 26;
     static constexpr int ButtonHeight = 21;
 
-    void CalcMetrics(const QFont& Font);
+    const TSimpleCalendarMetrics& Metrics() const { return FMetrics; }
+    void SetMetrics(const TSimpleCalendarMetrics& Metrics) { FMetrics = Metrics; }
     // Centres the calendar in a control of the given size, pinned to the top
     // left corner when the control is smaller.
     void CalcCalendarRect(int Width, int Height);
@@ -24,15 +39,15 @@ public:
     // The column of ISO week numbers left of the days; no width while hidden.
     bool ShowWeekNumbers() const { return FShowWeekNumbers; }
     void SetShowWeekNumbers(bool Value) { FShowWeekNumbers = Value; }
-    int WeekNumberWidth() const { return FShowWeekNumbers ? FWeekNumberWidth : 0; }
+    int WeekNumberWidth() const { return FShowWeekNumbers ? FMetrics.WeekNumberWidth : 0; }
 
-    int CellWidth() const { return FCellWidth; }
-    int CellHeight() const { return FCellHeight; }
-    int DayNameHeight() const { return FDayNameHeight; }
-    int HeaderHeight() const { return FHeaderHeight; }
-    int GridTop() const { return FHeaderHeight + FDayNameHeight; }
-    int CalendarWidth() const { return WeekNumberWidth() + FCellWidth * 7; }
-    int CalendarHeight() const { return GridTop() + FCellHeight * 6; }
+    int CellWidth() const { return FMetrics.CellWidth; }
+    int CellHeight() const { return FMetrics.CellHeight; }
+    int DayNameHeight() const { return FMetrics.DayNameHeight; }
+    int HeaderHeight() const { return FMetrics.HeaderHeight; }
+    int GridTop() const { return HeaderHeight() + DayNameHeight(); }
+    int CalendarWidth() const { return WeekNumberWidth() + CellWidth() * 7; }
+    int CalendarHeight() const { return GridTop() + CellHeight() * 6; }
     int AutoWidth(int Border) const { return 2 * Border + CalendarWidth(); }
     int AutoHeight(int Border) const { return 2 * Border + CalendarHeight(); }
 
@@ -46,16 +61,12 @@ public:
     int ColAt(int X) const;
     int RowAt(int Y) const;
     bool PointInDays(int X, int Y) const;
-    bool InHeader(int Y) const { return Y < FCalendarRect.top() + FHeaderHeight; }
+    bool InHeader(int Y) const { return Y < FCalendarRect.top() + HeaderHeight(); }
     bool InDayNames(int Y) const { return Y < FCalendarRect.top() + GridTop(); }
     bool InWeekNumbers(int X) const { return X < DaysLeft(); }
 
 private:
     bool FShowWeekNumbers = false;
-    int FWeekNumberWidth = 0;
-    int FCellWidth = 0;
-    int FCellHeight = 0;
-    int FDayNameHeight = 0;
-    int FHeaderHeight = 0;
+    TSimpleCalendarMetrics FMetrics;
     QRect FCalendarRect{0, 0, 0, 0};
 };

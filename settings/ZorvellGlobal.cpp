@@ -155,6 +155,12 @@ QString EventsFileName()
     return AppPath() + "ZorvellEvents.xml";
 }
 
+QString CalendarMetricsFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           "/Zorvell/calendar-metrics";
+}
+
 void LoadSettings(TSimpleCalendar* Calendar, QPoint& Position, bool& ShowEventAlerts,
                   bool& DeletePastEvents, QString& Monitor, TAlertStyle* AlertStyle)
 {

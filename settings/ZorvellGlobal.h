@@ -39,6 +39,9 @@ enum class TAlertStyle
 QString SettingsFileName();
 // The notes file, beside the settings.
 QString EventsFileName();
+// What the calendar measured in the last run, in the user's cache folder: nothing
+// anyone would miss, so never beside the settings.
+QString CalendarMetricsFileName();
 
 // Reads the settings file into the calendar; values that are missing keep their
 // defaults. The out-parameters get their defaults before the file is read, so

@@ -1,5 +1,6 @@
 #include "app/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
+#include "calendar/CalendarMetricsCache.h"
 #include "calendar/SimpleCal.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
@@ -47,6 +48,21 @@ private:
     QTimer FTimer;
 };
 
+// The size of the calendar at each of its paints.
+class TPaintSizes : public QObject
+{
+public:
+    QList<QSize> Sizes;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            Sizes.append(static_cast<QWidget*>(Watched)->size());
+        return false;
+    }
+};
+
 } // namespace
 
 class TestMainForm : public QObject
@@ -71,6 +87,7 @@ private slots:
     void rightPressOnTheCaptionRowOpensTheMenu();
     void brokenCalendarFileToldOnce();
     void notificationWithoutServiceFallsBackToTheBox();
+    void measuresKeptWrongAreMendedBeforeTheFirstPaint();
 
 private:
     std::unique_ptr<TTolvaneZorvellMainForm> CreateForm();
@@ -90,6 +107,7 @@ void TestMainForm::init()
 
 void TestMainForm::cleanup()
 {
+    TCalendarMetricsCache::Instance().Load(QString());
     SetCurrentDateSource({});
     FFolder.reset();
 }
@@ -422,6 +440,36 @@ void TestMainForm::notificationWithoutServiceFallsBackToTheBox()
     TModalCloser Closer;
     Form->ShowTodayAlert();
     QTRY_COMPARE(Closer.Alerts, 1);
+}
+
+// The measures kept from the last run size the window before it maps; a font that
+// measures otherwise now must not show in any picture.
+void TestMainForm::measuresKeptWrongAreMendedBeforeTheFirstPaint()
+{
+    const QString FileName = FFolder->filePath(QStringLiteral("calendar-metrics"));
+    TCalendarMetricsCache::Instance().Load(FileName);
+    const QSize Measured = CreateForm()->size();
+    TCalendarMetricsCache::Instance().Save();
+    QFile File(FileName);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    QByteArray Kept;
+    for (const QByteArray& Line : File.readAll().split('\n'))
+        if (!Line.isEmpty())
+            Kept += "50 40 30 20 10" + Line.mid(Line.indexOf('\t')) + '\n';
+    File.close();
+    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    File.write(Kept);
+    File.close();
+
+    TCalendarMetricsCache::Instance().Load(FileName);
+    const auto Form = CreateForm();
+    QVERIFY(Form->size() != Measured);
+    TPaintSizes Painted;
+    Form->MainCalendar->installEventFilter(&Painted);
+    Form->show();
+    QTRY_VERIFY(!Painted.Sizes.isEmpty());
+    QCOMPARE(Painted.Sizes.front(), Measured);
+    QCOMPARE(Form->size(), Measured);
 }
 
 QTEST_MAIN(TestMainForm)
