@@ -10,7 +10,6 @@
 #include "calendar/CalendarMetricsCache.h"
 #include "calendar/SimpleCal.h"
 #include "platform/DisplayCheck.h"
-#include "platform/FontConfigWarmUp.h"
 #include "platform/SingleInstance.h"
 #include "settings/XMLRegFile.h"
 #include "settings/ZorvellGlobal.h"
@@ -66,7 +65,6 @@ int main(int argc, char* argv[])
     if (CommandLine.Action == TCommandLine::TAction::ImportICalendar)
         return ImportICalendar(CommandLine.FileName);
 
-    TFontConfigWarmUp FontConfig;
     const TDisplayChoice Display =
         ChooseDisplay(ProbeDisplays(CommandLine.Platform, CommandLine.Display));
     if (!Display.Failure.isEmpty()) {
@@ -108,7 +106,6 @@ int main(int argc, char* argv[])
     }
 
     TCalendarMetricsCache::Instance().Load(CalendarMetricsFileName());
-    FontConfig.Wait();
     std::unique_ptr<TTolvaneZorvellMainForm> MainForm;
     try {
         MainForm = std::make_unique<TTolvaneZorvellMainForm>();
