@@ -18,6 +18,7 @@
 #include "platform/DesktopWindow.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
+#include "platform/XcbSupport.h"
 #include "settings/ZorvellGlobal.h"
 
 #include <QAction>
@@ -268,14 +269,18 @@ void TTolvaneZorvellMainForm::DoShow()
     // Placed in the first turn after the show, while the window manager takes the
     // window on: placed before the show, the calendar lost its hover frame in about
     // one start in five under openbox. The measures kept from the last run are taken
-    // again there too, before the first paint: a font changed since then resizes the
-    // calendar before anyone sees it.
+    // again after that, before the first paint: a font changed since then resizes the
+    // calendar before anyone sees it. Measuring loads the font, so the window is sent
+    // to its place first.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (TCalendarMetricsCache::Instance().Confirm())
-                MainCalendar->RefreshMetrics();
             PlaceWindow(FPosition);
+            Xcb::Flush();
+            if (TCalendarMetricsCache::Instance().Confirm()) {
+                MainCalendar->RefreshMetrics();
+                PlaceWindow(FPosition);
+            }
         },
         Qt::QueuedConnection);
     TZorvellBaseForm::DoShow();

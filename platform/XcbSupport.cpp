@@ -45,6 +45,12 @@ xcb_window_t RootWindow()
     return Screen ? Screen->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+void Flush()
+{
+    if (xcb_connection_t* C = Connection())
+        xcb_flush(C);
+}
+
 namespace {
 
 // Atoms live as long as the X server, so each name is asked for once per connection.

@@ -26,6 +26,8 @@ int DefaultScreenNumber();
 // The screen named by DISPLAY (the first one when DISPLAY names none).
 xcb_screen_t* DefaultScreen();
 xcb_window_t RootWindow();
+// Sends the requests queued so far now, rather than when the event loop next waits.
+void Flush();
 // XCB_ATOM_NONE when the name cannot be interned. Known atoms cost no round trip.
 xcb_atom_t Atom(const char* Name);
 // Asks for all the atoms at once, so that many new names cost one round trip.
