@@ -41,6 +41,14 @@ bool ReadLine(const QString& Line, QString& Key, TSimpleCalendarMetrics& Metrics
     return true;
 }
 
+QString WrittenLine(const QString& Key, TSimpleCalendarMetrics Metrics)
+{
+    QStringList Numbers;
+    for (const int* Field : Fields(Metrics))
+        Numbers.append(QString::number(*Field));
+    return Numbers.join(' ') + '\t' + Key + '\n';
+}
+
 } // namespace
 
 TCalendarMetricsCache& TCalendarMetricsCache::Instance()
@@ -117,10 +125,7 @@ void TCalendarMetricsCache::Save()
     for (auto Entry = FUsed.cbegin(); Entry != FUsed.cend(); ++Entry) {
         if (Entry.key().contains('\n'))
             continue;
-        const TSimpleCalendarMetrics& Metrics = Entry.value();
-        Stream << Metrics.CellWidth << ' ' << Metrics.CellHeight << ' ' << Metrics.DayNameHeight
-               << ' ' << Metrics.HeaderHeight << ' ' << Metrics.WeekNumberWidth << '\t'
-               << Entry.key() << '\n';
+        Stream << WrittenLine(Entry.key(), Entry.value());
     }
     Stream.flush();
     if (File.commit())
