@@ -1,6 +1,7 @@
 #include "platform/XcbSupport.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -54,15 +55,31 @@ void Flush()
 namespace {
 
 // Atoms live as long as the X server, so each name is asked for once per connection.
-std::unordered_map<std::string, xcb_atom_t>& KnownAtoms(xcb_connection_t* C)
+// Names asked for and not yet answered wait in Pending: their answers are read together
+// when the first atom is needed, so that names asked for by several parts of the
+// program share one round trip.
+struct TAtomTable
 {
-    static xcb_connection_t* Owner = nullptr;
-    static std::unordered_map<std::string, xcb_atom_t> Atoms;
-    if (Owner != C) {
-        Owner = C;
-        Atoms.clear();
+    xcb_connection_t* Owner = nullptr;
+    std::unordered_map<std::string, xcb_atom_t> Known;
+    std::vector<std::pair<std::string, xcb_intern_atom_cookie_t>> Pending;
+};
+
+TAtomTable& AtomTable(xcb_connection_t* C)
+{
+    static TAtomTable Table;
+    if (Table.Owner != C)
+        Table = TAtomTable{C, {}, {}};
+    return Table;
+}
+
+void ReadPendingAtoms(xcb_connection_t* C, TAtomTable& Table)
+{
+    for (const auto& [Name, Cookie] : Table.Pending) {
+        TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(C, Cookie, nullptr));
+        Table.Known[Name] = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
-    return Atoms;
+    Table.Pending.clear();
 }
 
 } // namespace
@@ -72,15 +89,13 @@ void InternAtoms(std::initializer_list<const char*> Names)
     xcb_connection_t* C = Connection();
     if (!C)
         return;
-    auto& Known = KnownAtoms(C);
-    std::vector<std::pair<const char*, xcb_intern_atom_cookie_t>> Asked;
+    TAtomTable& Table = AtomTable(C);
     for (const char* Name : Names) {
-        if (!Known.count(Name))
-            Asked.emplace_back(Name, xcb_intern_atom(C, 0, std::uint16_t(std::strlen(Name)), Name));
-    }
-    for (const auto& [Name, Cookie] : Asked) {
-        TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(C, Cookie, nullptr));
-        Known[Name] = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        const auto Asked = [Name](const auto& Entry) { return Entry.first == Name; };
+        if (!Table.Known.count(Name) &&
+            std::none_of(Table.Pending.begin(), Table.Pending.end(), Asked))
+            Table.Pending.emplace_back(
+                Name, xcb_intern_atom(C, 0, std::uint16_t(std::strlen(Name)), Name));
     }
 }
 
@@ -90,39 +105,60 @@ xcb_atom_t Atom(const char* Name)
     if (!C)
         return XCB_ATOM_NONE;
     InternAtoms({Name});
-    return KnownAtoms(C)[Name];
+    TAtomTable& Table = AtomTable(C);
+    if (!Table.Pending.empty())
+        ReadPendingAtoms(C, Table);
+    return Table.Known[Name];
 }
 
-namespace {
-
-TReply<xcb_get_property_reply_t> GetProperty(xcb_window_t Window, xcb_atom_t Property,
-                                             xcb_atom_t Type)
+TPropertyRead::TPropertyRead(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type)
+    : FConnection(Connection()), FType(Type)
 {
-    xcb_connection_t* C = Connection();
-    if (!C || Window == XCB_WINDOW_NONE || Property == XCB_ATOM_NONE)
+    FSent = FConnection && Window != XCB_WINDOW_NONE && Property != XCB_ATOM_NONE;
+    if (FSent)
+        FCookie = xcb_get_property(FConnection, 0, Window, Property, Type, 0, 1 << 16);
+}
+
+TPropertyRead::~TPropertyRead()
+{
+    if (FSent)
+        xcb_discard_reply(FConnection, FCookie.sequence);
+}
+
+TReply<xcb_get_property_reply_t> TPropertyRead::TakeReply()
+{
+    if (!FSent)
         return nullptr;
-    const auto Cookie = xcb_get_property(C, 0, Window, Property, Type, 0, 1 << 16);
-    return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(C, Cookie, nullptr));
+    FSent = false;
+    return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(FConnection, FCookie, nullptr));
 }
 
-} // namespace
-
-std::vector<std::uint32_t> ReadProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type)
+std::vector<std::uint32_t> TPropertyRead::Items32()
 {
-    const auto Reply = GetProperty(Window, Property, Type);
-    if (!Reply || Reply->format != 32 || Reply->type != Type)
+    const auto Reply = TakeReply();
+    if (!Reply || Reply->format != 32 || Reply->type != FType)
         return {};
     const auto* Items = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
     return {Items, Items + xcb_get_property_value_length(Reply.get()) / 4};
 }
 
-QByteArray ReadProperty8(xcb_window_t Window, xcb_atom_t Property)
+QByteArray TPropertyRead::Bytes8()
 {
-    const auto Reply = GetProperty(Window, Property, XCB_GET_PROPERTY_TYPE_ANY);
+    const auto Reply = TakeReply();
     if (!Reply || Reply->format != 8)
         return {};
     return {static_cast<const char*>(xcb_get_property_value(Reply.get())),
             xcb_get_property_value_length(Reply.get())};
+}
+
+std::vector<std::uint32_t> ReadProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type)
+{
+    return TPropertyRead(Window, Property, Type).Items32();
+}
+
+QByteArray ReadProperty8(xcb_window_t Window, xcb_atom_t Property)
+{
+    return TPropertyRead(Window, Property, XCB_GET_PROPERTY_TYPE_ANY).Bytes8();
 }
 
 void WriteProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,

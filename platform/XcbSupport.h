@@ -30,8 +30,35 @@ xcb_window_t RootWindow();
 void Flush();
 // XCB_ATOM_NONE when the name cannot be interned. Known atoms cost no round trip.
 xcb_atom_t Atom(const char* Name);
-// Asks for all the atoms at once, so that many new names cost one round trip.
+// Asks for the atoms without waiting for the answers; the first Atom() call after it
+// reads them all, so that many new names cost one round trip.
 void InternAtoms(std::initializer_list<const char*> Names);
+
+// A property read sent at once and answered on first use, so that reads sent
+// together cost one round trip. Each answer can be taken once; an answer never
+// taken is thrown away.
+class TPropertyRead
+{
+public:
+    // Type XCB_GET_PROPERTY_TYPE_ANY for Bytes8.
+    TPropertyRead(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type);
+    TPropertyRead(const TPropertyRead&) = delete;
+    TPropertyRead& operator=(const TPropertyRead&) = delete;
+    ~TPropertyRead();
+
+    // The 32-bit items of the property when it has the type asked for; empty otherwise.
+    std::vector<std::uint32_t> Items32();
+    // The bytes of an 8-bit property; empty otherwise.
+    QByteArray Bytes8();
+
+private:
+    TReply<xcb_get_property_reply_t> TakeReply();
+
+    xcb_connection_t* FConnection;
+    xcb_atom_t FType;
+    bool FSent = false;
+    xcb_get_property_cookie_t FCookie{};
+};
 
 // The 32-bit items of a property of the given type; empty when it is missing.
 std::vector<std::uint32_t> ReadProperty32(xcb_window_t Window, xcb_atom_t Property,
