@@ -46,48 +46,60 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     FWmCheckAtom = Xcb::Atom("_NET_SUPPORTING_WM_CHECK");
     FCompositorSelection = Xcb::Atom(CompositorSelection.constData());
     FWmSelection = Xcb::Atom(WmSelection.constData());
-    SelectRootEvents();
-    SelectSelectionEvents();
-    FComposited = ReadComposited();
+    // Asked for together and answered in one round trip. The server takes requests
+    // in order, so the selection owner is asked for after the watching began.
+    xcb_connection_t* C = Xcb::Connection();
+    const auto Attributes = xcb_get_window_attributes(C, FRoot);
+    const auto XFixesVersion = SelectSelectionEvents();
+    const auto Owner = xcb_get_selection_owner(C, FCompositorSelection);
+    SelectRootEvents(Attributes);
+    if (XFixesVersion) {
+        Xcb::TReply<xcb_xfixes_query_version_reply_t> Version(
+            xcb_xfixes_query_version_reply(C, *XFixesVersion, nullptr));
+        if (Version)
+            FXFixesEvent = xcb_get_extension_data(C, &xcb_xfixes_id)->first_event;
+    }
+    FComposited = HasOwner(Owner);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-void TRootWatcher::SelectRootEvents()
+void TRootWatcher::SelectRootEvents(xcb_get_window_attributes_cookie_t Cookie)
 {
     // Qt already listens on the root; add property changes to its mask.
     xcb_connection_t* C = Xcb::Connection();
     Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
-        xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, FRoot), nullptr));
+        xcb_get_window_attributes_reply(C, Cookie, nullptr));
     const std::uint32_t Mask =
         (Attributes ? Attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(C, FRoot, XCB_CW_EVENT_MASK, &Mask);
     xcb_flush(C);
 }
 
-void TRootWatcher::SelectSelectionEvents()
+std::optional<xcb_xfixes_query_version_cookie_t> TRootWatcher::SelectSelectionEvents()
 {
     xcb_connection_t* C = Xcb::Connection();
     const xcb_query_extension_reply_t* Extension = xcb_get_extension_data(C, &xcb_xfixes_id);
     if (!Extension || !Extension->present)
-        return;
-    // XFixes answers only clients that said which version they speak.
-    Xcb::TReply<xcb_xfixes_query_version_reply_t> Version(xcb_xfixes_query_version_reply(
-        C, xcb_xfixes_query_version(C, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
-        nullptr));
-    if (!Version)
-        return;
-    FXFixesEvent = Extension->first_event;
+        return std::nullopt;
+    // XFixes answers only clients that said which version they speak; the server
+    // takes that before the requests sent after it.
+    const auto Version =
+        xcb_xfixes_query_version(C, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION);
     xcb_xfixes_select_selection_input(C, FRoot, FCompositorSelection, SelectionEvents);
     xcb_xfixes_select_selection_input(C, FRoot, FWmSelection, SelectionEvents);
-    xcb_flush(C);
+    return Version;
+}
+
+bool TRootWatcher::HasOwner(xcb_get_selection_owner_cookie_t Cookie)
+{
+    Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(
+        xcb_get_selection_owner_reply(Xcb::Connection(), Cookie, nullptr));
+    return Owner && Owner->owner != XCB_WINDOW_NONE;
 }
 
 bool TRootWatcher::ReadComposited() const
 {
-    xcb_connection_t* C = Xcb::Connection();
-    Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(xcb_get_selection_owner_reply(
-        C, xcb_get_selection_owner(C, FCompositorSelection), nullptr));
-    return Owner && Owner->owner != XCB_WINDOW_NONE;
+    return HasOwner(xcb_get_selection_owner(Xcb::Connection(), FCompositorSelection));
 }
 
 bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*)

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <cstdint>
+#include <optional>
+#include <xcb/xfixes.h>
 
 // The one listener on the X root window. It adds property changes to the root's
 // event mask, follows the owners of the compositing manager's and the window
@@ -41,8 +43,10 @@ signals:
 
 private:
     TRootWatcher();
-    void SelectRootEvents();
-    void SelectSelectionEvents();
+    void SelectRootEvents(xcb_get_window_attributes_cookie_t Cookie);
+    // The version query sent, or none when the server lacks XFixes.
+    std::optional<xcb_xfixes_query_version_cookie_t> SelectSelectionEvents();
+    static bool HasOwner(xcb_get_selection_owner_cookie_t Cookie);
     bool ReadComposited() const;
 
     std::uint32_t FRoot = 0;
