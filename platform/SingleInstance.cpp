@@ -61,12 +61,13 @@ xcb_window_t WindowWithClass(xcb_connection_t* C, const std::vector<xcb_window_t
     return Found;
 }
 
-// Looks at the top-level windows and, for window managers that put each client into
-// a frame of their own, at the children of those.
-xcb_window_t FindWindowOfClass(xcb_connection_t* C, const QByteArray& WindowClass)
+// Looks at the top-level windows, the children of the root that RootTree asked for,
+// and, for window managers that put each client into a frame of their own, at the
+// children of those.
+xcb_window_t FindWindowOfClass(xcb_connection_t* C, xcb_query_tree_cookie_t RootTree,
+                               const QByteArray& WindowClass)
 {
-    Xcb::TReply<xcb_query_tree_reply_t> Tree(
-        xcb_query_tree_reply(C, xcb_query_tree(C, Xcb::RootWindow()), nullptr));
+    Xcb::TReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, RootTree, nullptr));
     if (!Tree)
         return XCB_WINDOW_NONE;
     const xcb_window_t* First = xcb_query_tree_children(Tree.get());
@@ -101,17 +102,24 @@ bool TSingleInstance::OtherCopyRuns()
 bool TSingleInstance::OtherCopyRunsOnX11()
 {
     xcb_connection_t* C = Xcb::Connection();
+    // The command's name too, which a copy that sends or listens needs next.
+    Xcb::InternAtoms({SelectionName, CommandMessageName});
     const xcb_atom_t Selection = Xcb::Atom(SelectionName);
     xcb_screen_t* Screen = Xcb::DefaultScreen();
     if (Selection == XCB_ATOM_NONE || !Screen)
         return false;
 
-    // Nobody else may look or claim between our look and our claim.
+    // Nobody else may look or claim between our look and our claim. The windows are
+    // asked for with the owner, which saves a round trip when there is none.
     xcb_grab_server(C);
+    const auto OwnerCookie = xcb_get_selection_owner(C, Selection);
+    const auto RootTree = xcb_query_tree(C, Screen->root);
     Xcb::TReply<xcb_get_selection_owner_reply_t> Owner(
-        xcb_get_selection_owner_reply(C, xcb_get_selection_owner(C, Selection), nullptr));
-    FOtherWindow = Owner && Owner->owner != XCB_WINDOW_NONE ? Owner->owner
-                                                            : FindWindowOfClass(C, FWindowClass);
+        xcb_get_selection_owner_reply(C, OwnerCookie, nullptr));
+    const bool Owned = Owner && Owner->owner != XCB_WINDOW_NONE;
+    if (Owned)
+        xcb_discard_reply(C, RootTree.sequence);
+    FOtherWindow = Owned ? Owner->owner : FindWindowOfClass(C, RootTree, FWindowClass);
     const bool Found = FOtherWindow != XCB_WINDOW_NONE;
     if (!Found) {
         FOwnerWindow = xcb_generate_id(C);
