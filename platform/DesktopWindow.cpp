@@ -1,6 +1,7 @@
 #include "platform/DesktopWindow.h"
 
 #include "platform/RootWatcher.h"
+#include "platform/SkipTaskbar.h"
 #include "platform/XcbSupport.h"
 
 #include <QEvent>
@@ -17,13 +18,11 @@ constexpr int WithdrawTimeout = 1000;
 
 // The managed windows with their types, all asked for before the first answer is
 // read, so a long client list costs one round trip.
-std::vector<TClientWindow> ReadClients()
+std::vector<TClientWindow> ReadClients(const std::vector<std::uint32_t>& Windows)
 {
     xcb_connection_t* C = Xcb::Connection();
-    const xcb_window_t Root = Xcb::RootWindow();
     const xcb_atom_t TypeAtom = Xcb::Atom("_NET_WM_WINDOW_TYPE");
     const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    const auto Windows = Xcb::ReadProperty32(Root, Xcb::Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
     std::vector<xcb_get_property_cookie_t> Cookies;
     Cookies.reserve(Windows.size());
     for (std::uint32_t Window : Windows)
@@ -69,6 +68,11 @@ TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Windo
     if (!FOnX11)
         return;
     FParented = DesktopTypeAvailable();
+    Window->setProperty(WritesOwnSkipStates, true);
+    // The root's events since that look wait in the queue until the event loop runs.
+    FLayerDecisionCurrent = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FLayerDecisionCurrent = false; }, Qt::QueuedConnection);
     Window->installEventFilter(this);
     // Window managers raise a window on a click or a request; one that ignores the
     // "below" state leaves it to the window to go down again. The stacking list
@@ -93,7 +97,10 @@ void TDesktopWindow::FollowOtherDesktopWindows()
     FWithdrawTimeout->setSingleShot(true);
     FWithdrawTimeout->setInterval(WithdrawTimeout);
     connect(FWithdrawTimeout, &QTimer::timeout, this, &TDesktopWindow::MapAgain);
-    DecideLayerAgain();
+    // Until the event loop runs, what changed since the decision at creation still
+    // comes to the connections above; asking again would only cost round trips.
+    if (!FLayerDecisionCurrent)
+        DecideLayerAgain();
 }
 
 TDesktopWindow::~TDesktopWindow() = default;
@@ -101,12 +108,17 @@ TDesktopWindow::~TDesktopWindow() = default;
 bool TDesktopWindow::DesktopTypeAvailable() const
 {
     const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    const auto Supported =
-        Xcb::ReadProperty32(Xcb::RootWindow(), Xcb::Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    // Both asked for at once: one round trip.
+    Xcb::TPropertyRead SupportedRead(Xcb::RootWindow(), Xcb::Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    Xcb::TPropertyRead ClientsRead(Xcb::RootWindow(), Xcb::Atom("_NET_CLIENT_LIST"),
+                                   XCB_ATOM_WINDOW);
+    const auto Supported = SupportedRead.Items32();
     const bool TypeSupported =
         std::find(Supported.begin(), Supported.end(), DesktopType) != Supported.end();
-    return MayTakeDesktopType(
-        TypeSupported, TypeSupported ? ReadClients() : std::vector<TClientWindow>{}, FNativeWindow);
+    return MayTakeDesktopType(TypeSupported,
+                              TypeSupported ? ReadClients(ClientsRead.Items32())
+                                            : std::vector<TClientWindow>{},
+                              FNativeWindow);
 }
 
 void TDesktopWindow::DecideLayerAgain()

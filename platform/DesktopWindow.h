@@ -87,4 +87,6 @@ private:
     bool FParented = false;
     bool FKeepAtBottom = false;
     bool FWithdrawing = false;
+    // True from the layer decision at creation until the event loop next runs.
+    bool FLayerDecisionCurrent = false;
 };

@@ -47,7 +47,7 @@ bool TSkipTaskbar::eventFilter(QObject* Watched, QEvent* Event)
     // A widget gets its show event before its window is mapped.
     if (Event->type() == QEvent::Show && Watched->isWidgetType() && Xcb::Connection()) {
         auto* Widget = static_cast<QWidget*>(Watched);
-        if (IsTaskbarCandidate(*Widget))
+        if (IsTaskbarCandidate(*Widget) && !Widget->property(WritesOwnSkipStates).toBool())
             AddSkipStates(xcb_window_t(Widget->winId()));
     }
     return QObject::eventFilter(Watched, Event);

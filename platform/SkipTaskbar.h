@@ -6,6 +6,10 @@
 // program shows only its tray icon: each top-level window (dialogs, message boxes,
 // Qt's colour dialog) gets the skip-taskbar and skip-pager states just before it
 // maps. Installed once on the application object; without X11 it does nothing.
+// A window that writes these states itself before every show has this dynamic
+// property set to true, and is left alone.
+inline constexpr char WritesOwnSkipStates[] = "zorvellWritesOwnSkipStates";
+
 class TSkipTaskbar : public QObject
 {
     Q_OBJECT
