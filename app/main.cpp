@@ -122,7 +122,12 @@ int main(int argc, char* argv[])
     // Signals and the session manager end the program through the main window's Close.
     new TSessionEnd(MainForm.get());
     TraceFirstPaint(MainForm->MainCalendar);
+    // The first widget shown starts the accessibility bridge, a few milliseconds of
+    // D-Bus. Shown after the window, the calendar starts it once the window is on its
+    // way to the window manager, so the two overlap; it is in the first paint all the same.
+    MainForm->MainCalendar->hide();
     MainForm->show();
+    MainForm->MainCalendar->show();
     TraceStartup("shown");
     // --preferences or --about with no copy running: this copy is the one to do it.
     if (Command != TInstanceCommand::None)
