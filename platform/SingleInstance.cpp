@@ -31,31 +31,34 @@ bool IsWindowClass(const xcb_get_property_reply_t* Reply, const QByteArray& Wind
     return Names.size() >= 2 && Names[1] == WindowClass;
 }
 
-// The first of Windows that has the class (none: XCB_WINDOW_NONE); the children of
-// those that do not are put in Children. All requests go out before the first reply
-// is awaited, so a desktop with many windows costs two round trips rather than two
-// per window.
+// The first of Windows that has the class (none: XCB_WINDOW_NONE). When Children is
+// given, the children of those that do not are put there. All requests go out before
+// the first reply is awaited, so a desktop with many windows costs two round trips
+// rather than two per window.
 xcb_window_t WindowWithClass(xcb_connection_t* C, const std::vector<xcb_window_t>& Windows,
-                             const QByteArray& WindowClass, std::vector<xcb_window_t>& Children)
+                             const QByteArray& WindowClass, std::vector<xcb_window_t>* Children)
 {
     std::vector<xcb_get_property_cookie_t> ClassCookies;
     std::vector<xcb_query_tree_cookie_t> TreeCookies;
     for (xcb_window_t Window : Windows) {
         ClassCookies.push_back(
             xcb_get_property(C, 0, Window, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, 0, 256));
-        TreeCookies.push_back(xcb_query_tree(C, Window));
+        if (Children)
+            TreeCookies.push_back(xcb_query_tree(C, Window));
     }
     xcb_window_t Found = XCB_WINDOW_NONE;
     for (std::size_t I = 0; I < Windows.size(); ++I) {
         Xcb::TReply<xcb_get_property_reply_t> Class(
             xcb_get_property_reply(C, ClassCookies[I], nullptr));
-        Xcb::TReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, TreeCookies[I], nullptr));
         if (Found == XCB_WINDOW_NONE && IsWindowClass(Class.get(), WindowClass))
             Found = Windows[I];
+        if (!Children)
+            continue;
+        Xcb::TReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, TreeCookies[I], nullptr));
         if (Tree) {
             const xcb_window_t* First = xcb_query_tree_children(Tree.get());
-            Children.insert(Children.end(), First,
-                            First + xcb_query_tree_children_length(Tree.get()));
+            Children->insert(Children->end(), First,
+                             First + xcb_query_tree_children_length(Tree.get()));
         }
     }
     return Found;
@@ -74,10 +77,9 @@ xcb_window_t FindWindowOfClass(xcb_connection_t* C, xcb_query_tree_cookie_t Root
     const std::vector<xcb_window_t> TopLevels(First,
                                               First + xcb_query_tree_children_length(Tree.get()));
     std::vector<xcb_window_t> Clients;
-    std::vector<xcb_window_t> Unused;
-    const xcb_window_t TopLevel = WindowWithClass(C, TopLevels, WindowClass, Clients);
+    const xcb_window_t TopLevel = WindowWithClass(C, TopLevels, WindowClass, &Clients);
     return TopLevel != XCB_WINDOW_NONE ? TopLevel
-                                       : WindowWithClass(C, Clients, WindowClass, Unused);
+                                       : WindowWithClass(C, Clients, WindowClass, nullptr);
 }
 
 } // namespace
