@@ -9,8 +9,11 @@
 #include "app/ZorvellMainFrm.h"
 #include "calendar/CalendarMetricsCache.h"
 #include "calendar/SimpleCal.h"
+#include "platform/DesktopWindow.h"
 #include "platform/DisplayCheck.h"
+#include "platform/RootWatcher.h"
 #include "platform/SingleInstance.h"
+#include "platform/XcbSupport.h"
 #include "settings/XMLRegFile.h"
 #include "settings/ZorvellGlobal.h"
 
@@ -85,6 +88,10 @@ int main(int argc, char* argv[])
     };
 
     TSingleInstance Instance("TTolvaneZorvellMainForm");
+    // Asked for now, the main window's atoms come with the single-instance claim's,
+    // in one round trip.
+    Xcb::InternAtoms(TDesktopWindow::AtomNames());
+    Xcb::InternAtoms(TRootWatcher::AtomNames());
     const TInstanceCommand Command = CommandLine.Command;
     // A command is for whichever copy runs, a debug one too.
     if ((Command != TInstanceCommand::None || !DebugMode()) && Instance.OtherCopyRuns()) {

@@ -55,14 +55,26 @@ bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Cl
            });
 }
 
+std::vector<QByteArray> TDesktopWindow::AtomNames()
+{
+    return {"_NET_SUPPORTED",
+            "_NET_CLIENT_LIST",
+            "_NET_CLIENT_LIST_STACKING",
+            "_NET_WM_WINDOW_TYPE",
+            "_NET_WM_WINDOW_TYPE_DESKTOP",
+            "_NET_WM_WINDOW_TYPE_NORMAL",
+            "_NET_WM_STATE",
+            "_NET_WM_STATE_SKIP_TASKBAR",
+            "_NET_WM_STATE_SKIP_PAGER",
+            "_NET_WM_STATE_STICKY",
+            "_NET_WM_STATE_BELOW",
+            "_NET_WM_DESKTOP"};
+}
+
 TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Window)
 {
     FNativeWindow = std::uint32_t(Window->winId());
-    Xcb::InternAtoms({"_NET_SUPPORTED", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
-                      "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DESKTOP",
-                      "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
-                      "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_BELOW",
-                      "_NET_WM_DESKTOP"});
+    Xcb::InternAtoms(AtomNames());
     TRootWatcher* Watcher = TRootWatcher::Instance();
     FOnX11 = Watcher != nullptr;
     if (!FOnX11)

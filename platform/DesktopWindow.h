@@ -39,6 +39,8 @@ public:
     // Creates the native window of Window (a top-level widget) and decides the layer.
     explicit TDesktopWindow(QWidget* Window);
     ~TDesktopWindow() override;
+    // The X atoms it asks for.
+    static std::vector<QByteArray> AtomNames();
 
     bool Parented() const { return FParented; }
 

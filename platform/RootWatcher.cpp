@@ -30,14 +30,24 @@ TRootWatcher* TRootWatcher::Instance()
     return Watcher;
 }
 
+std::vector<QByteArray> TRootWatcher::AtomNames()
+{
+    return {"_XROOTPMAP_ID",
+            "ESETROOT_PMAP_ID",
+            "_XSETROOT_ID",
+            "_NET_CLIENT_LIST",
+            "_NET_CLIENT_LIST_STACKING",
+            "_NET_SUPPORTING_WM_CHECK",
+            ScreenSelection("_NET_WM_CM_S"),
+            ScreenSelection("WM_S")};
+}
+
 TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
 {
     FRoot = Xcb::RootWindow();
     const QByteArray CompositorSelection = ScreenSelection("_NET_WM_CM_S");
     const QByteArray WmSelection = ScreenSelection("WM_S");
-    Xcb::InternAtoms({"_XROOTPMAP_ID", "ESETROOT_PMAP_ID", "_XSETROOT_ID", "_NET_CLIENT_LIST",
-                      "_NET_CLIENT_LIST_STACKING", "_NET_SUPPORTING_WM_CHECK",
-                      CompositorSelection.constData(), WmSelection.constData()});
+    Xcb::InternAtoms(AtomNames());
     FBackgroundAtoms[0] = Xcb::Atom("_XROOTPMAP_ID");
     FBackgroundAtoms[1] = Xcb::Atom("ESETROOT_PMAP_ID");
     FBackgroundAtoms[2] = Xcb::Atom("_XSETROOT_ID");

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QObject>
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include <xcb/xfixes.h>
 
 // The one listener on the X root window. It adds property changes to the root's
@@ -18,6 +20,8 @@ class TRootWatcher : public QObject, public QAbstractNativeEventFilter
 public:
     // Null when the application does not run on X11.
     static TRootWatcher* Instance();
+    // The X atoms it asks for.
+    static std::vector<QByteArray> AtomNames();
 
     // Whether a compositing manager owns its selection for this screen now.
     bool Composited() const { return FComposited; }

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -82,20 +81,22 @@ void ReadPendingAtoms(xcb_connection_t* C, TAtomTable& Table)
     Table.Pending.clear();
 }
 
+void Ask(xcb_connection_t* C, TAtomTable& Table, const std::string& Name)
+{
+    const auto Asked = [&Name](const auto& Entry) { return Entry.first == Name; };
+    if (!Table.Known.count(Name) && std::none_of(Table.Pending.begin(), Table.Pending.end(), Asked))
+        Table.Pending.emplace_back(Name,
+                                   xcb_intern_atom(C, 0, std::uint16_t(Name.size()), Name.c_str()));
+}
+
 } // namespace
 
-void InternAtoms(std::initializer_list<const char*> Names)
+void InternAtoms(const std::vector<QByteArray>& Names)
 {
-    xcb_connection_t* C = Connection();
-    if (!C)
-        return;
-    TAtomTable& Table = AtomTable(C);
-    for (const char* Name : Names) {
-        const auto Asked = [Name](const auto& Entry) { return Entry.first == Name; };
-        if (!Table.Known.count(Name) &&
-            std::none_of(Table.Pending.begin(), Table.Pending.end(), Asked))
-            Table.Pending.emplace_back(
-                Name, xcb_intern_atom(C, 0, std::uint16_t(std::strlen(Name)), Name));
+    if (xcb_connection_t* C = Connection()) {
+        TAtomTable& Table = AtomTable(C);
+        for (const QByteArray& Name : Names)
+            Ask(C, Table, Name.toStdString());
     }
 }
 
@@ -104,8 +105,8 @@ xcb_atom_t Atom(const char* Name)
     xcb_connection_t* C = Connection();
     if (!C)
         return XCB_ATOM_NONE;
-    InternAtoms({Name});
     TAtomTable& Table = AtomTable(C);
+    Ask(C, Table, Name);
     if (!Table.Pending.empty())
         ReadPendingAtoms(C, Table);
     return Table.Known[Name];

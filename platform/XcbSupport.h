@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 #include <xcb/xcb.h>
@@ -32,7 +31,7 @@ void Flush();
 xcb_atom_t Atom(const char* Name);
 // Asks for the atoms without waiting for the answers; the first Atom() call after it
 // reads them all, so that many new names cost one round trip.
-void InternAtoms(std::initializer_list<const char*> Names);
+void InternAtoms(const std::vector<QByteArray>& Names);
 
 // A property read sent at once and answered on first use, so that reads sent
 // together cost one round trip. Each answer can be taken once; an answer never
