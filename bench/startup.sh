@@ -14,18 +14,19 @@ declare -A programs=(
     [gsimplecal]="$(command -v gsimplecal)"
 )
 order=(zorvell bare-qt gsimplecal)
+# The program that ran just before moves the time by several milliseconds, one way on
+# some days and the other way on others. Run over and over, this sequence lets each
+# program follow each of the others once in every two repetitions.
+sequence=(zorvell bare-qt gsimplecal zorvell gsimplecal bare-qt)
 
 results="$TEST_DIR/results"
 xdotool mousemove 0 0
-for ((rep = 0; rep < repetitions; rep++)); do
-    # Rotate the order so that no program always runs first after a pause.
-    for ((k = 0; k < ${#order[@]}; k++)); do
-        name=${order[$(((k + rep) % ${#order[@]}))]}
-        read -r ms kb pid < <("$timer" 2 "${programs[$name]}" 2>/dev/null)
-        end_program "$pid"
-        echo "$name $ms $kb" >>"$results"
-        sleep 0.3
-    done
+for ((run = 0; run < repetitions * ${#order[@]}; run++)); do
+    name=${sequence[$((run % ${#sequence[@]}))]}
+    read -r ms kb pid < <("$timer" 2 "${programs[$name]}" 2>/dev/null)
+    end_program "$pid"
+    echo "$name $ms $kb" >>"$results"
+    sleep 0.3
 done
 
 printf '%-12s %16s %18s\n' program "first map (ms)" "resident (MB)"
