@@ -5,8 +5,10 @@
 #include "controls/XMLFiles.h"
 
 #include <QFile>
-#include <QSet>
+#include <QHash>
+#include <QStringList>
 #include <QTime>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -32,20 +34,12 @@ public:
     {
         auto [Found, IsNew] = FNotes.try_emplace(Date);
         TNote& Note = Found->second;
-        if (IsNew) {
-            Note.Text = NoteStoredForm(
-                FEvents.GetEventText(Word(Date.year()), Word(Date.month()), Word(Date.day())));
-            for (const QString& Line : Note.Text.split(u'\n'))
-                Note.Lines.insert(Line);
-        }
-        const bool There = Text.contains(u'\n')
-                               ? (u'\n' + Note.Text + u'\n').contains(u'\n' + Text + u'\n')
-                               : Note.Lines.contains(Text);
-        if (There)
+        if (IsNew)
+            Note.Append(NoteStoredForm(
+                FEvents.GetEventText(Word(Date.year()), Word(Date.month()), Word(Date.day()))));
+        if (Note.Holds(Text))
             return false;
-        Note.Text = Note.Text.isEmpty() ? Text : Note.Text + u'\n' + Text;
-        for (const QString& Line : Text.split(u'\n'))
-            Note.Lines.insert(Line);
+        Note.Append(Text);
         if (!Note.Changed)
             FChangeOrder.push_back(Date);
         Note.Changed = true;
@@ -61,11 +55,40 @@ public:
     }
 
 private:
+    // A note and its lines, indexed, so that a day that gathers many events costs time
+    // in proportion to them rather than to their square.
     struct TNote
     {
         QString Text;
-        QSet<QString> Lines;
+        QStringList Lines;
+        QHash<QString, QList<qsizetype>> LineIndexes;
         bool Changed = false;
+
+        void Append(const QString& More)
+        {
+            if (More.isEmpty())
+                return;
+            if (!Text.isEmpty())
+                Text += u'\n';
+            Text += More;
+            for (const QString& Line : More.split(u'\n')) {
+                LineIndexes[Line].append(Lines.size());
+                Lines.append(Line);
+            }
+        }
+
+        // Whether the lines of Wanted follow each other somewhere in the note.
+        bool Holds(const QString& Wanted) const
+        {
+            const QStringList WantedLines = Wanted.split(u'\n');
+            const auto Starts = LineIndexes.constFind(WantedLines.first());
+            if (Starts == LineIndexes.cend())
+                return false;
+            return std::any_of(Starts->begin(), Starts->end(), [&](qsizetype Start) {
+                return Start + WantedLines.size() <= Lines.size() &&
+                       std::equal(WantedLines.begin(), WantedLines.end(), Lines.begin() + Start);
+            });
+        }
     };
     TSimpleCalendarEvents& FEvents;
     std::map<QDate, TNote> FNotes;

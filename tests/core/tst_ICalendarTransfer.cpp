@@ -102,6 +102,8 @@ private slots:
     void exportThenImportGivesTheSameFile();
     void importFromAnotherProgram();
     void importAddsBelowAndOnlyOnce();
+    void importFindsTextOfSeveralLinesAsWholeLines_data();
+    void importFindsTextOfSeveralLinesAsWholeLines();
     void badInputChangesNothing_data();
     void badInputChangesNothing();
 
@@ -273,6 +275,51 @@ void TestICalendarTransfer::importAddsBelowAndOnlyOnce()
     QCOMPARE(Result.NotesAdded, 2);
     QCOMPARE(Result.AlreadyThere, 1);
     QCOMPARE(Result.Report(), QStringLiteral("2 notes added, 1 already in its note"));
+}
+
+void TestICalendarTransfer::importFindsTextOfSeveralLinesAsWholeLines_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("alreadyThere");
+    // The note of the day is "Walk\nFeed the cat\nWater\nFeed the cat\nthe plants".
+    QTest::newRow("lines in the middle") << QByteArray("Feed the cat\\nWater") << true;
+    QTest::newRow("at the second place of its first line")
+        << QByteArray("Feed the cat\\nthe plants") << true;
+    QTest::newRow("the last lines") << QByteArray("Water\\nFeed the cat\\nthe plants") << true;
+    QTest::newRow("a first line found, the next not")
+        << QByteArray("Feed the cat\\nthe end") << false;
+    QTest::newRow("lines out of order") << QByteArray("the plants\\nFeed the cat") << false;
+    QTest::newRow("lines apart") << QByteArray("Walk\\nWater") << false;
+    QTest::newRow("part of a line") << QByteArray("Feed the cat\\nWat") << false;
+}
+
+void TestICalendarTransfer::importFindsTextOfSeveralLinesAsWholeLines()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(bool, alreadyThere);
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    Events.SetEventText(2026, 12, 20, QStringLiteral("Walk\r\nFeed the cat"));
+    // The second event comes in through the same import, the third is tested against both.
+    const QByteArray Calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+                                "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261220\r\n"
+                                "SUMMARY:Water\r\nDESCRIPTION:Water\\nFeed the cat\\nthe plants\r\n"
+                                "END:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20261220\r\n"
+                                "DESCRIPTION:" +
+                                description +
+                                "\r\nEND:VEVENT\r\n"
+                                "END:VCALENDAR\r\n";
+    const TICalendarImportResult Result =
+        TICalendarTransfer::ImportText(Events, Calendar, QStringLiteral("d.ics"), FToday);
+    const QString Before =
+        QStringLiteral("Walk\r\nFeed the cat\r\nWater\r\nFeed the cat\r\nthe plants");
+    const QString Added =
+        QString::fromUtf8(description).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+    QCOMPARE(Events.GetEventText(2026, 12, 20),
+             alreadyThere ? Before : Before + QStringLiteral("\r\n") + Added);
+    QCOMPARE(Result.AlreadyThere, alreadyThere ? 1 : 0);
+    QCOMPARE(Result.NotesAdded, alreadyThere ? 1 : 2);
 }
 
 void TestICalendarTransfer::badInputChangesNothing_data()
