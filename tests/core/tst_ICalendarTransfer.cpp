@@ -300,7 +300,8 @@ void TestICalendarTransfer::importFindsTextOfSeveralLinesAsWholeLines()
     TSimpleCalendarEvents Events;
     OpenNotes(Events, QStringLiteral("notes.xml"));
     Events.SetEventText(2026, 12, 20, QStringLiteral("Walk\r\nFeed the cat"));
-    // The second event comes in through the same import, the third is tested against both.
+    // The first event comes in through the same import; the row's event is tested
+    // against it and the stored note together.
     const QByteArray Calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
                                 "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261220\r\n"
                                 "SUMMARY:Water\r\nDESCRIPTION:Water\\nFeed the cat\\nthe plants\r\n"
