@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -20,26 +21,16 @@ constexpr int WithdrawTimeout = 1000;
 // read, so a long client list costs one round trip.
 std::vector<TClientWindow> ReadClients(const std::vector<std::uint32_t>& Windows)
 {
-    xcb_connection_t* C = Xcb::Connection();
     const xcb_atom_t TypeAtom = Xcb::Atom("_NET_WM_WINDOW_TYPE");
     const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    std::vector<xcb_get_property_cookie_t> Cookies;
-    Cookies.reserve(Windows.size());
+    std::deque<Xcb::TPropertyRead> TypeReads;
     for (std::uint32_t Window : Windows)
-        Cookies.push_back(xcb_get_property(C, 0, Window, TypeAtom, XCB_ATOM_ATOM, 0, 64));
+        TypeReads.emplace_back(Window, TypeAtom, XCB_ATOM_ATOM);
     std::vector<TClientWindow> Clients;
     for (std::size_t I = 0; I < Windows.size(); ++I) {
-        xcb_generic_error_t* Error = nullptr;
-        Xcb::TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(C, Cookies[I], &Error));
-        std::free(Error);
-        TClientWindow Client{Windows[I], false};
-        if (Reply && Reply->format == 32 && Reply->type == XCB_ATOM_ATOM) {
-            const auto* Types =
-                static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
-            const int Count = xcb_get_property_value_length(Reply.get()) / 4;
-            Client.Desktop = std::find(Types, Types + Count, DesktopType) != Types + Count;
-        }
-        Clients.push_back(Client);
+        const auto Types = TypeReads[I].Items32();
+        Clients.push_back(
+            {Windows[I], std::find(Types.begin(), Types.end(), DesktopType) != Types.end()});
     }
     return Clients;
 }

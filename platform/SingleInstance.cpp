@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QStandardPaths>
+#include <deque>
 #include <unistd.h>
 
 namespace {
@@ -20,13 +21,9 @@ bool IsCommand(std::uint32_t Value)
            Value <= std::uint32_t(TInstanceCommand::Quit);
 }
 
-bool IsWindowClass(const xcb_get_property_reply_t* Reply, const QByteArray& WindowClass)
+bool IsWindowClass(const QByteArray& Value, const QByteArray& WindowClass)
 {
-    if (!Reply || Reply->format != 8)
-        return false;
     // WM_CLASS holds the instance name and the class name, each ended by a zero byte.
-    const QByteArray Value(static_cast<const char*>(xcb_get_property_value(Reply)),
-                           xcb_get_property_value_length(Reply));
     const QList<QByteArray> Names = Value.split('\0');
     return Names.size() >= 2 && Names[1] == WindowClass;
 }
@@ -38,19 +35,16 @@ bool IsWindowClass(const xcb_get_property_reply_t* Reply, const QByteArray& Wind
 xcb_window_t WindowWithClass(xcb_connection_t* C, const std::vector<xcb_window_t>& Windows,
                              const QByteArray& WindowClass, std::vector<xcb_window_t>* Children)
 {
-    std::vector<xcb_get_property_cookie_t> ClassCookies;
+    std::deque<Xcb::TPropertyRead> ClassReads;
     std::vector<xcb_query_tree_cookie_t> TreeCookies;
     for (xcb_window_t Window : Windows) {
-        ClassCookies.push_back(
-            xcb_get_property(C, 0, Window, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, 0, 256));
+        ClassReads.emplace_back(Window, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY);
         if (Children)
             TreeCookies.push_back(xcb_query_tree(C, Window));
     }
     xcb_window_t Found = XCB_WINDOW_NONE;
     for (std::size_t I = 0; I < Windows.size(); ++I) {
-        Xcb::TReply<xcb_get_property_reply_t> Class(
-            xcb_get_property_reply(C, ClassCookies[I], nullptr));
-        if (Found == XCB_WINDOW_NONE && IsWindowClass(Class.get(), WindowClass))
+        if (Found == XCB_WINDOW_NONE && IsWindowClass(ClassReads[I].Bytes8(), WindowClass))
             Found = Windows[I];
         if (!Children)
             continue;

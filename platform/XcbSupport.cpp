@@ -131,7 +131,12 @@ TReply<xcb_get_property_reply_t> TPropertyRead::TakeReply()
     if (!FSent)
         return nullptr;
     FSent = false;
-    return TReply<xcb_get_property_reply_t>(xcb_get_property_reply(FConnection, FCookie, nullptr));
+    // A window that has gone since the read was sent answers with an error: its
+    // property is missing, not a fault to report.
+    xcb_generic_error_t* Error = nullptr;
+    TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(FConnection, FCookie, &Error));
+    std::free(Error);
+    return Reply;
 }
 
 std::vector<std::uint32_t> TPropertyRead::Items32()
