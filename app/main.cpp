@@ -81,6 +81,12 @@ int main(int argc, char* argv[])
 
     TZorvellApplication Application(argc, argv);
     TraceStartup("application object");
+    // The atoms of the single-instance claim and of the main window, asked for now in
+    // one round trip, are answered while the translations load.
+    for (const auto& Names :
+         {TSingleInstance::AtomNames(), TDesktopWindow::AtomNames(), TRootWatcher::AtomNames()})
+        Xcb::InternAtoms(Names);
+    Xcb::Flush();
     const TTranslations Translations(QLocale::system());
     TraceStartup("translations");
     TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
@@ -88,10 +94,6 @@ int main(int argc, char* argv[])
     };
 
     TSingleInstance Instance("TTolvaneZorvellMainForm");
-    // Asked for now, the main window's atoms come with the single-instance claim's,
-    // in one round trip.
-    Xcb::InternAtoms(TDesktopWindow::AtomNames());
-    Xcb::InternAtoms(TRootWatcher::AtomNames());
     const TInstanceCommand Command = CommandLine.Command;
     // A command is for whichever copy runs, a debug one too.
     if ((Command != TInstanceCommand::None || !DebugMode()) && Instance.OtherCopyRuns()) {

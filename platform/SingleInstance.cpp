@@ -80,6 +80,12 @@ xcb_window_t FindWindowOfClass(xcb_connection_t* C, xcb_query_tree_cookie_t Root
 
 TSingleInstance::TSingleInstance(QByteArray WindowClass) : FWindowClass(std::move(WindowClass)) {}
 
+std::vector<QByteArray> TSingleInstance::AtomNames()
+{
+    // The command's name too, which a copy that sends or listens needs next.
+    return {SelectionName, CommandMessageName};
+}
+
 TSingleInstance::~TSingleInstance()
 {
     if (FListening && Xcb::Connection())
@@ -98,8 +104,7 @@ bool TSingleInstance::OtherCopyRuns()
 bool TSingleInstance::OtherCopyRunsOnX11()
 {
     xcb_connection_t* C = Xcb::Connection();
-    // The command's name too, which a copy that sends or listens needs next.
-    Xcb::InternAtoms({SelectionName, CommandMessageName});
+    Xcb::InternAtoms(AtomNames());
     const xcb_atom_t Selection = Xcb::Atom(SelectionName);
     xcb_screen_t* Screen = Xcb::DefaultScreen();
     if (Selection == XCB_ATOM_NONE || !Screen)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TLocalCommandSocket;
 
@@ -27,6 +28,8 @@ public:
     ~TSingleInstance();
     TSingleInstance(const TSingleInstance&) = delete;
     TSingleInstance& operator=(const TSingleInstance&) = delete;
+    // The X atoms it asks for.
+    static std::vector<QByteArray> AtomNames();
 
     // True when another copy runs. Otherwise this object claims the display for the
     // rest of its life. Errors while looking count as "no other copy".
