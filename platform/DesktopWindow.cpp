@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -34,6 +35,33 @@ std::vector<TClientWindow> ReadClients(const std::vector<std::uint32_t>& Windows
     }
     return Clients;
 }
+
+// What the choice of layer reads from the root, asked for at construction and
+// answered on first use.
+class TLayerReads
+{
+public:
+    TLayerReads()
+        : FSupported(Xcb::RootWindow(), Xcb::Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM),
+          FClients(Xcb::RootWindow(), Xcb::Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)
+    {
+    }
+
+    bool DesktopTypeAvailable(std::uint32_t Self)
+    {
+        const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+        const auto Supported = FSupported.Items32();
+        const bool TypeSupported =
+            std::find(Supported.begin(), Supported.end(), DesktopType) != Supported.end();
+        return MayTakeDesktopType(
+            TypeSupported,
+            TypeSupported ? ReadClients(FClients.Items32()) : std::vector<TClientWindow>{}, Self);
+    }
+
+private:
+    Xcb::TPropertyRead FSupported;
+    Xcb::TPropertyRead FClients;
+};
 
 } // namespace
 
@@ -64,13 +92,19 @@ std::vector<QByteArray> TDesktopWindow::AtomNames()
 
 TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Window)
 {
-    FNativeWindow = std::uint32_t(Window->winId());
     Xcb::InternAtoms(AtomNames());
+    // Asked for before the window is made, so that the answers come in while Qt makes
+    // it. Qt listens for the root's property changes from its start, so a change of
+    // the client list after this read still comes as an event.
+    std::optional<TLayerReads> Layer;
+    if (Xcb::Connection())
+        Layer.emplace();
+    FNativeWindow = std::uint32_t(Window->winId());
     TRootWatcher* Watcher = TRootWatcher::Instance();
     FOnX11 = Watcher != nullptr;
     if (!FOnX11)
         return;
-    FParented = DesktopTypeAvailable();
+    FParented = Layer->DesktopTypeAvailable(FNativeWindow);
     Window->setProperty(WritesOwnSkipStates, true);
     // The root's events since that look wait in the queue until the event loop runs.
     FLayerDecisionCurrent = true;
@@ -110,18 +144,7 @@ TDesktopWindow::~TDesktopWindow() = default;
 
 bool TDesktopWindow::DesktopTypeAvailable() const
 {
-    const xcb_atom_t DesktopType = Xcb::Atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    // Both asked for at once: one round trip.
-    Xcb::TPropertyRead SupportedRead(Xcb::RootWindow(), Xcb::Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    Xcb::TPropertyRead ClientsRead(Xcb::RootWindow(), Xcb::Atom("_NET_CLIENT_LIST"),
-                                   XCB_ATOM_WINDOW);
-    const auto Supported = SupportedRead.Items32();
-    const bool TypeSupported =
-        std::find(Supported.begin(), Supported.end(), DesktopType) != Supported.end();
-    return MayTakeDesktopType(TypeSupported,
-                              TypeSupported ? ReadClients(ClientsRead.Items32())
-                                            : std::vector<TClientWindow>{},
-                              FNativeWindow);
+    return TLayerReads().DesktopTypeAvailable(FNativeWindow);
 }
 
 void TDesktopWindow::DecideLayerAgain()
