@@ -51,7 +51,7 @@ public:
     {
         for (const QDate Date : FChangeOrder)
             FEvents.SetEventText(Word(Date.year()), Word(Date.month()), Word(Date.day()),
-                                 FNotes.at(Date).Text);
+                                 FNotes.at(Date).Lines.join(u'\n'));
     }
 
 private:
@@ -59,7 +59,6 @@ private:
     // in proportion to them rather than to their square.
     struct TNote
     {
-        QString Text;
         QStringList Lines;
         QHash<QString, QList<qsizetype>> LineIndexes;
         bool Changed = false;
@@ -68,9 +67,6 @@ private:
         {
             if (More.isEmpty())
                 return;
-            if (!Text.isEmpty())
-                Text += u'\n';
-            Text += More;
             for (const QString& Line : More.split(u'\n')) {
                 LineIndexes[Line].append(Lines.size());
                 Lines.append(Line);
