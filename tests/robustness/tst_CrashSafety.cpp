@@ -82,8 +82,14 @@ void TCrashSafetyTest::KillRepeatedly(const QString& Mode, const QString& File,
     for (int Kill = 0; Kill < KillsPerFile; ++Kill) {
         TRobustnessChild Child;
         QVERIFY(Child.Start({Mode, File, QString::number(Step)}));
-        // Some kills land while the child still loads the file, most inside its loop.
-        if (Kill % 8 != 0)
+        // Some kills land while the child still loads the file, most inside its loop. One
+        // in four waits until a save has returned: the run gets on however slow the
+        // machine, and a save that returned must be in the file after the kill.
+        const int Saved = Kill % 4 == 3 ? Step + 1 : 0;
+        if (Saved > 0)
+            QVERIFY2(Child.WaitForOutput("done " + QByteArray::number(Saved) + '\n'),
+                     "the child saved a change");
+        else if (Kill % 8 != 0)
             QVERIFY2(Child.WaitForOutput("begin "), "the child reached its save loop");
         QThread::usleep(Random.bounded(LongestPauseUs));
         Child.Kill();
@@ -98,6 +104,10 @@ void TCrashSafetyTest::KillRepeatedly(const QString& Mode, const QString& File,
                                             "the state before nor after it")
                                  .arg(Kill)
                                  .arg(Begun)));
+        QVERIFY2(Step >= Saved, qPrintable(QStringLiteral("after kill %1 the file lost step %2, "
+                                                          "whose save had returned")
+                                               .arg(Kill)
+                                               .arg(Saved)));
         if (AfterKill) {
             const QString Fault = AfterKill(Child.Output(), Begun, Step);
             QVERIFY2(Fault.isEmpty(), qPrintable(QStringLiteral("after kill %1 during step %2: %3")
@@ -109,7 +119,6 @@ void TCrashSafetyTest::KillRepeatedly(const QString& Mode, const QString& File,
     const QStringList Left = QFileInfo(File).dir().entryList(QDir::Files);
     qInfo("%d kills over %d saved steps; files left in the folder: %lld", KillsPerFile, Step,
           Left.size());
-    QVERIFY2(Step > KillsPerFile / 4, "the child got on with saving between the kills");
 }
 
 void TCrashSafetyTest::NotesSurviveKills()
