@@ -25,14 +25,11 @@ TICalendarFileAnswer& FileAnswer()
     return Answer;
 }
 
-QString AskForFile(QWidget* Parent, bool Save)
+QString AskForFile(QWidget* Parent, const QString& Title, bool Save)
 {
     if (FileAnswer())
         return FileAnswer()(Save);
-    QFileDialog Dialog(Parent,
-                       Save ? TICalendarCommands::tr("Export iCalendar")
-                            : TICalendarCommands::tr("Import iCalendar"),
-                       QDir::homePath(),
+    QFileDialog Dialog(Parent, Title, QDir::homePath(),
                        TICalendarCommands::tr("iCalendar files (*.ics);;All files (*)"));
     Dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     Dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -83,6 +80,26 @@ int RunOnNotesFile(const std::function<QString(TSimpleCalendarEvents&)>& Work)
     }
 }
 
+// Asks for the file and runs Work on the calendar's notes, or on the notes file while
+// they are switched off; tells what Work reports, or the error, in a box.
+template <typename TEvents, typename TWork>
+void RunFromMenu(QWidget* Parent, bool Save, TEvents& Events, const TWork& Work)
+{
+    const QString Title = Save ? TICalendarCommands::tr("Export iCalendar")
+                               : TICalendarCommands::tr("Import iCalendar");
+    const QString FileName = AskForFile(Parent, Title, Save);
+    if (FileName.isEmpty())
+        return;
+    try {
+        std::unique_ptr<TSimpleCalendarEvents> Own;
+        if (!Events.Enabled())
+            Own = OpenNotesFile();
+        ShowInformationBox(Title, Work(Own ? *Own : Events, FileName), Parent);
+    } catch (const std::exception& Error) {
+        ShowErrorBox(Title, QString::fromUtf8(Error.what()), Parent);
+    }
+}
+
 } // namespace
 
 int ExportICalendar(const QString& FileName)
@@ -101,39 +118,17 @@ int ImportICalendar(const QString& FileName)
 
 void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
 {
-    const QString FileName = AskForFile(Parent, false);
-    if (FileName.isEmpty())
-        return;
-    try {
-        std::unique_ptr<TSimpleCalendarEvents> Own;
-        if (!Events.Enabled())
-            Own = OpenNotesFile();
-        const TICalendarImportResult Result =
-            TICalendarTransfer::ImportFile(Own ? *Own : Events, FileName);
-        ShowInformationBox(TICalendarCommands::tr("Import iCalendar"),
-                           ImportedText(Result, FileName), Parent);
-    } catch (const std::exception& Error) {
-        ShowErrorBox(TICalendarCommands::tr("Import iCalendar"), QString::fromUtf8(Error.what()),
-                     Parent);
-    }
+    RunFromMenu(Parent, false, Events, [](TSimpleCalendarEvents& Target, const QString& FileName) {
+        return ImportedText(TICalendarTransfer::ImportFile(Target, FileName), FileName);
+    });
 }
 
 void ExportICalendarFromMenu(QWidget* Parent, const TSimpleCalendarEvents& Events)
 {
-    const QString FileName = AskForFile(Parent, true);
-    if (FileName.isEmpty())
-        return;
-    try {
-        std::unique_ptr<TSimpleCalendarEvents> Own;
-        if (!Events.Enabled())
-            Own = OpenNotesFile();
-        const int Count = TICalendarTransfer::ExportFile(Own ? *Own : Events, FileName);
-        ShowInformationBox(TICalendarCommands::tr("Export iCalendar"),
-                           ExportedText(Count, FileName), Parent);
-    } catch (const std::exception& Error) {
-        ShowErrorBox(TICalendarCommands::tr("Export iCalendar"), QString::fromUtf8(Error.what()),
-                     Parent);
-    }
+    RunFromMenu(Parent, true, Events,
+                [](const TSimpleCalendarEvents& Source, const QString& FileName) {
+                    return ExportedText(TICalendarTransfer::ExportFile(Source, FileName), FileName);
+                });
 }
 
 void SetICalendarFileAnswer(TICalendarFileAnswer Answer)
