@@ -318,4 +318,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestXMLRegFile)
-#include "TestXMLRegFile.moc"
+#include "tst_XMLRegFile.moc"

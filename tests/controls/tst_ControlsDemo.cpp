@@ -37,4 +37,4 @@ void TestControlsDemo::SavesPicturesOfForm()
 }
 
 QTEST_MAIN(TestControlsDemo)
-#include "TestControlsDemo.moc"
+#include "tst_ControlsDemo.moc"

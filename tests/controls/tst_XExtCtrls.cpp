@@ -206,4 +206,4 @@ void TestXExtCtrls::ClassicFocusFrameFollowsGlyph()
 }
 
 QTEST_MAIN(TestXExtCtrls)
-#include "TestXExtCtrls.moc"
+#include "tst_XExtCtrls.moc"

@@ -138,4 +138,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAutostart)
-#include "TestAutostart.moc"
+#include "tst_Autostart.moc"

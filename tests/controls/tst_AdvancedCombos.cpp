@@ -111,4 +111,4 @@ void TestAdvancedCombos::UserSelectionFiresSelectOrChange()
 }
 
 QTEST_MAIN(TestAdvancedCombos)
-#include "TestAdvancedCombos.moc"
+#include "tst_AdvancedCombos.moc"

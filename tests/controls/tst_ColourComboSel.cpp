@@ -294,4 +294,4 @@ void TestColourComboSel::SavesPictureOfList()
 }
 
 QTEST_MAIN(TestColourComboSel)
-#include "TestColourComboSel.moc"
+#include "tst_ColourComboSel.moc"

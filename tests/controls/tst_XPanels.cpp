@@ -141,4 +141,4 @@ void TestXPanels::LeaveWithoutEnterIsNotReported()
 }
 
 QTEST_MAIN(TestXPanels)
-#include "TestXPanels.moc"
+#include "tst_XPanels.moc"
