@@ -1,9 +1,9 @@
 #include "app/ICalendarCommands.h"
 
-#include "app/MessageBoxes.h"
-#include "calendar/ICalendarTransfer.h"
-#include "calendar/SimpleCalEvents.h"
-#include "settings/ZorvellGlobal.h"
+#include "controls/MessageBoxes.h"
+#include "ical/ICalendarTransfer.h"
+#include "core/SimpleCalEvents.h"
+#include "core/ZorvellGlobal.h"
 
 #include <QCoreApplication>
 #include <QDir>

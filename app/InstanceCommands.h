@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstanceCommand.h"
+#include "core/InstanceCommand.h"
 
 class TTolvaneZorvellMainForm;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/NoteDraft.h"
+#include "core/NoteDraft.h"
 
 #include <QObject>
 #include <QTimer>

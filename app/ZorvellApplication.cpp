@@ -1,6 +1,6 @@
 #include "app/ZorvellApplication.h"
 
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "platform/SkipTaskbar.h"
 
 #include <exception>

@@ -2,13 +2,13 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/ICalendarCommands.h"
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "app/NoteDraftKeeper.h"
 #include "app/StartupTrace.h"
-#include "calendar/CalendarMetricsCache.h"
-#include "calendar/NoteDraft.h"
+#include "core/CalendarMetricsCache.h"
+#include "core/NoteDraft.h"
 #include "calendar/SimpleCal.h"
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
@@ -19,7 +19,7 @@
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
 #include "platform/XcbSupport.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -483,7 +483,12 @@ void TTolvaneZorvellMainForm::MainCalendarDateClick(TCustomSimpleCalendar*, Word
 
 void TTolvaneZorvellMainForm::PrefsActionExecute()
 {
-    auto Prefs = std::make_unique<TZorvellPrefsForm>(this, this, MainCalendar);
+    auto Prefs = std::make_unique<TZorvellPrefsForm>(this, WorkArea(), MainCalendar);
+    connect(Prefs.get(), &TZorvellPrefsForm::WindowPreviewRequested, this,
+            [this](const QString& Monitor, QPoint Position) {
+                UseMonitor(Monitor);
+                PlaceWindow(Position);
+            });
     Prefs->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
     Prefs->exec();
     // Also after a Preview that was cancelled: the saved settings replace the previewed ones.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/ZorvellBaseFrm.h"
-#include "calendar/SimpleCalDates.h"
+#include "controls/ZorvellBaseFrm.h"
+#include "core/SimpleCalDates.h"
 #include "platform/WorkArea.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
+#include "settings/CalendarSettings.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,6 +1,6 @@
 // Notes files of 1,000, 10,000 and 100,000 notes spread evenly over the 300 years
 // 1800 to 2099: opening, the lookups of one paint, one saved change, one purge.
-#include "calendar/SimpleCalEvents.h"
+#include "core/SimpleCalEvents.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 #include "calendar/SimpleCal.h"
 
-#include "calendar/CalendarMetricsCache.h"
+#include "core/CalendarMetricsCache.h"
 #include "calendar/SimpleCalAccessible.h"
 #include "calendar/SimpleCalButton.h"
 #include "calendar/SimpleHintWin.h"
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 
 #include <QCursor>
 #include <QFontMetrics>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calendar/ReadOnlyCalendars.h"
+#include "ical/ReadOnlyCalendars.h"
 #include "calendar/SimpleCalButton.h"
-#include "calendar/SimpleCalDates.h"
-#include "calendar/SimpleCalEvents.h"
-#include "calendar/SimpleCalLayout.h"
-#include "calendar/SimpleCalTheme.h"
-#include "controls/Colours.h"
+#include "core/SimpleCalDates.h"
+#include "core/SimpleCalEvents.h"
+#include "core/SimpleCalLayout.h"
+#include "core/SimpleCalTheme.h"
+#include "core/Colours.h"
 
 #include <QFlags>
 #include <QWidget>

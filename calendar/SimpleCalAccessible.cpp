@@ -1,7 +1,7 @@
 #include "calendar/SimpleCalAccessible.h"
 
 #include "calendar/SimpleCal.h"
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 
 #include <QDate>
 #include <QLocale>

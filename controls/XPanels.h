@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/Colours.h"
+#include "core/Colours.h"
 #include "controls/NotifyEvent.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "controls/XSpinEdits.h"
 
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 
 #include <QApplication>
 #include <QKeyEvent>

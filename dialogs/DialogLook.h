@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar/SimpleCalDates.h"
-#include "controls/Colours.h"
+#include "core/SimpleCalDates.h"
+#include "core/Colours.h"
 
 #include <QFont>
 #include <QString>

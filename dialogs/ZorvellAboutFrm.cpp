@@ -1,9 +1,9 @@
 #include "dialogs/ZorvellAboutFrm.h"
 
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "dialogs/DialogLook.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

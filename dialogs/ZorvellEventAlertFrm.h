@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/SimpleCalDates.h"
+#include "core/SimpleCalDates.h"
 #include "controls/NotifyEvent.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "dialogs/ZorvellEventFrm.h"
 
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "controls/XExtCtrls.h"
 #include "controls/XPanels.h"
 #include "dialogs/DialogLook.h"

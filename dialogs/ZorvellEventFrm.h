@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ZorvellBaseFrm.h"
-#include "calendar/SimpleCalDates.h"
-#include "controls/Colours.h"
+#include "controls/ZorvellBaseFrm.h"
+#include "core/SimpleCalDates.h"
+#include "core/Colours.h"
 #include "controls/NotifyEvent.h"
 
 #include <QFont>

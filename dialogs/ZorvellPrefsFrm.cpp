@@ -1,20 +1,20 @@
 #include "dialogs/ZorvellPrefsFrm.h"
 
-#include "app/MessageBoxes.h"
-#include "app/ZorvellMainFrm.h"
+#include "controls/MessageBoxes.h"
 #include "calendar/SimpleCal.h"
 #include "controls/AdvancedCombos.h"
 #include "controls/ColourComboSel.h"
 #include "controls/ColourDialog.h"
 #include "controls/RightBoxCheckBox.h"
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "controls/XSpinEdits.h"
 #include "dialogs/DialogLook.h"
-#include "dialogs/PrefsColours.h"
+#include "core/PrefsColours.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkArea.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
+#include "settings/CalendarSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,9 +145,9 @@ TAdvancedComboBox* NewDayList(QWidget* Parent)
 
 } // namespace
 
-TZorvellPrefsForm::TZorvellPrefsForm(QWidget* Owner, TTolvaneZorvellMainForm* MainForm,
+TZorvellPrefsForm::TZorvellPrefsForm(QWidget* Owner, const TRect& WorkArea,
                                      TSimpleCalendar* MainCalendar)
-    : QDialog(Owner, CloseBoxDialogFlags), FMainForm(MainForm), FMainCalendar(MainCalendar)
+    : QDialog(Owner, CloseBoxDialogFlags), FWorkArea(WorkArea), FMainCalendar(MainCalendar)
 {
     BuildForm();
     ConnectHandlers();
@@ -495,9 +495,8 @@ void TZorvellPrefsForm::LoadPreferences()
     FillDayList(SecondWeekendDayCBox, PreviewCalendar->WeekendDay2());
 
     FillMonitorList(monitor);
-    const TRect& workArea = FMainForm->WorkArea();
-    SetupPositionEdit(XPosSpinEdit, workArea.Right, position.x());
-    SetupPositionEdit(YPosSpinEdit, workArea.Bottom, position.y());
+    SetupPositionEdit(XPosSpinEdit, FWorkArea.Right, position.x());
+    SetupPositionEdit(YPosSpinEdit, FWorkArea.Bottom, position.y());
     MainPageControl->setCurrentWidget(GenTabSheet);
 }
 
@@ -731,8 +730,8 @@ void TZorvellPrefsForm::PreviewActionExecute()
         FMainCalendar->ReadOnlyCalendars()->SetFiles(PreviewCalendar->ReadOnlyCalendars()->Files());
     }
     // The main window's configured place stays; the reload after closing restores it.
-    FMainForm->UseMonitor(SelectedMonitor());
-    FMainForm->PlaceWindow(QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value()));
+    emit WindowPreviewRequested(SelectedMonitor(),
+                                QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value()));
 }
 
 void TZorvellPrefsForm::FitAroundPreview()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calendar/SimpleCalDates.h"
-#include "controls/Colours.h"
+#include "core/SimpleCalDates.h"
+#include "core/Colours.h"
+#include "core/MonitorPlacement.h"
 #include "controls/NotifyEvent.h"
 
 #include <QDialog>
@@ -18,7 +19,6 @@ class TAdvancedComboBox;
 class TColourComboSel;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
-class TTolvaneZorvellMainForm;
 class TXPanel;
 class TXSpinEdit;
 
@@ -33,8 +33,8 @@ class TZorvellPrefsForm : public QDialog
 public:
     // Loads the saved settings into the preview; a settings file that cannot be
     // read throws, and the dialog does not open.
-    TZorvellPrefsForm(QWidget* Owner, TTolvaneZorvellMainForm* MainForm,
-                      TSimpleCalendar* MainCalendar);
+    // WorkArea bounds the position fields; the calendar's own monitor's usable area.
+    TZorvellPrefsForm(QWidget* Owner, const TRect& WorkArea, TSimpleCalendar* MainCalendar);
     ~TZorvellPrefsForm() override;
 
     // Set by OK and by Preview; never reset.
@@ -43,6 +43,11 @@ public:
     // Told when the dialog is destroyed.
     TNotifyEvent OnDestroy;
 
+    // Preview asks the calendar's window to stand on Monitor at Position for now.
+signals:
+    void WindowPreviewRequested(const QString& Monitor, QPoint Position);
+
+public:
     // The caption shown under the preview while the pointer is over Area.
     static QString AreaCaption(Byte Area);
 
@@ -127,7 +132,7 @@ private:
     void KeepPreviewWhole();
     void CalendarFilesChanged();
 
-    TTolvaneZorvellMainForm* FMainForm;
+    TRect FWorkArea;
     TSimpleCalendar* FMainCalendar;
     bool FSized = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/Wallpaper.h"
 
-#include "controls/Colours.h"
+#include "core/Colours.h"
 #include "platform/RootWatcher.h"
 #include "platform/XcbSupport.h"
 

@@ -1,8 +1,8 @@
 #include "app/ICalendarCommands.h"
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
 #include "tests/TestFiles.h"
 
 #include <QAction>

@@ -1,10 +1,11 @@
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
-#include "calendar/CalendarMetricsCache.h"
+#include "core/CalendarMetricsCache.h"
 #include "calendar/SimpleCal.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
+#include "settings/CalendarSettings.h"
 #include "tests/TestFiles.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/ApplicationIcon.h"
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "app/ZorvellApplication.h"
-#include "app/ZorvellBaseFrm.h"
+#include "controls/ZorvellBaseFrm.h"
 #include "platform/SingleInstance.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 #include "app/Translations.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellPrefsFrm.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
 
 #include <QAbstractButton>
 #include <QAction>

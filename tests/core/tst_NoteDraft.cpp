@@ -1,4 +1,4 @@
-#include "calendar/NoteDraft.h"
+#include "core/NoteDraft.h"
 #include "tests/TestFiles.h"
 
 #include <QDir>

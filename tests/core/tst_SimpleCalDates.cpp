@@ -1,4 +1,4 @@
-#include "calendar/SimpleCalDates.h"
+#include "core/SimpleCalDates.h"
 
 #include <QDate>
 #include <QStringList>

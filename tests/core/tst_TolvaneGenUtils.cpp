@@ -1,4 +1,4 @@
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 
 #include <QTest>
 

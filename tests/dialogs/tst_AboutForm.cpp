@@ -1,7 +1,7 @@
-#include "controls/TolvaneGenUtils.h"
+#include "core/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "dialogs/ZorvellAboutFrm.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
-#include "calendar/NoteDraft.h"
+#include "core/NoteDraft.h"
 #include "calendar/SimpleCal.h"
 #include "dialogs/ZorvellEventFrm.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/ZorvellGlobal.h"
 #include "tests/TestFiles.h"
 
 #include <QAction>

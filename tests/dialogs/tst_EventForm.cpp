@@ -1,5 +1,5 @@
-#include "app/MessageBoxes.h"
-#include "calendar/SimpleCalEvents.h"
+#include "controls/MessageBoxes.h"
+#include "core/SimpleCalEvents.h"
 #include "controls/XExtCtrls.h"
 #include "controls/XPanels.h"
 #include "dialogs/DialogLook.h"

@@ -1,4 +1,4 @@
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "controls/ColourComboSel.h"
@@ -6,8 +6,9 @@
 #include "controls/XPanels.h"
 #include "controls/XSpinEdits.h"
 #include "dialogs/ZorvellPrefsFrm.h"
-#include "platform/Autostart.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/Autostart.h"
+#include "core/ZorvellGlobal.h"
+#include "settings/CalendarSettings.h"
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QAbstractButton>
@@ -153,7 +154,7 @@ void TestPrefsForm::SaveSettingsWith(const std::function<void(TSimpleCalendar&)>
 
 std::unique_ptr<TZorvellPrefsForm> TestPrefsForm::OpenForm()
 {
-    auto form = std::make_unique<TZorvellPrefsForm>(FMain.get(), FMain.get(), FMain->MainCalendar);
+    auto form = std::make_unique<TZorvellPrefsForm>(FMain.get(), FMain->WorkArea(), FMain->MainCalendar);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("Preferences not exposed");
@@ -826,7 +827,7 @@ void TestPrefsForm::unreadableSettingsKeepDialogClosed()
     file.write("<Settings><Zorvell>");
     file.close();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             TZorvellPrefsForm(FMain.get(), FMain.get(), FMain->MainCalendar));
+                             TZorvellPrefsForm(FMain.get(), FMain->WorkArea(), FMain->MainCalendar));
 }
 
 void TestPrefsForm::weekNumbersWidenPreviewAndAreSaved()

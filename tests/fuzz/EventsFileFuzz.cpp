@@ -1,4 +1,4 @@
-#include "calendar/SimpleCalEvents.h"
+#include "core/SimpleCalEvents.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 #include <charconv>

@@ -1,5 +1,5 @@
-#include "calendar/ICalendarTransfer.h"
-#include "calendar/SimpleCalEvents.h"
+#include "ical/ICalendarTransfer.h"
+#include "core/SimpleCalEvents.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 using namespace FuzzSupport;

@@ -1,4 +1,4 @@
-#include "settings/XMLRegFile.h"
+#include "core/XMLRegFile.h"
 #include "tests/SettingNames.h"
 #include "tests/fuzz/FuzzTargets.h"
 

@@ -10,10 +10,10 @@
 // saves it and removes the draft. The command modes read one command
 // per line and answer with one line; both also take "fsize <bytes|max>" and
 // "autostart <program>".
-#include "calendar/NoteDraft.h"
-#include "calendar/SimpleCalEvents.h"
-#include "platform/Autostart.h"
-#include "settings/XMLRegFile.h"
+#include "core/NoteDraft.h"
+#include "core/SimpleCalEvents.h"
+#include "core/Autostart.h"
+#include "core/XMLRegFile.h"
 #include "tests/robustness/SaveScript.h"
 
 #include <QByteArray>

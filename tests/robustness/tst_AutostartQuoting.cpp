@@ -1,4 +1,4 @@
-#include "platform/Autostart.h"
+#include "core/Autostart.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "calendar/SimpleCalEvents.h"
-#include "settings/XMLRegFile.h"
+#include "core/SimpleCalEvents.h"
+#include "core/XMLRegFile.h"
 #include "tests/robustness/RobustnessChildProcess.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "app/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
-#include "calendar/SimpleCalEvents.h"
+#include "core/SimpleCalEvents.h"
 #include "controls/XExtCtrls.h"
 #include "dialogs/ZorvellEventFrm.h"
-#include "settings/XMLRegFile.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/XMLRegFile.h"
+#include "core/ZorvellGlobal.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

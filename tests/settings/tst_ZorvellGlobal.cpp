@@ -1,7 +1,8 @@
 #include "calendar/SimpleCal.h"
-#include "platform/Autostart.h"
-#include "settings/XMLRegFile.h"
-#include "settings/ZorvellGlobal.h"
+#include "core/Autostart.h"
+#include "core/XMLRegFile.h"
+#include "core/ZorvellGlobal.h"
+#include "settings/CalendarSettings.h"
 #include "tests/TestFiles.h"
 
 #include <QApplication>

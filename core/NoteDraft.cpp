@@ -1,0 +1,113 @@
+#include "core/NoteDraft.h"
+
+#include "core/XMLFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <charconv>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace {
+
+const QString ReadFailure = QStringLiteral("Cannot read the note draft");
+
+QString WithLineFeeds(QString Text)
+{
+    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+[[noreturn]] void Fault(const QString& FileName, pugi::xml_node Node, const QString& Reason)
+{
+    ThrowXMLFileFault(FileName, ReadFailure, Node, Reason);
+}
+
+Word DatePart(const QString& FileName, pugi::xml_node Root, const char* Name)
+{
+    const pugi::xml_attribute Attribute = Root.attribute(Name);
+    const char* Text = Attribute.value();
+    const char* End = Text + std::strlen(Text);
+    Word Value = 0;
+    const auto [Stop, Error] = std::from_chars(Text, End, Value);
+    if (!Attribute || Error != std::errc() || Stop != End)
+        Fault(FileName, Root, QStringLiteral("no valid \"%1\" attribute").arg(QLatin1String(Name)));
+    return Value;
+}
+
+QString TextOf(const QString& FileName, pugi::xml_node Root, const char* Name)
+{
+    const pugi::xml_node Element = Root.child(Name);
+    if (!Element)
+        Fault(FileName, Root, QStringLiteral("no %1 element").arg(QLatin1String(Name)));
+    for (pugi::xml_node Content = Element.first_child(); Content; Content = Content.next_sibling())
+        if (Content.type() != pugi::node_pcdata && Content.type() != pugi::node_cdata)
+            Fault(FileName, Content,
+                  QStringLiteral("the %1 text holds markup").arg(QLatin1String(Name)));
+    return QString::fromUtf8(Element.text().get());
+}
+
+} // namespace
+
+TNoteDraftFile TNoteDraftFile::Beside(const QString& NotesFileName)
+{
+    const QFileInfo Notes(NotesFileName);
+    return TNoteDraftFile(
+        Notes.dir().filePath(Notes.completeBaseName() + QStringLiteral(".draft.xml")));
+}
+
+void TNoteDraftFile::Write(const TNoteDraft& Draft) const
+{
+    pugi::xml_document Document;
+    Document.append_child(pugi::node_declaration).append_attribute("version") = "1.0";
+    pugi::xml_node Root = Document.append_child("Draft");
+    Root.append_attribute("year") = Draft.Year;
+    Root.append_attribute("month") = Draft.Month;
+    Root.append_attribute("day") = Draft.Day;
+    Root.append_child("Stored").text().set(WithLineFeeds(Draft.Stored).toUtf8().constData());
+    Root.append_child("Typed").text().set(WithLineFeeds(Draft.Typed).toUtf8().constData());
+    std::ostringstream Text;
+    Document.save(Text, "  ", pugi::format_indent, pugi::encoding_utf8);
+    TAtomicFileSave File(FFileName);
+    File.Write(Text.view());
+    File.Commit(QStringLiteral("Cannot save the note draft"));
+}
+
+std::optional<TNoteDraft> TNoteDraftFile::Read() const
+{
+    if (!QFileInfo::exists(FFileName))
+        return std::nullopt;
+    pugi::xml_document Document;
+    // Whitespace inside the texts is the user's; the parse keeps it.
+    LoadXMLFile(Document, FFileName, ReadFailure,
+                pugi::parse_default | pugi::parse_ws_pcdata_single, 8);
+    const pugi::xml_node Root = Document.document_element();
+    if (!Root || std::strcmp(Root.name(), "Draft") != 0)
+        Fault(FFileName, Root, QStringLiteral("the root element is not Draft"));
+    TNoteDraft Draft;
+    Draft.Year = DatePart(FFileName, Root, "year");
+    Draft.Month = DatePart(FFileName, Root, "month");
+    Draft.Day = DatePart(FFileName, Root, "day");
+    try {
+        EncodeDate(Draft.Year, Draft.Month, Draft.Day);
+    } catch (const std::runtime_error&) {
+        Fault(FFileName, Root, QStringLiteral("the date does not exist"));
+    }
+    Draft.Stored = TextOf(FFileName, Root, "Stored");
+    Draft.Typed = TextOf(FFileName, Root, "Typed");
+    return Draft;
+}
+
+void TNoteDraftFile::Remove() const
+{
+    QFile::remove(FFileName);
+}
+
+QString TNoteDraftFile::SetAside() const
+{
+    const QString Bad = FFileName + QStringLiteral(".bad");
+    QFile::remove(Bad);
+    QFile::rename(FFileName, Bad);
+    return Bad;
+}

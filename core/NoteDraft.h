@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/SimpleCalDates.h"
+
+#include <QString>
+#include <optional>
+
+// What an open note editor holds, kept on disk while it differs from the stored note, so
+// that an ending no handler sees (a kill, a crash, power loss) loses at most the last
+// moment of typing. Texts have LF line breaks.
+struct TNoteDraft
+{
+    Word Year = 0;
+    Word Month = 0;
+    Word Day = 0;
+    // The note as it was stored when the editor opened.
+    QString Stored;
+    // The editor's text.
+    QString Typed;
+
+    bool operator==(const TNoteDraft&) const = default;
+};
+
+// The draft file beside a notes file, written whole or not at all.
+class TNoteDraftFile
+{
+public:
+    explicit TNoteDraftFile(QString FileName) : FFileName(std::move(FileName)) {}
+    // "ZorvellEvents.xml" gives "ZorvellEvents.draft.xml" in the same folder.
+    static TNoteDraftFile Beside(const QString& NotesFileName);
+
+    const QString& FileName() const { return FFileName; }
+    // Throws std::runtime_error naming the file and the reason when the disk refuses it.
+    void Write(const TNoteDraft& Draft) const;
+    // Nothing when there is no draft. A damaged draft throws std::runtime_error
+    //   Cannot read the note draft "<file>": line <l>, column <c>: <reason>
+    std::optional<TNoteDraft> Read() const;
+    void Remove() const;
+    // Moves a damaged draft out of the way as "<file>.bad", replacing an older one, and
+    // returns the new name.
+    QString SetAside() const;
+
+private:
+    QString FFileName;
+};

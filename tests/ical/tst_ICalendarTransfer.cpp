@@ -1,0 +1,364 @@
+#include "ical/ICalendarTransfer.h"
+#include "core/SimpleCalEvents.h"
+#include "tests/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+namespace {
+
+// Debian's interpreter, which has python3-icalendar, before any other on the path.
+QString Python()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                             : QStringLiteral("python3");
+}
+
+// Runs a script of the independent reader; its standard output, or nothing when it fails.
+std::optional<QByteArray> RunPython(const QString& Script, const QStringList& Arguments)
+{
+    QProcess process;
+    process.start(Python(), QStringList{QStringLiteral("-c"), Script} + Arguments);
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0)
+        return process.readAllStandardOutput();
+    qWarning("python3 failed: %s", process.readAllStandardError().constData());
+    return std::nullopt;
+}
+
+// Each VEVENT as python3-icalendar reads it.
+const char* const ReadEvents = R"(
+import icalendar, json, sys
+from datetime import date
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+out = {'prodid': str(cal['PRODID']), 'version': str(cal['VERSION']), 'events': []}
+for ev in cal.walk('VEVENT'):
+    out['events'].append({'uid': str(ev['UID']), 'start': ev.decoded('DTSTART').isoformat(),
+        'allday': type(ev.decoded('DTSTART')) is date, 'stamp': 'DTSTAMP' in ev,
+        'summary': str(ev['SUMMARY']), 'description': str(ev['DESCRIPTION'])})
+print(json.dumps(out))
+)";
+
+// A calendar as another program writes it: a zone of its own five hours ahead of
+// UTC, a UTC time, a weekly rule with an exception, an endless weekly rule, a
+// holiday over several days, an event without a start and one without text.
+const char* const WriteEvents = R"(
+import icalendar, pytz, sys
+from datetime import date, datetime, timedelta
+cal = icalendar.Calendar()
+cal.add('prodid', '-//Other//Program//EN')
+cal.add('version', '2.0')
+tz = icalendar.Timezone()
+tz.add('tzid', 'Test/Plus5')
+std = icalendar.TimezoneStandard()
+std.add('dtstart', datetime(1970, 1, 1))
+std.add('tzoffsetfrom', timedelta(hours=5))
+std.add('tzoffsetto', timedelta(hours=5))
+std.add('tzname', 'PL5')
+tz.add_component(std)
+cal.add_component(tz)
+def event(summary, start, **more):
+    ev = icalendar.Event()
+    if summary is not None:
+        ev.add('summary', summary)
+    if start is not None:
+        ev.add('dtstart', start)
+    for key, value in more.items():
+        ev.add(key, value)
+    cal.add_component(ev)
+    return ev
+ev = event('Call "Ana", Tokyo', datetime(2026, 12, 10, 2, 30))
+ev['DTSTART'].params['TZID'] = 'Test/Plus5'
+event('Late train', datetime(2026, 12, 9, 23, 30, tzinfo=pytz.utc))
+ev = event('Choir', date(2026, 12, 1), description='Bring the scores',
+           rrule={'freq': 'weekly', 'count': 4})
+ev.add('exdate', date(2026, 12, 15))
+event('Bins', date(2000, 1, 4), rrule={'freq': 'weekly'})
+event('Holidays', date(2026, 12, 24), dtend=date(2026, 12, 27))
+event('No start', None)
+event(None, date(2026, 12, 2))
+open(sys.argv[1], 'wb').write(cal.to_ical())
+)";
+
+} // namespace
+
+class TestICalendarTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void exportReadsBackInAnotherReader();
+    void exportThenImportGivesTheSameFile();
+    void importFromAnotherProgram();
+    void importAddsBelowAndOnlyOnce();
+    void importFindsTextOfSeveralLinesAsWholeLines_data();
+    void importFindsTextOfSeveralLinesAsWholeLines();
+    void badInputChangesNothing_data();
+    void badInputChangesNothing();
+
+private:
+    void OpenNotes(TSimpleCalendarEvents& Events, const QString& Name);
+
+    QTemporaryDir FFolder;
+    const QDate FToday{2026, 12, 15};
+};
+
+void TestICalendarTransfer::initTestCase()
+{
+    QVERIFY(FFolder.isValid());
+    // Central Europe, winter: one hour ahead of UTC; a rule, so no zone files are needed.
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    QVERIFY2(RunPython(QStringLiteral("import icalendar"), {}).has_value(),
+             "python3-icalendar is missing (scripts/install-deps test)");
+}
+
+void TestICalendarTransfer::init()
+{
+    for (const QString& Name : QDir(FFolder.path()).entryList(QDir::Files))
+        QFile::remove(FFolder.filePath(Name));
+}
+
+void TestICalendarTransfer::OpenNotes(TSimpleCalendarEvents& Events, const QString& Name)
+{
+    Events.SetFileName(FFolder.filePath(Name));
+    Events.SetEnabled(true);
+}
+
+// Notes with markup, quotes, iCalendar's own separators, several lines and
+// non-ASCII text come out whole, one all-day event per note.
+void TestICalendarTransfer::exportReadsBackInAnotherReader()
+{
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    const QString Markup =
+        QStringLiteral("<b>Party</b> & \"cake\" at Bob's; bring chairs, plates\\");
+    const QString Lines = QStringLiteral("Zoë's birthday — 東京\n\tline two\n\nline four");
+    const QString Long = QString(QStringLiteral("Ärger ")).repeated(40).trimmed();
+    Events.SetEventText(2008, 11, 15, Markup);
+    Events.SetEventText(2026, 1, 1, Lines);
+    Events.SetEventText(1, 1, 1, Long);
+
+    const QString File = FFolder.filePath(QStringLiteral("out.ics"));
+    QCOMPARE(TICalendarTransfer::ExportFile(Events, File), 3);
+    const QByteArray Text = ReadAll(File);
+    QVERIFY(Text.contains("DTSTART;VALUE=DATE:20081115\r\n"));
+    const QJsonObject Read =
+        QJsonDocument::fromJson(RunPython(ReadEvents, {File}).value_or("")).object();
+    QCOMPARE(Read[QStringLiteral("prodid")].toString(), QStringLiteral("-//Tolvane//Zorvell//EN"));
+    QCOMPARE(Read[QStringLiteral("version")].toString(), QStringLiteral("2.0"));
+    const QJsonArray Found = Read[QStringLiteral("events")].toArray();
+    QCOMPARE(Found.size(), 3);
+    const struct
+    {
+        QString Start, Uid, Summary, Description;
+    } Expected[] = {
+        {"2008-11-15", "20081115-note@zorvell", Markup, Markup},
+        {"2026-01-01", "20260101-note@zorvell", QStringLiteral("Zoë's birthday — 東京"), Lines},
+        {"0001-01-01", "00010101-note@zorvell", Long, Long},
+    };
+    for (int Index = 0; Index < 3; ++Index) {
+        const QJsonObject Event = Found[Index].toObject();
+        QCOMPARE(Event[QStringLiteral("start")].toString(), Expected[Index].Start);
+        QVERIFY(Event[QStringLiteral("allday")].toBool());
+        QVERIFY(Event[QStringLiteral("stamp")].toBool());
+        QCOMPARE(Event[QStringLiteral("uid")].toString(), Expected[Index].Uid);
+        QCOMPARE(Event[QStringLiteral("summary")].toString(), Expected[Index].Summary);
+        QCOMPARE(Event[QStringLiteral("description")].toString(), Expected[Index].Description);
+    }
+}
+
+void TestICalendarTransfer::exportThenImportGivesTheSameFile()
+{
+    TSimpleCalendarEvents Source;
+    OpenNotes(Source, QStringLiteral("source.xml"));
+    // Not in date order: the file keeps the order the notes were made in.
+    Source.SetEventText(2027, 3, 2, QStringLiteral("Dentist\r\nat 9"));
+    Source.SetEventText(2008, 11, 15, QStringLiteral("<i>Zoë</i>; \"a, b\""));
+    Source.SetEventText(2027, 3, 1, QStringLiteral("\nstarts with an empty line"));
+    Source.SetEventText(1999, 12, 31, QStringLiteral("Party"));
+    const QString Ics = FFolder.filePath(QStringLiteral("notes.ics"));
+    QCOMPARE(TICalendarTransfer::ExportFile(Source, Ics), 4);
+
+    TSimpleCalendarEvents Target;
+    OpenNotes(Target, QStringLiteral("target.xml"));
+    const TICalendarImportResult Result = TICalendarTransfer::ImportFile(Target, Ics);
+    QCOMPARE(Result.NotesAdded, 4);
+    QCOMPARE(Result.Report(), QStringLiteral("4 notes added"));
+    const QByteArray Original = ReadAll(FFolder.filePath(QStringLiteral("source.xml")));
+    QCOMPARE(ReadAll(FFolder.filePath(QStringLiteral("target.xml"))), Original);
+
+    // A second import finds every text in place and changes nothing.
+    const TICalendarImportResult Again = TICalendarTransfer::ImportFile(Target, Ics);
+    QCOMPARE(Again.NotesAdded, 0);
+    QCOMPARE(Again.AlreadyThere, 4);
+    QCOMPARE(ReadAll(FFolder.filePath(QStringLiteral("target.xml"))), Original);
+}
+
+void TestICalendarTransfer::importFromAnotherProgram()
+{
+    const QString Ics = FFolder.filePath(QStringLiteral("other.ics"));
+    QVERIFY(RunPython(WriteEvents, {Ics}).has_value());
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    const TICalendarImportResult Result =
+        TICalendarTransfer::ImportText(Events, ReadAll(Ics), QStringLiteral("other.ics"), FToday);
+
+    // 02:30 at UTC+5 is 22:30 the evening before here; 23:30 UTC is past midnight here.
+    QCOMPARE(Events.GetEventText(2026, 12, 9), QStringLiteral("22:30 Call \"Ana\", Tokyo"));
+    QCOMPARE(Events.GetEventText(2026, 12, 10), QStringLiteral("00:30 Late train"));
+    // Four Tuesdays less the one excluded; the bins, every Tuesday, come below.
+    const QString ChoirAndBins = QStringLiteral("Choir\r\nBring the scores\r\nBins");
+    QCOMPARE(Events.GetEventText(2026, 12, 1), ChoirAndBins);
+    QCOMPARE(Events.GetEventText(2026, 12, 8), ChoirAndBins);
+    QCOMPARE(Events.GetEventText(2026, 12, 15), QStringLiteral("Bins"));
+    QCOMPARE(Events.GetEventText(2026, 12, 22), ChoirAndBins);
+    QCOMPARE(Events.GetEventText(2026, 12, 29), QStringLiteral("Bins"));
+    // The endless rule counts from a year before today to two years after.
+    int Bins = 0;
+    QDate First, Last;
+    Events.ForEachEvent([&](Word Year, Word Month, Word Day, const QString& Text) {
+        if (!Text.contains(QStringLiteral("Bins")))
+            return;
+        const QDate Date(Year, Month, Day);
+        ++Bins;
+        First = First.isValid() ? std::min(First, Date) : Date;
+        Last = Last.isValid() ? std::max(Last, Date) : Date;
+    });
+    QCOMPARE(First, QDate(2025, 12, 16));
+    QCOMPARE(Last, QDate(2028, 12, 12));
+    QCOMPARE(Bins, 157);
+    // A holiday over several days is a note of its first day only.
+    QCOMPARE(Events.GetEventText(2026, 12, 24), QStringLiteral("Holidays"));
+    QVERIFY(!Events.HasEvent(2026, 12, 25));
+
+    QCOMPARE(Result.NotesAdded, 2 + 3 + Bins + 1);
+    QCOMPARE(Result.WithoutDate, 1);
+    QCOMPARE(Result.WithoutText, 1);
+    QCOMPARE(Result.Report(), QStringLiteral("%1 notes added, 1 event without a date skipped, "
+                                             "1 event without text skipped")
+                                  .arg(Result.NotesAdded));
+}
+
+void TestICalendarTransfer::importAddsBelowAndOnlyOnce()
+{
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    Events.SetEventText(2026, 12, 20, QStringLiteral("My own note\r\nsecond line"));
+    Events.SetEventText(2026, 12, 21, QStringLiteral("Gifts for Anna and Bob"));
+    const QByteArray Calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+                                "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261220\r\n"
+                                "SUMMARY:Market\r\nDESCRIPTION:Square\\, 10 to 4\r\nEND:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20261221\r\n"
+                                "SUMMARY:Gifts for Anna\r\nEND:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;VALUE=DATE:20261220\r\n"
+                                "SUMMARY:second line\r\nEND:VEVENT\r\n"
+                                "END:VCALENDAR\r\n";
+    const TICalendarImportResult Result =
+        TICalendarTransfer::ImportText(Events, Calendar, QStringLiteral("m.ics"), FToday);
+    QCOMPARE(Events.GetEventText(2026, 12, 20),
+             QStringLiteral("My own note\r\nsecond line\r\nMarket\r\nSquare, 10 to 4"));
+    // Part of a line is not the same text.
+    QCOMPARE(Events.GetEventText(2026, 12, 21),
+             QStringLiteral("Gifts for Anna and Bob\r\nGifts for Anna"));
+    QCOMPARE(Result.NotesAdded, 2);
+    QCOMPARE(Result.AlreadyThere, 1);
+    QCOMPARE(Result.Report(), QStringLiteral("2 notes added, 1 already in its note"));
+}
+
+void TestICalendarTransfer::importFindsTextOfSeveralLinesAsWholeLines_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("alreadyThere");
+    // The note of the day is "Walk\nFeed the cat\nWater\nFeed the cat\nthe plants".
+    QTest::newRow("lines in the middle") << QByteArray("Feed the cat\\nWater") << true;
+    QTest::newRow("at the second place of its first line")
+        << QByteArray("Feed the cat\\nthe plants") << true;
+    QTest::newRow("the last lines") << QByteArray("Water\\nFeed the cat\\nthe plants") << true;
+    QTest::newRow("a first line found, the next not")
+        << QByteArray("Feed the cat\\nthe end") << false;
+    QTest::newRow("lines out of order") << QByteArray("the plants\\nFeed the cat") << false;
+    QTest::newRow("lines apart") << QByteArray("Walk\\nWater") << false;
+    QTest::newRow("part of a line") << QByteArray("Feed the cat\\nWat") << false;
+}
+
+void TestICalendarTransfer::importFindsTextOfSeveralLinesAsWholeLines()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(bool, alreadyThere);
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    Events.SetEventText(2026, 12, 20, QStringLiteral("Walk\r\nFeed the cat"));
+    // The first event comes in through the same import; the row's event is tested
+    // against it and the stored note together.
+    const QByteArray Calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+                                "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261220\r\n"
+                                "SUMMARY:Water\r\nDESCRIPTION:Water\\nFeed the cat\\nthe plants\r\n"
+                                "END:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20261220\r\n"
+                                "DESCRIPTION:" +
+                                description +
+                                "\r\nEND:VEVENT\r\n"
+                                "END:VCALENDAR\r\n";
+    const TICalendarImportResult Result =
+        TICalendarTransfer::ImportText(Events, Calendar, QStringLiteral("d.ics"), FToday);
+    const QString Before =
+        QStringLiteral("Walk\r\nFeed the cat\r\nWater\r\nFeed the cat\r\nthe plants");
+    const QString Added =
+        QString::fromUtf8(description).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+    QCOMPARE(Events.GetEventText(2026, 12, 20),
+             alreadyThere ? Before : Before + QStringLiteral("\r\n") + Added);
+    QCOMPARE(Result.AlreadyThere, alreadyThere ? 1 : 0);
+    QCOMPARE(Result.NotesAdded, alreadyThere ? 1 : 2);
+}
+
+void TestICalendarTransfer::badInputChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not iCalendar")
+        << QByteArray("<html>hello</html>\n") << QStringLiteral("it is not an iCalendar file.");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("it is not an iCalendar file.");
+    QTest::newRow("only a task") << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTODO\r\n"
+                                               "SUMMARY:x\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
+                                 << QStringLiteral("it holds no events.");
+    QTest::newRow("no such file") << QByteArray("missing") << QStringLiteral("No such file");
+}
+
+void TestICalendarTransfer::badInputChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    Events.SetEventText(2026, 12, 1, QStringLiteral("Kept"));
+    const QByteArray Before = ReadAll(FFolder.filePath(QStringLiteral("notes.xml")));
+    const QString File = FFolder.filePath(QStringLiteral("bad.ics"));
+    if (content != "missing")
+        WriteAll(File, content);
+    try {
+        TICalendarTransfer::ImportFile(Events, File);
+        QFAIL("no error");
+    } catch (const EICalendarError& Error) {
+        const QString Message = QString::fromUtf8(Error.what());
+        QVERIFY2(Message.startsWith(QStringLiteral("Cannot import \"%1\": ").arg(File)),
+                 qPrintable(Message));
+        QVERIFY2(Message.contains(reason), qPrintable(Message));
+    }
+    QCOMPARE(ReadAll(FFolder.filePath(QStringLiteral("notes.xml"))), Before);
+    QCOMPARE(Events.GetEventText(2026, 12, 1), QStringLiteral("Kept"));
+}
+
+QTEST_GUILESS_MAIN(TestICalendarTransfer)
+#include "tst_ICalendarTransfer.moc"

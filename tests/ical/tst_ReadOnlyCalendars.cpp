@@ -1,0 +1,143 @@
+#include "ical/ReadOnlyCalendars.h"
+#include "tests/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+
+namespace {
+
+QByteArray Calendar(const QByteArray& Events)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Holidays//EN\r\n" + Events +
+           "END:VCALENDAR\r\n";
+}
+
+QByteArray Event(const QByteArray& Lines)
+{
+    return "BEGIN:VEVENT\r\n" + Lines + "END:VEVENT\r\n";
+}
+
+const QByteArray Holidays = Calendar(
+    Event("DTSTART;VALUE=DATE:20261225\r\nSUMMARY:Christmas Day\r\n"
+          "RRULE:FREQ=YEARLY\r\n") +
+    Event("DTSTART;VALUE=DATE:20261224\r\nDTEND;VALUE=DATE:20270102\r\nSUMMARY:School holidays\r\n"
+          "DESCRIPTION:All schools closed\r\n") +
+    Event("DTSTART;VALUE=DATE:20261201\r\nSUMMARY:Market\r\n") +
+    Event("DTSTART:20261201T233000Z\r\nSUMMARY:Late concert\r\n") + Event("SUMMARY:Whenever\r\n"));
+
+const QByteArray Birthdays =
+    Calendar(Event("DTSTART;VALUE=DATE:19801225\r\nSUMMARY:Anna\r\nRRULE:FREQ=YEARLY\r\n"));
+
+} // namespace
+
+class TestReadOnlyCalendars : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FFolder.isValid());
+        // One hour ahead of UTC in winter, from a rule: no zone files needed.
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        tzset();
+    }
+
+    void init()
+    {
+        FHolidays = FFolder.filePath(QStringLiteral("holidays.ics"));
+        FBirthdays = FFolder.filePath(QStringLiteral("birthdays.ics"));
+        WriteAll(FHolidays, Holidays);
+        WriteAll(FBirthdays, Birthdays);
+    }
+
+    // Days of every kind of event, file by file; a day without any shows nothing.
+    void daysAndSummaries()
+    {
+        TReadOnlyCalendars Calendars;
+        Calendars.SetFiles({FHolidays, FBirthdays});
+        QCOMPARE(Calendars.Summaries(2026, 12, 25),
+                 QStringList({"Christmas Day", "School holidays", "Anna"}));
+        QCOMPARE(Calendars.Summaries(2026, 12, 24), QStringList({"School holidays"}));
+        // The end date of a whole-day event is the first day after it, also in the next month.
+        QVERIFY(Calendars.HasEvents(2027, 1, 1));
+        QVERIFY(!Calendars.HasEvents(2027, 1, 2));
+        QCOMPARE(Calendars.Summaries(2026, 12, 31), QStringList({"School holidays"}));
+        // Yearly rules, long before and long after.
+        QCOMPARE(Calendars.Summaries(1990, 12, 25), QStringList({"Anna"}));
+        QCOMPARE(Calendars.Summaries(2040, 12, 25), QStringList({"Christmas Day", "Anna"}));
+        // 23:30 UTC is already the next day here.
+        QCOMPARE(Calendars.Summaries(2026, 12, 1), QStringList({"Market"}));
+        QCOMPARE(Calendars.Summaries(2026, 12, 2), QStringList({"Late concert"}));
+        QVERIFY(!Calendars.HasEvents(2026, 12, 3));
+        QVERIFY(!Calendars.HasEvents(2026, 11, 30));
+        Calendars.SetFiles({});
+        QVERIFY(!Calendars.HasEvents(2026, 12, 25));
+    }
+
+    // Nothing is read before the first lookup; a broken file is told once, by name
+    // and reason, and the others still show; no file is ever written.
+    void brokenFileToldOnceAndFilesNeverWritten()
+    {
+        const QString Broken = FFolder.filePath(QStringLiteral("broken.ics"));
+        WriteAll(Broken, "this is not a calendar");
+        const QString Missing = FFolder.filePath(QStringLiteral("missing.ics"));
+        TReadOnlyCalendars Calendars;
+        QStringList Told;
+        Calendars.OnBrokenFile = [&](const QString& Message) { Told << Message; };
+        const QDateTime Written = QFileInfo(FHolidays).lastModified();
+        Calendars.SetFiles({Broken, FHolidays, Missing});
+        QVERIFY(Told.isEmpty());
+        QCOMPARE(Calendars.Summaries(2026, 12, 25),
+                 QStringList({"Christmas Day", "School holidays"}));
+        for (Word Month = 1; Month <= 12; ++Month)
+            Calendars.HasEvents(2027, Month, 1);
+        QCOMPARE(Told, QStringList({QStringLiteral("Cannot read the calendar \"%1\": it is not an "
+                                                   "iCalendar file.")
+                                        .arg(Broken),
+                                    QStringLiteral("Cannot read the calendar \"%1\": No such file "
+                                                   "or directory")
+                                        .arg(Missing)}));
+        QCOMPARE(ReadAll(FHolidays), Holidays);
+        QCOMPARE(QFileInfo(FHolidays).lastModified(), Written);
+        QVERIFY(!QFile::exists(Missing));
+    }
+
+    // A file changed on disk is read again, also after an editor replaced it by renaming.
+    void followsChangesOnDisk()
+    {
+        TReadOnlyCalendars Calendars;
+        int Changes = 0;
+        Calendars.OnChange = [&](TReadOnlyCalendars*) { ++Changes; };
+        Calendars.SetFiles({FBirthdays});
+        QCOMPARE(Changes, 1);
+        QVERIFY(Calendars.HasEvents(2026, 12, 25));
+
+        WriteAll(FBirthdays, Calendar(Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:Ben\r\n")));
+        QTRY_COMPARE(Changes, 2);
+        QVERIFY(!Calendars.HasEvents(2026, 12, 25));
+        QCOMPARE(Calendars.Summaries(2026, 12, 24), QStringList({"Ben"}));
+
+        const QString Replacement = FFolder.filePath(QStringLiteral("new.ics"));
+        WriteAll(Replacement, Calendar(Event("DTSTART;VALUE=DATE:20261223\r\nSUMMARY:Cleo\r\n")));
+        QVERIFY(QFile::remove(FBirthdays));
+        QVERIFY(QFile::rename(Replacement, FBirthdays));
+        QTRY_VERIFY(Calendars.HasEvents(2026, 12, 23));
+        const int AfterRename = Changes;
+        WriteAll(FBirthdays, Calendar(Event("DTSTART;VALUE=DATE:20261222\r\nSUMMARY:Dan\r\n")));
+        QTRY_VERIFY(Changes > AfterRename);
+        QCOMPARE(Calendars.Summaries(2026, 12, 22), QStringList({"Dan"}));
+    }
+
+private:
+    QTemporaryDir FFolder;
+    QString FHolidays;
+    QString FBirthdays;
+};
+
+QTEST_GUILESS_MAIN(TestReadOnlyCalendars)
+#include "tst_ReadOnlyCalendars.moc"
