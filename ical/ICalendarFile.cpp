@@ -14,31 +14,30 @@ namespace {
 // A file read on the GUI thread at once: parsing this much takes a few milliseconds.
 constexpr qint64 QuickFileSize = 256 * 1024;
 
-QString Tr(const char* Text)
+// The translation context of the texts here.
+struct TCalendarFile
 {
-    return QCoreApplication::translate("TCalendarFile", Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TCalendarFile)
+};
 
 // Why a file of this type is not read; empty for a regular file.
 QString RefusedType(mode_t Mode)
 {
     if (S_ISDIR(Mode))
-        return Tr("it is a folder, not a file.");
+        return TCalendarFile::tr("it is a folder, not a file.");
     if (S_ISFIFO(Mode))
-        return Tr("it is a named pipe (FIFO), not a file.");
+        return TCalendarFile::tr("it is a named pipe (FIFO), not a file.");
     if (S_ISSOCK(Mode))
-        return Tr("it is a socket, not a file.");
-    if (S_ISCHR(Mode) || S_ISBLK(Mode))
-        return Tr("it is a device, not a file.");
+        return TCalendarFile::tr("it is a socket, not a file.");
+    // Character and block devices, the only kinds left.
     if (!S_ISREG(Mode))
-        return Tr("it is not a regular file.");
+        return TCalendarFile::tr("it is a device, not a file.");
     return {};
 }
 
 QString TooLarge()
 {
-    return QCoreApplication::translate("TCalendarFile",
-                                       "it is larger than %1 MB, more than any calendar holds.")
+    return TCalendarFile::tr("it is larger than %1 MB, more than any calendar holds.")
         .arg(MaxCalendarFileSize / (1024 * 1024));
 }
 
