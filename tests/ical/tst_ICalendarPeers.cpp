@@ -2,12 +2,12 @@
 #include "ical/ICalendarTransfer.h"
 #include "ical/ReadOnlyCalendars.h"
 #include "tests/TestFiles.h"
+#include "tests/ical/PeerPython.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
@@ -171,25 +171,6 @@ const QDate Today(2027, 1, 1);
 const QDate From = Today.addYears(-1);
 const QDate To = Today.addYears(2);
 
-std::optional<QByteArray> RunPython(const char* Script, const QStringList& Arguments,
-                                    const QString& Zone = {})
-{
-    QProcess Process;
-    if (!Zone.isEmpty()) {
-        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-        Environment.insert(QStringLiteral("TZ"), Zone);
-        Process.setProcessEnvironment(Environment);
-    }
-    // Debian's interpreter, which has the peers, before any other on the path.
-    Process.start(QStringLiteral("/usr/bin/python3"),
-                  QStringList{QStringLiteral("-c"), QString::fromUtf8(Script)} + Arguments);
-    if (Process.waitForFinished(120000) && Process.exitStatus() == QProcess::NormalExit &&
-        Process.exitCode() == 0)
-        return Process.readAllStandardOutput();
-    qWarning("python3 failed: %s", Process.readAllStandardError().constData());
-    return std::nullopt;
-}
-
 void UseZone(const QString& Zone)
 {
     qputenv("TZ", Zone.toUtf8());
@@ -232,17 +213,18 @@ void TestICalendarPeers::initTestCase()
     QVERIFY(FFolder.isValid());
     FFiles = FFolder.filePath(QStringLiteral("files"));
     QVERIFY(QDir().mkpath(FFiles));
-    QVERIFY2(RunPython("import icalendar, recurring_ical_events", {}).has_value(),
-             "python3-icalendar or python3-recurring-ical-events is missing "
-             "(scripts/install-deps test)");
-    QVERIFY(RunPython(WriteFiles, {FFiles}).has_value());
+    QVERIFY2(
+        RunPeerPython(QStringLiteral("import icalendar, recurring_ical_events"), {}).has_value(),
+        "python3-icalendar or python3-recurring-ical-events is missing "
+        "(scripts/install-deps test)");
+    QVERIFY(RunPeerPython(WriteFiles, {FFiles}).has_value());
 }
 
 std::vector<TPeerOccurrence> TestICalendarPeers::Peer(const QString& File, const QString& Zone)
 {
     if (!FPeer.count(Zone))
         FPeer[Zone] =
-            QJsonDocument::fromJson(RunPython(PeerOccurrences, {FFiles}, Zone).value_or("{}"))
+            QJsonDocument::fromJson(RunPeerPython(PeerOccurrences, {FFiles}, Zone).value_or("{}"))
                 .object();
     std::vector<TPeerOccurrence> Result;
     for (const QJsonValue& Each : FPeer[Zone][File].toArray()) {

@@ -1,13 +1,13 @@
 #include "core/SimpleCalEvents.h"
 #include "ical/ICalendarTransfer.h"
 #include "tests/TestFiles.h"
+#include "tests/ical/PeerPython.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -17,25 +17,6 @@
 #include <optional>
 
 namespace {
-
-// Debian's interpreter, which has python3-icalendar, before any other on the path.
-QString Python()
-{
-    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                             : QStringLiteral("python3");
-}
-
-// Runs a script of the independent reader; its standard output, or nothing when it fails.
-std::optional<QByteArray> RunPython(const QString& Script, const QStringList& Arguments)
-{
-    QProcess process;
-    process.start(Python(), QStringList{QStringLiteral("-c"), Script} + Arguments);
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-        process.exitCode() == 0)
-        return process.readAllStandardOutput();
-    qWarning("python3 failed: %s", process.readAllStandardError().constData());
-    return std::nullopt;
-}
 
 // Each VEVENT as python3-icalendar reads it.
 const char* const ReadEvents = R"(
@@ -129,7 +110,7 @@ void TestICalendarTransfer::initTestCase()
     // Central Europe, winter: one hour ahead of UTC; a rule, so no zone files are needed.
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     tzset();
-    QVERIFY2(RunPython(QStringLiteral("import icalendar"), {}).has_value(),
+    QVERIFY2(RunPeerPython(QStringLiteral("import icalendar"), {}).has_value(),
              "python3-icalendar is missing (scripts/install-deps test)");
 }
 
@@ -168,7 +149,7 @@ void TestICalendarTransfer::exportReadsBackInAnotherReader()
     const QByteArray Text = ReadAll(File);
     QVERIFY(Text.contains("DTSTART;VALUE=DATE:20081115\r\n"));
     const QJsonObject Read =
-        QJsonDocument::fromJson(RunPython(ReadEvents, {File}).value_or("")).object();
+        QJsonDocument::fromJson(RunPeerPython(ReadEvents, {File}).value_or("")).object();
     QCOMPARE(Read[QStringLiteral("prodid")].toString(), QStringLiteral("-//Tolvane//Zorvell//EN"));
     QCOMPARE(Read[QStringLiteral("version")].toString(), QStringLiteral("2.0"));
     const QJsonArray Found = Read[QStringLiteral("events")].toArray();
@@ -268,7 +249,7 @@ void TestICalendarTransfer::exportThenImportGivesTheSameFile()
 void TestICalendarTransfer::importFromAnotherProgram()
 {
     const QString Ics = FFolder.filePath(QStringLiteral("other.ics"));
-    QVERIFY(RunPython(WriteEvents, {Ics}).has_value());
+    QVERIFY(RunPeerPython(WriteEvents, {Ics}).has_value());
     TSimpleCalendarEvents Events;
     OpenNotes(Events, QStringLiteral("notes.xml"));
     const TICalendarImportResult Result =
