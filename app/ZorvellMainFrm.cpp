@@ -183,15 +183,17 @@ QSystemTrayIcon* TTolvaneZorvellMainForm::CreateTrayIcon()
 {
     FTrayIcon = new QSystemTrayIcon(this);
     FTrayIcon->setToolTip(QStringLiteral("Zorvell"));
-    // The menu is opened here rather than handed to the icon, so that it opens on
-    // the right button's press and the single left click stays without effect.
+    // A StatusNotifierItem host asks for the menu over D-Bus and sends no context
+    // click; an XEmbed icon opens it on the right button's press.
+    FTrayIcon->setContextMenu(ZorvellPopupMenu);
     connect(FTrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason Reason) {
                 // A StatusNotifierItem tray never reports a double click, only a
                 // click (Trigger), and Qt knows no geometry of its icon; an
                 // XEmbed icon clicked has one. There a click opens Preferences.
                 const bool OnlyClicks = FTrayIcon->geometry().isEmpty();
-                if (Reason == QSystemTrayIcon::Context)
+                // Hosts with no menu of their own still send the context request.
+                if (Reason == QSystemTrayIcon::Context && !ZorvellPopupMenu->isVisible())
                     ZorvellPopupMenu->popup(QCursor::pos());
                 else if (Reason == QSystemTrayIcon::DoubleClick ||
                          (Reason == QSystemTrayIcon::Trigger && OnlyClicks))
