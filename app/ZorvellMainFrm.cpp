@@ -18,6 +18,7 @@
 #include "dialogs/ZorvellPrefsFrm.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
+#include "platform/RootWatcher.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
 #include "platform/XcbSupport.h"
@@ -96,6 +97,10 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
                 Qt::QueuedConnection);
     for (QScreen* Screen : QGuiApplication::screens())
         FollowScreen(Screen);
+    // Without _NET_WORKAREA (awesome), docks come and go through the client list alone.
+    if (TRootWatcher* Watcher = TRootWatcher::Instance())
+        connect(Watcher, &TRootWatcher::ClientListChanged, this,
+                &TTolvaneZorvellMainForm::ScreenAreaChanged);
     ShowDateOfToday();
     MainCalendar->Events()->SetFileName(EventsFileName());
     TraceStartup("settings and notes read");
