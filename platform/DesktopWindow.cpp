@@ -1,5 +1,6 @@
 #include "platform/DesktopWindow.h"
 
+#include "platform/BottomStacking.h"
 #include "platform/RootWatcher.h"
 #include "platform/SkipTaskbar.h"
 #include "platform/XcbSupport.h"
@@ -116,6 +117,8 @@ TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Windo
     // tells of every raise (visibility events do not reach a window with an alpha
     // channel, which the server may composite into its frame).
     connect(Watcher, &TRootWatcher::StackingChanged, this, [this] {
+        if (FUnmanaged && !FWithdrawing)
+            StackAboveDesktopWindows(FNativeWindow);
         if (RaisedOverOrdinaryWindow())
             LowerWindow();
         KeepStates();
@@ -130,6 +133,8 @@ void TDesktopWindow::FollowOtherDesktopWindows()
         return;
     connect(Watcher, &TRootWatcher::ClientListChanged, this, &TDesktopWindow::DecideLayerAgain);
     connect(Watcher, &TRootWatcher::WindowManagerChanged, this, &TDesktopWindow::DecideLayerAgain);
+    connect(Watcher, &TRootWatcher::ShowingDesktopChanged, this,
+            &TDesktopWindow::FollowShowingDesktop);
     FWithdrawTimeout = new QTimer(this);
     FWithdrawTimeout->setSingleShot(true);
     FWithdrawTimeout->setInterval(WithdrawTimeout);
@@ -138,6 +143,31 @@ void TDesktopWindow::FollowOtherDesktopWindows()
     // comes to the connections above; asking again would only cost round trips.
     if (!FLayerDecisionCurrent)
         DecideLayerAgain();
+}
+
+bool TDesktopWindow::WantsUnmanaged() const
+{
+    // Window managers leave desktop windows in view while showing the desktop.
+    return !FParented && TRootWatcher::Instance()->ShowingDesktop();
+}
+
+void TDesktopWindow::FollowShowingDesktop()
+{
+    if (FWithdrawing || WantsUnmanaged() == FUnmanaged)
+        return;
+    // The attribute counts when the window is mapped.
+    if (FWindow->isVisible())
+        Withdraw();
+    else
+        SetOverrideRedirect(WantsUnmanaged());
+}
+
+void TDesktopWindow::SetOverrideRedirect(bool Value)
+{
+    FUnmanaged = Value;
+    const std::uint32_t Attribute = Value;
+    xcb_change_window_attributes(Xcb::Connection(), FNativeWindow, XCB_CW_OVERRIDE_REDIRECT,
+                                 &Attribute);
 }
 
 TDesktopWindow::~TDesktopWindow() = default;
@@ -201,6 +231,11 @@ void TDesktopWindow::Withdraw()
     xcb_connection_t* C = Xcb::Connection();
     FWithdrawing = true;
     xcb_unmap_window(C, FNativeWindow);
+    if (FUnmanaged) {
+        // No window manager to wait for.
+        QMetaObject::invokeMethod(this, &TDesktopWindow::MapAgain, Qt::QueuedConnection);
+        return;
+    }
     // The synthetic unmap of the window-manager rules, for managers that do not reparent.
     xcb_unmap_notify_event_t Unmap{};
     Unmap.response_type = XCB_UNMAP_NOTIFY;
@@ -219,7 +254,12 @@ void TDesktopWindow::MapAgain()
         return;
     FWithdrawing = false;
     FWithdrawTimeout->stop();
-    ApplyHints();
+    if (WantsUnmanaged() != FUnmanaged)
+        SetOverrideRedirect(!FUnmanaged);
+    if (FUnmanaged)
+        StackAboveDesktopWindows(FNativeWindow);
+    else
+        ApplyHints();
     xcb_map_window(Xcb::Connection(), FNativeWindow);
     xcb_flush(Xcb::Connection());
     emit LayerChanged();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <xcb/xfixes.h>
 
 namespace {
@@ -17,6 +18,12 @@ constexpr std::uint32_t SelectionEvents = XCB_XFIXES_SELECTION_EVENT_MASK_SET_SE
 QByteArray ScreenSelection(const char* Prefix)
 {
     return Prefix + QByteArray::number(Xcb::DefaultScreenNumber());
+}
+
+bool Showing(Xcb::TPropertyRead&& ShowingDesktop)
+{
+    const auto Value = ShowingDesktop.Items32();
+    return !Value.empty() && Value.front() != 0;
 }
 
 } // namespace
@@ -38,6 +45,7 @@ std::vector<QByteArray> TRootWatcher::AtomNames()
             "_NET_CLIENT_LIST",
             "_NET_CLIENT_LIST_STACKING",
             "_NET_SUPPORTING_WM_CHECK",
+            "_NET_SHOWING_DESKTOP",
             ScreenSelection("_NET_WM_CM_S"),
             ScreenSelection("WM_S")};
 }
@@ -54,6 +62,7 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     FClientListAtom = Xcb::Atom("_NET_CLIENT_LIST");
     FStackingAtom = Xcb::Atom("_NET_CLIENT_LIST_STACKING");
     FWmCheckAtom = Xcb::Atom("_NET_SUPPORTING_WM_CHECK");
+    FShowingDesktopAtom = Xcb::Atom("_NET_SHOWING_DESKTOP");
     FCompositorSelection = Xcb::Atom(CompositorSelection.constData());
     FWmSelection = Xcb::Atom(WmSelection.constData());
     // Asked for together and answered in one round trip. The server takes requests
@@ -62,6 +71,7 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     const auto Attributes = xcb_get_window_attributes(C, FRoot);
     const auto XFixesVersion = SelectSelectionEvents();
     const auto Owner = xcb_get_selection_owner(C, FCompositorSelection);
+    Xcb::TPropertyRead ShowingDesktop(FRoot, FShowingDesktopAtom, XCB_ATOM_CARDINAL);
     SelectRootEvents(Attributes);
     if (XFixesVersion) {
         Xcb::TReply<xcb_xfixes_query_version_reply_t> Version(
@@ -70,6 +80,7 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
             FXFixesEvent = xcb_get_extension_data(C, &xcb_xfixes_id)->first_event;
     }
     FComposited = HasOwner(Owner);
+    FShowingDesktop = Showing(std::move(ShowingDesktop));
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -112,6 +123,15 @@ bool TRootWatcher::ReadComposited() const
     return HasOwner(xcb_get_selection_owner(Xcb::Connection(), FCompositorSelection));
 }
 
+void TRootWatcher::FollowShowingDesktop()
+{
+    const bool Now = Showing(Xcb::TPropertyRead(FRoot, FShowingDesktopAtom, XCB_ATOM_CARDINAL));
+    if (Now == FShowingDesktop)
+        return;
+    FShowingDesktop = Now;
+    emit ShowingDesktopChanged(Now);
+}
+
 bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*)
 {
     if (EventType != "xcb_generic_event_t")
@@ -131,6 +151,8 @@ bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
             emit StackingChanged();
         else if (Property->atom == FWmCheckAtom)
             emit WindowManagerChanged();
+        else if (Property->atom == FShowingDesktopAtom)
+            FollowShowingDesktop();
     } else if (Type == XCB_CONFIGURE_NOTIFY) {
         emit WindowConfigured(static_cast<const xcb_configure_notify_event_t*>(Message)->window);
     } else if (FXFixesEvent != 0 && Type == FXFixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {

@@ -25,6 +25,8 @@ public:
 
     // Whether a compositing manager owns its selection for this screen now.
     bool Composited() const { return FComposited; }
+    // Whether the window manager shows the desktop now, with the other windows hidden.
+    bool ShowingDesktop() const { return FShowingDesktop; }
 
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
@@ -40,6 +42,8 @@ signals:
     void CompositingChanged(bool Composited);
     // _NET_CLIENT_LIST_STACKING changed: a window was raised or lowered.
     void StackingChanged();
+    // The window manager began or ended showing the desktop (_NET_SHOWING_DESKTOP).
+    void ShowingDesktopChanged(bool Showing);
     // A window of ours was moved or resized by the server or, as the window manager
     // reports it, with its frame. Qt tells of a move when it asks for it, which can
     // be long before a busy window manager carries it out.
@@ -52,15 +56,18 @@ private:
     std::optional<xcb_xfixes_query_version_cookie_t> SelectSelectionEvents();
     static bool HasOwner(xcb_get_selection_owner_cookie_t Cookie);
     bool ReadComposited() const;
+    void FollowShowingDesktop();
 
     std::uint32_t FRoot = 0;
     std::uint32_t FBackgroundAtoms[3] = {};
     std::uint32_t FClientListAtom = 0;
     std::uint32_t FStackingAtom = 0;
     std::uint32_t FWmCheckAtom = 0;
+    std::uint32_t FShowingDesktopAtom = 0;
     std::uint32_t FCompositorSelection = 0;
     std::uint32_t FWmSelection = 0;
     // XFixes' first event number; 0 when the server lacks XFixes.
     std::uint8_t FXFixesEvent = 0;
     bool FComposited = false;
+    bool FShowingDesktop = false;
 };
