@@ -19,6 +19,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
 #include "platform/RootWatcher.h"
+#include "platform/TrayHost.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
 #include "platform/XcbSupport.h"
@@ -308,13 +309,14 @@ void TTolvaneZorvellMainForm::AfterShow()
     PlaceWindow(FSettings.Position);
     // Given once the calendar is up: the first map need not wait for the window manager
     // to read a large icon, nor for the tray to dock one.
-    QSystemTrayIcon* Tray = TrayIcon();
-    if (Tray->icon().isNull()) {
-        const QIcon Icon = ApplicationIcon();
-        setWindowIcon(Icon);
-        Tray->setIcon(Icon);
-    }
-    Tray->show();
+    if (windowIcon().isNull())
+        setWindowIcon(ApplicationIcon());
+    TTrayHost::WhenPresent(this, [this] {
+        QSystemTrayIcon* Tray = TrayIcon();
+        if (Tray->icon().isNull())
+            Tray->setIcon(windowIcon());
+        Tray->show();
+    });
     TCalendarMetricsCache::Instance().Save();
     TrimWorkingSet();
     ShowTodayAlert();

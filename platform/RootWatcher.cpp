@@ -47,7 +47,8 @@ std::vector<QByteArray> TRootWatcher::AtomNames()
             "_NET_SUPPORTING_WM_CHECK",
             "_NET_SHOWING_DESKTOP",
             ScreenSelection("_NET_WM_CM_S"),
-            ScreenSelection("WM_S")};
+            ScreenSelection("WM_S"),
+            ScreenSelection("_NET_SYSTEM_TRAY_S")};
 }
 
 TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
@@ -55,6 +56,7 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     FRoot = Xcb::RootWindow();
     const QByteArray CompositorSelection = ScreenSelection("_NET_WM_CM_S");
     const QByteArray WmSelection = ScreenSelection("WM_S");
+    const QByteArray TraySelection = ScreenSelection("_NET_SYSTEM_TRAY_S");
     Xcb::InternAtoms(AtomNames());
     FBackgroundAtoms[0] = Xcb::Atom("_XROOTPMAP_ID");
     FBackgroundAtoms[1] = Xcb::Atom("ESETROOT_PMAP_ID");
@@ -65,12 +67,14 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     FShowingDesktopAtom = Xcb::Atom("_NET_SHOWING_DESKTOP");
     FCompositorSelection = Xcb::Atom(CompositorSelection.constData());
     FWmSelection = Xcb::Atom(WmSelection.constData());
+    FTraySelection = Xcb::Atom(TraySelection.constData());
     // Asked for together and answered in one round trip. The server takes requests
     // in order, so the selection owner is asked for after the watching began.
     xcb_connection_t* C = Xcb::Connection();
     const auto Attributes = xcb_get_window_attributes(C, FRoot);
     const auto XFixesVersion = SelectSelectionEvents();
     const auto Owner = xcb_get_selection_owner(C, FCompositorSelection);
+    const auto TrayOwner = xcb_get_selection_owner(C, FTraySelection);
     Xcb::TPropertyRead ShowingDesktop(FRoot, FShowingDesktopAtom, XCB_ATOM_CARDINAL);
     SelectRootEvents(Attributes);
     if (XFixesVersion) {
@@ -80,6 +84,7 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
             FXFixesEvent = xcb_get_extension_data(C, &xcb_xfixes_id)->first_event;
     }
     FComposited = HasOwner(Owner);
+    FSystemTray = HasOwner(TrayOwner);
     FShowingDesktop = Showing(std::move(ShowingDesktop));
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -108,6 +113,7 @@ std::optional<xcb_xfixes_query_version_cookie_t> TRootWatcher::SelectSelectionEv
         xcb_xfixes_query_version(C, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION);
     xcb_xfixes_select_selection_input(C, FRoot, FCompositorSelection, SelectionEvents);
     xcb_xfixes_select_selection_input(C, FRoot, FWmSelection, SelectionEvents);
+    xcb_xfixes_select_selection_input(C, FRoot, FTraySelection, SelectionEvents);
     return Version;
 }
 
@@ -118,9 +124,13 @@ bool TRootWatcher::HasOwner(xcb_get_selection_owner_cookie_t Cookie)
     return Owner && Owner->owner != XCB_WINDOW_NONE;
 }
 
-bool TRootWatcher::ReadComposited() const
+bool TRootWatcher::OwnerChanged(std::uint32_t Selection, bool& Owned)
 {
-    return HasOwner(xcb_get_selection_owner(Xcb::Connection(), FCompositorSelection));
+    // Asked again rather than taken from the event: the owner may already have changed.
+    const bool Now = HasOwner(xcb_get_selection_owner(Xcb::Connection(), Selection));
+    const bool Changed = Now != Owned;
+    Owned = Now;
+    return Changed;
 }
 
 void TRootWatcher::FollowShowingDesktop()
@@ -159,13 +169,12 @@ bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
         const auto* Selection = static_cast<const xcb_xfixes_selection_notify_event_t*>(Message);
         if (Selection->selection == FWmSelection) {
             emit WindowManagerChanged();
+        } else if (Selection->selection == FTraySelection) {
+            if (OwnerChanged(FTraySelection, FSystemTray))
+                emit SystemTrayChanged(FSystemTray);
         } else if (Selection->selection == FCompositorSelection) {
-            // Asked again rather than taken from the event: the owner may already have changed.
-            const bool Now = ReadComposited();
-            if (Now != FComposited) {
-                FComposited = Now;
-                emit CompositingChanged(Now);
-            }
+            if (OwnerChanged(FCompositorSelection, FComposited))
+                emit CompositingChanged(FComposited);
         }
     }
     return false;

@@ -10,7 +10,7 @@
 
 // The one listener on the X root window. It adds property changes to the root's
 // event mask, follows the owners of the compositing manager's and the window
-// manager's selections through XFixes, and tells the rest of the program what
+// manager's and the XEmbed tray's selections through XFixes, and tells the rest of the program what
 // changed through signals, so no feature installs a native event filter of its
 // own. Without X11 there is no watcher.
 class TRootWatcher : public QObject, public QAbstractNativeEventFilter
@@ -25,6 +25,8 @@ public:
 
     // Whether a compositing manager owns its selection for this screen now.
     bool Composited() const { return FComposited; }
+    // Whether an XEmbed tray owns its selection for this screen now.
+    bool SystemTray() const { return FSystemTray; }
     // Whether the window manager shows the desktop now, with the other windows hidden.
     bool ShowingDesktop() const { return FShowingDesktop; }
 
@@ -40,6 +42,8 @@ signals:
     void WindowManagerChanged();
     // A compositing manager started or stopped.
     void CompositingChanged(bool Composited);
+    // An XEmbed tray came or went.
+    void SystemTrayChanged(bool Present);
     // _NET_CLIENT_LIST_STACKING changed: a window was raised or lowered.
     void StackingChanged();
     // The window manager began or ended showing the desktop (_NET_SHOWING_DESKTOP).
@@ -55,7 +59,8 @@ private:
     // The version query sent, or none when the server lacks XFixes.
     std::optional<xcb_xfixes_query_version_cookie_t> SelectSelectionEvents();
     static bool HasOwner(xcb_get_selection_owner_cookie_t Cookie);
-    bool ReadComposited() const;
+    // Reads whether Selection has an owner into Owned; true when that changed.
+    static bool OwnerChanged(std::uint32_t Selection, bool& Owned);
     void FollowShowingDesktop();
 
     std::uint32_t FRoot = 0;
@@ -66,8 +71,10 @@ private:
     std::uint32_t FShowingDesktopAtom = 0;
     std::uint32_t FCompositorSelection = 0;
     std::uint32_t FWmSelection = 0;
+    std::uint32_t FTraySelection = 0;
     // XFixes' first event number; 0 when the server lacks XFixes.
     std::uint8_t FXFixesEvent = 0;
     bool FComposited = false;
     bool FShowingDesktop = false;
+    bool FSystemTray = false;
 };
