@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <xcb/damage.h>
 #include <xcb/xfixes.h>
 
 namespace {
@@ -165,6 +166,8 @@ bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
             FollowShowingDesktop();
     } else if (Type == XCB_CONFIGURE_NOTIFY) {
         emit WindowConfigured(static_cast<const xcb_configure_notify_event_t*>(Message)->window);
+    } else if (FDamageEvent != 0 && Type == FDamageEvent + XCB_DAMAGE_NOTIFY) {
+        emit Damaged(static_cast<const xcb_damage_notify_event_t*>(Message)->damage);
     } else if (FXFixesEvent != 0 && Type == FXFixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
         const auto* Selection = static_cast<const xcb_xfixes_selection_notify_event_t*>(Message);
         if (Selection->selection == FWmSelection) {

@@ -30,6 +30,10 @@ public:
     // Whether the window manager shows the desktop now, with the other windows hidden.
     bool ShowingDesktop() const { return FShowingDesktop; }
 
+    // Reports the Damage extension's events (FirstEvent is its first event number)
+    // through Damaged.
+    void WatchDamage(std::uint8_t FirstEvent) { FDamageEvent = FirstEvent; }
+
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 signals:
@@ -52,6 +56,8 @@ signals:
     // reports it, with its frame. Qt tells of a move when it asks for it, which can
     // be long before a busy window manager carries it out.
     void WindowConfigured(std::uint32_t Window);
+    // A drawable watched with the damage object Damage was painted on.
+    void Damaged(std::uint32_t Damage);
 
 private:
     TRootWatcher();
@@ -74,6 +80,8 @@ private:
     std::uint32_t FTraySelection = 0;
     // XFixes' first event number; 0 when the server lacks XFixes.
     std::uint8_t FXFixesEvent = 0;
+    // Damage's first event number; 0 until someone watches damage.
+    std::uint8_t FDamageEvent = 0;
     bool FComposited = false;
     bool FShowingDesktop = false;
     bool FSystemTray = false;
