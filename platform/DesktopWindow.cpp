@@ -75,6 +75,11 @@ bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Cl
            });
 }
 
+bool KeepsNoWindowBelow(const QByteArray& WindowManagerName)
+{
+    return WindowManagerName == "i3";
+}
+
 std::vector<QByteArray> TDesktopWindow::AtomNames()
 {
     return {"_NET_SUPPORTED",
@@ -88,7 +93,8 @@ std::vector<QByteArray> TDesktopWindow::AtomNames()
             "_NET_WM_STATE_SKIP_PAGER",
             "_NET_WM_STATE_STICKY",
             "_NET_WM_STATE_BELOW",
-            "_NET_WM_DESKTOP"};
+            "_NET_WM_DESKTOP",
+            "_NET_WM_NAME"};
 }
 
 TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Window)
@@ -132,15 +138,17 @@ void TDesktopWindow::FollowOtherDesktopWindows()
     if (!Watcher || FWithdrawTimeout)
         return;
     connect(Watcher, &TRootWatcher::ClientListChanged, this, &TDesktopWindow::DecideLayerAgain);
-    connect(Watcher, &TRootWatcher::WindowManagerChanged, this, &TDesktopWindow::DecideLayerAgain);
-    connect(Watcher, &TRootWatcher::ShowingDesktopChanged, this,
-            &TDesktopWindow::FollowShowingDesktop);
+    connect(Watcher, &TRootWatcher::WindowManagerChanged, this,
+            &TDesktopWindow::FollowWindowManager);
+    connect(Watcher, &TRootWatcher::ShowingDesktopChanged, this, &TDesktopWindow::TakeWantedCare);
     FWithdrawTimeout = new QTimer(this);
     FWithdrawTimeout->setSingleShot(true);
     FWithdrawTimeout->setInterval(WithdrawTimeout);
     connect(FWithdrawTimeout, &QTimer::timeout, this, &TDesktopWindow::MapAgain);
     // Until the event loop runs, what changed since the decision at creation still
     // comes to the connections above; asking again would only cost round trips.
+    FTiler = KeepsNoWindowBelow(Xcb::WindowManagerName());
+    TakeWantedCare();
     if (!FLayerDecisionCurrent)
         DecideLayerAgain();
 }
@@ -148,10 +156,17 @@ void TDesktopWindow::FollowOtherDesktopWindows()
 bool TDesktopWindow::WantsUnmanaged() const
 {
     // Window managers leave desktop windows in view while showing the desktop.
-    return !FParented && TRootWatcher::Instance()->ShowingDesktop();
+    return FTiler || (!FParented && TRootWatcher::Instance()->ShowingDesktop());
 }
 
-void TDesktopWindow::FollowShowingDesktop()
+void TDesktopWindow::FollowWindowManager()
+{
+    FTiler = KeepsNoWindowBelow(Xcb::WindowManagerName());
+    TakeWantedCare();
+    DecideLayerAgain();
+}
+
+void TDesktopWindow::TakeWantedCare()
 {
     if (FWithdrawing || WantsUnmanaged() == FUnmanaged)
         return;

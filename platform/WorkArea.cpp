@@ -11,39 +11,63 @@
 
 namespace {
 
-// The mapped windows straight under the root. Window managers that draw their own
-// bars (awesome) manage no client for them, so the client list misses them.
-std::vector<std::uint32_t> MappedTopLevelWindows()
+// The children of each window, asked for together.
+std::vector<std::uint32_t> ChildrenOf(const std::vector<std::uint32_t>& Windows)
 {
     xcb_connection_t* C = Xcb::Connection();
-    Xcb::TReply<xcb_query_tree_reply_t> Tree(
-        xcb_query_tree_reply(C, xcb_query_tree(C, Xcb::RootWindow()), nullptr));
-    if (!Tree)
-        return {};
-    const xcb_window_t* Children = xcb_query_tree_children(Tree.get());
-    const int Count = xcb_query_tree_children_length(Tree.get());
-    std::vector<xcb_get_window_attributes_cookie_t> Cookies;
-    for (int I = 0; I < Count; ++I)
-        Cookies.push_back(xcb_get_window_attributes(C, Children[I]));
-    std::vector<std::uint32_t> Mapped;
-    for (int I = 0; I < Count; ++I) {
-        Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
-            xcb_get_window_attributes_reply(C, Cookies[std::size_t(I)], nullptr));
-        if (Attributes && Attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-            Mapped.push_back(Children[I]);
+    std::vector<xcb_query_tree_cookie_t> Cookies;
+    for (std::uint32_t Window : Windows)
+        Cookies.push_back(xcb_query_tree(C, Window));
+    std::vector<std::uint32_t> Children;
+    for (const auto Cookie : Cookies) {
+        Xcb::TReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, Cookie, nullptr));
+        if (Tree) {
+            const xcb_window_t* First = xcb_query_tree_children(Tree.get());
+            Children.insert(Children.end(), First,
+                            First + xcb_query_tree_children_length(Tree.get()));
+        }
     }
-    return Mapped;
+    return Children;
 }
 
-// The struts of the docks, all read in one round trip.
-std::vector<TStrut> ReadDockStruts(QSize RootSize)
+std::vector<std::uint32_t> Mapped(const std::vector<std::uint32_t>& Windows)
+{
+    xcb_connection_t* C = Xcb::Connection();
+    std::vector<xcb_get_window_attributes_cookie_t> Cookies;
+    for (std::uint32_t Window : Windows)
+        Cookies.push_back(xcb_get_window_attributes(C, Window));
+    std::vector<std::uint32_t> Result;
+    for (std::size_t I = 0; I < Windows.size(); ++I) {
+        Xcb::TReply<xcb_get_window_attributes_reply_t> Attributes(
+            xcb_get_window_attributes_reply(C, Cookies[I], nullptr));
+        if (Attributes && Attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            Result.push_back(Windows[I]);
+    }
+    return Result;
+}
+
+// Windows that may be docks: the managed ones and, as some window managers list
+// no client for a bar (awesome draws its own, i3 frames i3bar's), the mapped
+// windows under the root and in their frames.
+std::vector<std::uint32_t> DockCandidates()
 {
     std::vector<std::uint32_t> Windows =
         Xcb::ReadProperty32(Xcb::RootWindow(), Xcb::Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    for (std::uint32_t Window : MappedTopLevelWindows()) {
-        if (std::find(Windows.begin(), Windows.end(), Window) == Windows.end())
-            Windows.push_back(Window);
+    const std::vector<std::uint32_t> TopLevel = Mapped(ChildrenOf({Xcb::RootWindow()}));
+    const std::vector<std::uint32_t> Framed = ChildrenOf(TopLevel);
+    for (const auto* Group : {&TopLevel, &Framed}) {
+        for (std::uint32_t Window : *Group) {
+            if (std::find(Windows.begin(), Windows.end(), Window) == Windows.end())
+                Windows.push_back(Window);
+        }
     }
+    return Windows;
+}
+
+// The struts of the docks, all read together.
+std::vector<TStrut> ReadDockStruts(QSize RootSize)
+{
+    const std::vector<std::uint32_t> Windows = DockCandidates();
     std::deque<Xcb::TPropertyRead> Partial;
     std::deque<Xcb::TPropertyRead> Full;
     for (std::uint32_t Window : Windows) {
