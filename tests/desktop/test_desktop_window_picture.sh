@@ -5,6 +5,7 @@
 # the numbers rather than a black box, and follows it when another one takes over.
 # Usage: test_desktop_window_picture.sh <zorvell> <DesktopStandIn>
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/picture_checks.sh"
 desktop_start
 stand_in=$2
 
@@ -19,18 +20,6 @@ start_process "$app"
 win=$(wait_for_window --class '^TTolvaneZorvellMainForm$') || fail "no calendar window"
 xdotool mousemove 10 500
 
-# The share of the calendar's pixels within 10 % of a colour.
-share_of()
-{
-    screenshot "$TEST_DIR/screen.png"
-    read -r x y w h < <(window_geometry "$win")
-    convert "$TEST_DIR/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 10% -fill white \
-        -opaque "#$1" -fill black +opaque white -format '%[fx:mean]' info:
-}
-shows_wallpaper()
-{
-    awk -v s="$(share_of "$1")" 'BEGIN { exit !(s > 0.6) }'
-}
 WAIT_SECONDS=30 wait_until shows_wallpaper c08020 ||
     fail "the calendar shows $(share_of c08020) of the desktop window's colour, black: $(share_of 000000)"
 awk -v s="$(share_of 000000)" 'BEGIN { exit !(s < 0.15) }' || fail "the calendar is $(share_of 000000) black"

@@ -5,6 +5,7 @@
 # caption stays below i3bar.
 # Usage: test_i3.sh <path of the zorvell executable>
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/picture_checks.sh"
 WITH_WM=0 desktop_start
 
 cat >"$TEST_DIR/i3.config" <<'CONFIG'
@@ -39,27 +40,10 @@ WAIT_SECONDS=20 wait_until placed || fail "the calendar is at $(window_geometry 
 pass "the calendar stands right under i3bar at $x,$y"
 xdotool mousemove 10 500
 
-calendar_picture()
-{
-    screenshot "$TEST_DIR/screen.png"
-    convert "$TEST_DIR/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$1"
-}
-calendar_in_view()
-{
-    calendar_picture "$TEST_DIR/now.png"
-    local differing
-    differing=$(compare -metric AE -fuzz 10% "$TEST_DIR/reference.png" "$TEST_DIR/now.png" null: 2>&1 || true)
-    [ "${differing%%[^0-9]*}" -lt $((w * h / 50)) ]
-}
-calendar_covered()
-{
-    ! calendar_in_view
-}
 sleep 1
 calendar_picture "$TEST_DIR/reference.png"
 # The picture is the calendar's: the wallpaper with the numbers on it.
-share=$(convert "$TEST_DIR/reference.png" -fuzz 10% -fill white -opaque "#336699" -fill black \
-    +opaque white -format '%[fx:mean]' info:)
+share=$(share_of 336699)
 awk -v s="$share" 'BEGIN { exit !(s > 0.5 && s < 0.97) }' || fail "the calendar is not in view ($share wallpaper)"
 
 # A tiled window on the first workspace fills the screen below i3bar.

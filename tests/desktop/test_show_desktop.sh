@@ -6,9 +6,11 @@
 # the calendar again and the calendar is a managed window kept below once more.
 # Usage: test_show_desktop.sh <zorvell> <DesktopStandIn> <ShowDesktop>
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/show_desktop.sh"
+source "$(dirname "$0")/picture_checks.sh"
 desktop_start
 stand_in=$2
-show_desktop=$3
+SHOW_DESKTOP_TOOL=$3
 
 hsetroot -solid "#336699" >/dev/null
 app=$(install_zorvell "$1")
@@ -27,40 +29,6 @@ placed()
 }
 wait_until placed || fail "the calendar was not placed: $(window_geometry "$win")"
 xdotool mousemove 10 $((area_y + 300))
-
-# The calendar's part of the screen, and whether it shows the picture taken as
-# reference (fewer than 2 % of its pixels differ).
-calendar_picture()
-{
-    screenshot "$TEST_DIR/screen.png"
-    convert "$TEST_DIR/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$1"
-}
-calendar_in_view()
-{
-    calendar_picture "$TEST_DIR/now.png"
-    local differing
-    differing=$(compare -metric AE -fuzz 10% "$TEST_DIR/reference.png" "$TEST_DIR/now.png" null: 2>&1 || true)
-    [ "${differing%%[^0-9]*}" -lt $((w * h / 50)) ]
-}
-calendar_covered()
-{
-    ! calendar_in_view
-}
-showing_desktop_is()
-{
-    xprop -root _NET_SHOWING_DESKTOP | grep -q "= $1\$"
-}
-# openbox was seen to drop a request now and then; a user presses again.
-show_desktop()
-{
-    local value=0 attempt
-    [ "$1" = off ] || value=1
-    for attempt in 1 2 3 4 5; do
-        "$show_desktop" "$1"
-        WAIT_SECONDS=3 wait_until showing_desktop_is "$value" && return 0
-    done
-    fail "the window manager did not turn show desktop $1"
-}
 
 calendar_picture "$TEST_DIR/reference.png"
 # An ordinary window over the calendar, to be hidden while the desktop is shown.
