@@ -370,5 +370,8 @@ bool TDesktopWindow::eventFilter(QObject* Watched, QEvent* Event)
     // Activation is what raises a window in most window managers.
     if (Watched == FWindow && Event->type() == QEvent::WindowActivate)
         LowerWindow();
+    // Mapped without the window manager, a window stays where it was made: on top.
+    if (Watched == FWindow && Event->type() == QEvent::Show && FUnmanaged)
+        StackAboveDesktopWindows(FNativeWindow);
     return QObject::eventFilter(Watched, Event);
 }

@@ -96,11 +96,11 @@ TWallpaper::TWallpaper(QWidget* Widget) : QObject(Widget), FWidget(Widget)
         return;
     connect(Watcher, &TRootWatcher::RootBackgroundChanged, this, &TWallpaper::Refresh);
     FDesktopPicture = new TDesktopWindowPicture(this, std::uint32_t(Widget->window()->winId()));
-    connect(FDesktopPicture, &TDesktopWindowPicture::Changed, this, &TWallpaper::Refresh);
+    connect(FDesktopPicture, &TDesktopWindowPicture::Changed, this, &TWallpaper::ReadPictureAgain);
     // A file manager's desktop window may have come or gone.
     connect(Watcher, &TRootWatcher::ClientListChanged, this, [this] {
         if (!FCacheFromRoot)
-            Refresh();
+            ReadPictureAgain();
     });
     // Painted at once: after a compositor stops, the server shows the window's own
     // pixels, which were left transparent (black) for it.
@@ -154,6 +154,13 @@ bool TWallpaper::eventFilter(QObject* Watched, QEvent* Event)
     if (Watched == FWidget->window() && Event->type() == QEvent::Move)
         Refresh();
     return QObject::eventFilter(Watched, Event);
+}
+
+void TWallpaper::ReadPictureAgain()
+{
+    // The desktop colour stays: reading it maps a probe window.
+    FCachedRect = QRect();
+    FWidget->update();
 }
 
 void TWallpaper::Refresh()

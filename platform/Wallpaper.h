@@ -48,6 +48,7 @@ protected:
 private:
     bool ShowsThrough() const;
     void Refresh();
+    void ReadPictureAgain();
     void PaintPicture(QPainter& Painter, const QRect& Area);
     QRect RootGeometry() const;
 

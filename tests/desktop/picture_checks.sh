@@ -28,7 +28,8 @@ calendar_covered()
 share_of()
 {
     calendar_picture "$TEST_DIR/share.png"
-    convert "$TEST_DIR/share.png" -fuzz 10% -fill white -opaque "#$1" -fill black +opaque white \
+    # The matching pixels made transparent, and counted in the alpha channel.
+    convert "$TEST_DIR/share.png" -fuzz 10% -transparent "#$1" -alpha extract -negate \
         -format '%[fx:mean]' info:
 }
 

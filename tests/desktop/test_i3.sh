@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # i3 with i3bar: i3 floats a window of a fixed size above its tiled windows, so
 # the calendar stays out of its care, at the bottom of the stacking order. A tiled
-# window covers the calendar; on another workspace the calendar is in view; its
-# caption stays below i3bar.
+# window covers the calendar, whether made before or after it; on another
+# workspace the calendar is in view; its caption stays below i3bar.
 # Usage: test_i3.sh <path of the zorvell executable>
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/picture_checks.sh"
@@ -28,6 +28,11 @@ bar=$((bar_y + bar_h))
 hsetroot -solid "#336699" >/dev/null
 pass "i3 runs with i3bar along the top ($bar pixels)"
 
+# A tiled window on the first workspace, there before the calendar, fills the
+# screen below i3bar.
+start_process xmessage "a tiled window"
+wait_for_window --class '^Xmessage$' >/dev/null || fail "no tiled window"
+
 app=$(install_zorvell "$1")
 start_process "$app"
 win=$(wait_for_window --class '^TTolvaneZorvellMainForm$') || fail "no calendar window"
@@ -39,22 +44,27 @@ placed()
 WAIT_SECONDS=20 wait_until placed || fail "the calendar is at $(window_geometry "$win"), not right under i3bar (y = $bar)"
 pass "the calendar stands right under i3bar at $x,$y"
 xdotool mousemove 10 500
+wallpaper_hidden()
+{
+    # i3's blue title bar over the calendar's top rows comes close to the wallpaper.
+    awk -v s="$(share_of 336699)" 'BEGIN { exit !(s < 0.3) }'
+}
+WAIT_SECONDS=10 wait_until wallpaper_hidden ||
+    fail "the calendar covers the tiled window made before it ($(share_of 336699) wallpaper)"
+pass "a tiled window made before the calendar covers it"
 
+i3-msg -q workspace 2
 sleep 1
 calendar_picture "$TEST_DIR/reference.png"
 # The picture is the calendar's: the wallpaper with the numbers on it.
 share=$(share_of 336699)
-awk -v s="$share" 'BEGIN { exit !(s > 0.5 && s < 0.97) }' || fail "the calendar is not in view ($share wallpaper)"
-
-# A tiled window on the first workspace fills the screen below i3bar.
-start_process xmessage "a tiled window"
-wait_for_window --class '^Xmessage$' >/dev/null || fail "no tiled window"
-WAIT_SECONDS=10 wait_until calendar_covered || fail "the calendar covers the tiled window"
-pass "a tiled window covers the calendar"
-
-i3-msg -q workspace 2
-WAIT_SECONDS=10 wait_until calendar_in_view || fail "the calendar is not in view on workspace 2"
+awk -v s="$share" 'BEGIN { exit !(s > 0.5 && s < 0.97) }' ||
+    fail "the calendar is not in view on workspace 2 ($share wallpaper)"
 pass "on another workspace the calendar is in view"
+
 i3-msg -q workspace 1
 WAIT_SECONDS=10 wait_until calendar_covered || fail "back on workspace 1 the calendar covers the tiled window"
-pass "back on the first workspace the tiled window covers the calendar again"
+start_process xmessage "another tiled window"
+sleep 1
+WAIT_SECONDS=10 wait_until calendar_covered || fail "the calendar covers the tiled windows"
+pass "a tiled window made after the calendar covers it too"
