@@ -18,6 +18,8 @@
 #include "dialogs/ZorvellPrefsFrm.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
+#include "platform/RootWatcher.h"
+#include "platform/TrayHost.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
 #include "platform/XcbSupport.h"
@@ -96,6 +98,10 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
                 Qt::QueuedConnection);
     for (QScreen* Screen : QGuiApplication::screens())
         FollowScreen(Screen);
+    // Without _NET_WORKAREA (awesome), docks come and go through the client list alone.
+    if (TRootWatcher* Watcher = TRootWatcher::Instance())
+        connect(Watcher, &TRootWatcher::ClientListChanged, this,
+                &TTolvaneZorvellMainForm::ScreenAreaChanged);
     ShowDateOfToday();
     MainCalendar->Events()->SetFileName(EventsFileName());
     TraceStartup("settings and notes read");
@@ -183,15 +189,17 @@ QSystemTrayIcon* TTolvaneZorvellMainForm::CreateTrayIcon()
 {
     FTrayIcon = new QSystemTrayIcon(this);
     FTrayIcon->setToolTip(QStringLiteral("Zorvell"));
-    // The menu is opened here rather than handed to the icon, so that it opens on
-    // the right button's press and the single left click stays without effect.
+    // A StatusNotifierItem host asks for the menu over D-Bus and sends no context
+    // click; an XEmbed icon opens it on the right button's press.
+    FTrayIcon->setContextMenu(ZorvellPopupMenu);
     connect(FTrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason Reason) {
                 // A StatusNotifierItem tray never reports a double click, only a
                 // click (Trigger), and Qt knows no geometry of its icon; an
                 // XEmbed icon clicked has one. There a click opens Preferences.
                 const bool OnlyClicks = FTrayIcon->geometry().isEmpty();
-                if (Reason == QSystemTrayIcon::Context)
+                // Hosts with no menu of their own still send the context request.
+                if (Reason == QSystemTrayIcon::Context && !ZorvellPopupMenu->isVisible())
                     ZorvellPopupMenu->popup(QCursor::pos());
                 else if (Reason == QSystemTrayIcon::DoubleClick ||
                          (Reason == QSystemTrayIcon::Trigger && OnlyClicks))
@@ -301,13 +309,14 @@ void TTolvaneZorvellMainForm::AfterShow()
     PlaceWindow(FSettings.Position);
     // Given once the calendar is up: the first map need not wait for the window manager
     // to read a large icon, nor for the tray to dock one.
-    QSystemTrayIcon* Tray = TrayIcon();
-    if (Tray->icon().isNull()) {
-        const QIcon Icon = ApplicationIcon();
-        setWindowIcon(Icon);
-        Tray->setIcon(Icon);
-    }
-    Tray->show();
+    if (windowIcon().isNull())
+        setWindowIcon(ApplicationIcon());
+    TTrayHost::WhenPresent(this, [this] {
+        QSystemTrayIcon* Tray = TrayIcon();
+        if (Tray->icon().isNull())
+            Tray->setIcon(windowIcon());
+        Tray->show();
+    });
     TCalendarMetricsCache::Instance().Save();
     TrimWorkingSet();
     ShowTodayAlert();

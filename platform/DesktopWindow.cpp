@@ -1,5 +1,6 @@
 #include "platform/DesktopWindow.h"
 
+#include "platform/BottomStacking.h"
 #include "platform/RootWatcher.h"
 #include "platform/SkipTaskbar.h"
 #include "platform/XcbSupport.h"
@@ -74,6 +75,11 @@ bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Cl
            });
 }
 
+bool KeepsNoWindowBelow(const QByteArray& WindowManagerName)
+{
+    return WindowManagerName == "i3";
+}
+
 std::vector<QByteArray> TDesktopWindow::AtomNames()
 {
     return {"_NET_SUPPORTED",
@@ -87,7 +93,8 @@ std::vector<QByteArray> TDesktopWindow::AtomNames()
             "_NET_WM_STATE_SKIP_PAGER",
             "_NET_WM_STATE_STICKY",
             "_NET_WM_STATE_BELOW",
-            "_NET_WM_DESKTOP"};
+            "_NET_WM_DESKTOP",
+            "_NET_WM_NAME"};
 }
 
 TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Window)
@@ -116,6 +123,8 @@ TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Windo
     // tells of every raise (visibility events do not reach a window with an alpha
     // channel, which the server may composite into its frame).
     connect(Watcher, &TRootWatcher::StackingChanged, this, [this] {
+        if (FUnmanaged && !FWithdrawing)
+            StackAboveDesktopWindows(FNativeWindow);
         if (RaisedOverOrdinaryWindow())
             LowerWindow();
         KeepStates();
@@ -129,15 +138,51 @@ void TDesktopWindow::FollowOtherDesktopWindows()
     if (!Watcher || FWithdrawTimeout)
         return;
     connect(Watcher, &TRootWatcher::ClientListChanged, this, &TDesktopWindow::DecideLayerAgain);
-    connect(Watcher, &TRootWatcher::WindowManagerChanged, this, &TDesktopWindow::DecideLayerAgain);
+    connect(Watcher, &TRootWatcher::WindowManagerChanged, this,
+            &TDesktopWindow::FollowWindowManager);
+    connect(Watcher, &TRootWatcher::ShowingDesktopChanged, this, &TDesktopWindow::TakeWantedCare);
     FWithdrawTimeout = new QTimer(this);
     FWithdrawTimeout->setSingleShot(true);
     FWithdrawTimeout->setInterval(WithdrawTimeout);
     connect(FWithdrawTimeout, &QTimer::timeout, this, &TDesktopWindow::MapAgain);
     // Until the event loop runs, what changed since the decision at creation still
     // comes to the connections above; asking again would only cost round trips.
+    FTiler = KeepsNoWindowBelow(Xcb::WindowManagerName());
+    TakeWantedCare();
     if (!FLayerDecisionCurrent)
         DecideLayerAgain();
+}
+
+bool TDesktopWindow::WantsUnmanaged() const
+{
+    // Window managers leave desktop windows in view while showing the desktop.
+    return FTiler || (!FParented && TRootWatcher::Instance()->ShowingDesktop());
+}
+
+void TDesktopWindow::FollowWindowManager()
+{
+    FTiler = KeepsNoWindowBelow(Xcb::WindowManagerName());
+    TakeWantedCare();
+    DecideLayerAgain();
+}
+
+void TDesktopWindow::TakeWantedCare()
+{
+    if (FWithdrawing || WantsUnmanaged() == FUnmanaged)
+        return;
+    // The attribute counts when the window is mapped.
+    if (FWindow->isVisible())
+        Withdraw();
+    else
+        SetOverrideRedirect(WantsUnmanaged());
+}
+
+void TDesktopWindow::SetOverrideRedirect(bool Value)
+{
+    FUnmanaged = Value;
+    const std::uint32_t Attribute = Value;
+    xcb_change_window_attributes(Xcb::Connection(), FNativeWindow, XCB_CW_OVERRIDE_REDIRECT,
+                                 &Attribute);
 }
 
 TDesktopWindow::~TDesktopWindow() = default;
@@ -201,6 +246,11 @@ void TDesktopWindow::Withdraw()
     xcb_connection_t* C = Xcb::Connection();
     FWithdrawing = true;
     xcb_unmap_window(C, FNativeWindow);
+    if (FUnmanaged) {
+        // No window manager to wait for.
+        QMetaObject::invokeMethod(this, &TDesktopWindow::MapAgain, Qt::QueuedConnection);
+        return;
+    }
     // The synthetic unmap of the window-manager rules, for managers that do not reparent.
     xcb_unmap_notify_event_t Unmap{};
     Unmap.response_type = XCB_UNMAP_NOTIFY;
@@ -219,7 +269,12 @@ void TDesktopWindow::MapAgain()
         return;
     FWithdrawing = false;
     FWithdrawTimeout->stop();
-    ApplyHints();
+    if (WantsUnmanaged() != FUnmanaged)
+        SetOverrideRedirect(!FUnmanaged);
+    if (FUnmanaged)
+        StackAboveDesktopWindows(FNativeWindow);
+    else
+        ApplyHints();
     xcb_map_window(Xcb::Connection(), FNativeWindow);
     xcb_flush(Xcb::Connection());
     emit LayerChanged();
@@ -315,5 +370,8 @@ bool TDesktopWindow::eventFilter(QObject* Watched, QEvent* Event)
     // Activation is what raises a window in most window managers.
     if (Watched == FWindow && Event->type() == QEvent::WindowActivate)
         LowerWindow();
+    // Mapped without the window manager, a window stays where it was made: on top.
+    if (Watched == FWindow && Event->type() == QEvent::Show && FUnmanaged)
+        StackAboveDesktopWindows(FNativeWindow);
     return QObject::eventFilter(Watched, Event);
 }

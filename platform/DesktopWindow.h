@@ -20,6 +20,10 @@ struct TClientWindow
 bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Clients,
                         std::uint32_t Self);
 
+// Whether the window manager of that name (_NET_WM_NAME of its check window) keeps
+// no window below its tiled ones, floating every window of a fixed size above them (i3).
+bool KeepsNoWindowBelow(const QByteArray& WindowManagerName);
+
 // Keeps a frameless top-level window on the desktop, below every other window and
 // out of the taskbar and pager, through the window manager's EWMH hints.
 //
@@ -30,7 +34,12 @@ bool MayTakeDesktopType(bool TypeSupported, const std::vector<TClientWindow>& Cl
 // at creation; a window told to follow other desktop windows makes it again
 // whenever the managed windows or the window manager change: when another desktop
 // window maps later it turns into the "below" kind at once, and takes the desktop
-// type again when that one goes. Without X11 none of this happens.
+// type again when that one goes. While the window manager shows the desktop it
+// hides every window but the desktop ones; a window kept below then leaves the
+// window manager's care (override-redirect) and keeps itself right above the
+// desktop windows until the desktop is no longer shown. Under a tiling window
+// manager that floats it above tiled windows (i3) it stays out of its care so.
+// Without X11 none of this happens.
 class TDesktopWindow : public QObject
 {
     Q_OBJECT
@@ -46,7 +55,7 @@ public:
 
     // Whether the window lowers itself whenever it comes up in the stacking order:
     // asked for with SetKeepAtBottom, and done while the window is not parented.
-    bool KeepAtBottom() const { return FKeepAtBottom && !FParented; }
+    bool KeepAtBottom() const { return FKeepAtBottom && !FParented && !FUnmanaged; }
     void SetKeepAtBottom(bool Value);
 
     // Makes the layer choice follow the desktop windows of other programs. Only one
@@ -73,6 +82,12 @@ private:
     void DecideLayerAgain();
     void Withdraw();
     void MapAgain();
+    // Whether the window should be out of the window manager's care now.
+    bool WantsUnmanaged() const;
+    void FollowWindowManager();
+    // Leaves or takes the window manager's care as WantsUnmanaged says.
+    void TakeWantedCare();
+    void SetOverrideRedirect(bool Value);
     bool Managed() const;
     bool RaisedOverOrdinaryWindow() const;
     void LowerWindow();
@@ -89,6 +104,10 @@ private:
     bool FParented = false;
     bool FKeepAtBottom = false;
     bool FWithdrawing = false;
+    // Override-redirect: mapped without the window manager.
+    bool FUnmanaged = false;
+    // The window manager keeps no window below its tiled ones.
+    bool FTiler = false;
     // True from the layer decision at creation until the event loop next runs.
     bool FLayerDecisionCurrent = false;
 };

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <xcb/damage.h>
 #include <xcb/xfixes.h>
 
 namespace {
@@ -17,6 +19,12 @@ constexpr std::uint32_t SelectionEvents = XCB_XFIXES_SELECTION_EVENT_MASK_SET_SE
 QByteArray ScreenSelection(const char* Prefix)
 {
     return Prefix + QByteArray::number(Xcb::DefaultScreenNumber());
+}
+
+bool Showing(Xcb::TPropertyRead&& ShowingDesktop)
+{
+    const auto Value = ShowingDesktop.Items32();
+    return !Value.empty() && Value.front() != 0;
 }
 
 } // namespace
@@ -38,8 +46,10 @@ std::vector<QByteArray> TRootWatcher::AtomNames()
             "_NET_CLIENT_LIST",
             "_NET_CLIENT_LIST_STACKING",
             "_NET_SUPPORTING_WM_CHECK",
+            "_NET_SHOWING_DESKTOP",
             ScreenSelection("_NET_WM_CM_S"),
-            ScreenSelection("WM_S")};
+            ScreenSelection("WM_S"),
+            ScreenSelection("_NET_SYSTEM_TRAY_S")};
 }
 
 TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
@@ -47,6 +57,7 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     FRoot = Xcb::RootWindow();
     const QByteArray CompositorSelection = ScreenSelection("_NET_WM_CM_S");
     const QByteArray WmSelection = ScreenSelection("WM_S");
+    const QByteArray TraySelection = ScreenSelection("_NET_SYSTEM_TRAY_S");
     Xcb::InternAtoms(AtomNames());
     FBackgroundAtoms[0] = Xcb::Atom("_XROOTPMAP_ID");
     FBackgroundAtoms[1] = Xcb::Atom("ESETROOT_PMAP_ID");
@@ -54,14 +65,18 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
     FClientListAtom = Xcb::Atom("_NET_CLIENT_LIST");
     FStackingAtom = Xcb::Atom("_NET_CLIENT_LIST_STACKING");
     FWmCheckAtom = Xcb::Atom("_NET_SUPPORTING_WM_CHECK");
+    FShowingDesktopAtom = Xcb::Atom("_NET_SHOWING_DESKTOP");
     FCompositorSelection = Xcb::Atom(CompositorSelection.constData());
     FWmSelection = Xcb::Atom(WmSelection.constData());
+    FTraySelection = Xcb::Atom(TraySelection.constData());
     // Asked for together and answered in one round trip. The server takes requests
     // in order, so the selection owner is asked for after the watching began.
     xcb_connection_t* C = Xcb::Connection();
     const auto Attributes = xcb_get_window_attributes(C, FRoot);
     const auto XFixesVersion = SelectSelectionEvents();
     const auto Owner = xcb_get_selection_owner(C, FCompositorSelection);
+    const auto TrayOwner = xcb_get_selection_owner(C, FTraySelection);
+    Xcb::TPropertyRead ShowingDesktop(FRoot, FShowingDesktopAtom, XCB_ATOM_CARDINAL);
     SelectRootEvents(Attributes);
     if (XFixesVersion) {
         Xcb::TReply<xcb_xfixes_query_version_reply_t> Version(
@@ -70,6 +85,8 @@ TRootWatcher::TRootWatcher() : QObject(QCoreApplication::instance())
             FXFixesEvent = xcb_get_extension_data(C, &xcb_xfixes_id)->first_event;
     }
     FComposited = HasOwner(Owner);
+    FSystemTray = HasOwner(TrayOwner);
+    FShowingDesktop = Showing(std::move(ShowingDesktop));
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -97,6 +114,7 @@ std::optional<xcb_xfixes_query_version_cookie_t> TRootWatcher::SelectSelectionEv
         xcb_xfixes_query_version(C, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION);
     xcb_xfixes_select_selection_input(C, FRoot, FCompositorSelection, SelectionEvents);
     xcb_xfixes_select_selection_input(C, FRoot, FWmSelection, SelectionEvents);
+    xcb_xfixes_select_selection_input(C, FRoot, FTraySelection, SelectionEvents);
     return Version;
 }
 
@@ -107,9 +125,22 @@ bool TRootWatcher::HasOwner(xcb_get_selection_owner_cookie_t Cookie)
     return Owner && Owner->owner != XCB_WINDOW_NONE;
 }
 
-bool TRootWatcher::ReadComposited() const
+bool TRootWatcher::OwnerChanged(std::uint32_t Selection, bool& Owned)
 {
-    return HasOwner(xcb_get_selection_owner(Xcb::Connection(), FCompositorSelection));
+    // Asked again rather than taken from the event: the owner may already have changed.
+    const bool Now = HasOwner(xcb_get_selection_owner(Xcb::Connection(), Selection));
+    const bool Changed = Now != Owned;
+    Owned = Now;
+    return Changed;
+}
+
+void TRootWatcher::FollowShowingDesktop()
+{
+    const bool Now = Showing(Xcb::TPropertyRead(FRoot, FShowingDesktopAtom, XCB_ATOM_CARDINAL));
+    if (Now == FShowingDesktop)
+        return;
+    FShowingDesktop = Now;
+    emit ShowingDesktopChanged(Now);
 }
 
 bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*)
@@ -131,19 +162,22 @@ bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
             emit StackingChanged();
         else if (Property->atom == FWmCheckAtom)
             emit WindowManagerChanged();
+        else if (Property->atom == FShowingDesktopAtom)
+            FollowShowingDesktop();
     } else if (Type == XCB_CONFIGURE_NOTIFY) {
         emit WindowConfigured(static_cast<const xcb_configure_notify_event_t*>(Message)->window);
+    } else if (FDamageEvent != 0 && Type == FDamageEvent + XCB_DAMAGE_NOTIFY) {
+        emit Damaged(static_cast<const xcb_damage_notify_event_t*>(Message)->damage);
     } else if (FXFixesEvent != 0 && Type == FXFixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
         const auto* Selection = static_cast<const xcb_xfixes_selection_notify_event_t*>(Message);
         if (Selection->selection == FWmSelection) {
             emit WindowManagerChanged();
+        } else if (Selection->selection == FTraySelection) {
+            if (OwnerChanged(FTraySelection, FSystemTray))
+                emit SystemTrayChanged(FSystemTray);
         } else if (Selection->selection == FCompositorSelection) {
-            // Asked again rather than taken from the event: the owner may already have changed.
-            const bool Now = ReadComposited();
-            if (Now != FComposited) {
-                FComposited = Now;
-                emit CompositingChanged(Now);
-            }
+            if (OwnerChanged(FCompositorSelection, FComposited))
+                emit CompositingChanged(FComposited);
         }
     }
     return false;

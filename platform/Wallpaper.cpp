@@ -1,13 +1,14 @@
 #include "platform/Wallpaper.h"
 
 #include "core/Colours.h"
+#include "platform/DesktopWindowPicture.h"
 #include "platform/RootWatcher.h"
+#include "platform/XcbImage.h"
 #include "platform/XcbSupport.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
-#include <optional>
 
 namespace {
 
@@ -21,47 +22,6 @@ xcb_pixmap_t RootPixmap()
             return Items.front();
     }
     return XCB_PIXMAP_NONE;
-}
-
-std::optional<QImage::Format> ImageFormatOf(xcb_connection_t* C, std::uint8_t Depth)
-{
-    const xcb_setup_t* Setup = xcb_get_setup(C);
-    if (Setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
-        return std::nullopt;
-    for (auto It = xcb_setup_pixmap_formats_iterator(Setup); It.rem; xcb_format_next(&It)) {
-        if (It.data->depth != Depth)
-            continue;
-        if (It.data->bits_per_pixel == 32 && (Depth == 24 || Depth == 32))
-            return QImage::Format_RGB32;
-        if (It.data->bits_per_pixel == 16 && Depth == 16)
-            return QImage::Format_RGB16;
-    }
-    return std::nullopt;
-}
-
-// One piece of the pixmap. The pixmap belongs to another program and may vanish at
-// any moment, so every reply is checked; a null image means "not available".
-QImage GrabPixmapPart(xcb_connection_t* C, xcb_drawable_t Drawable, const QRect& Part,
-                      QImage::Format Format)
-{
-    xcb_generic_error_t* Error = nullptr;
-    Xcb::TReply<xcb_get_image_reply_t> Reply(xcb_get_image_reply(
-        C,
-        xcb_get_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Drawable, std::int16_t(Part.x()),
-                      std::int16_t(Part.y()), std::uint16_t(Part.width()),
-                      std::uint16_t(Part.height()), ~0u),
-        &Error));
-    std::free(Error);
-    if (!Reply)
-        return {};
-    const int Length = xcb_get_image_data_length(Reply.get());
-    const int BytesPerLine = Length / Part.height();
-    const int BytesPerPixel = Format == QImage::Format_RGB32 ? 4 : 2;
-    if (BytesPerLine < Part.width() * BytesPerPixel)
-        return {};
-    return QImage(xcb_get_image_data(Reply.get()), Part.width(), Part.height(), BytesPerLine,
-                  Format)
-        .copy();
 }
 
 // The root background under RootRect (root coordinates), the pixmap tiled from the
@@ -78,7 +38,7 @@ QImage GrabRootBackground(const QRect& RootRect)
     std::free(Error);
     if (!Geometry || Geometry->width == 0 || Geometry->height == 0)
         return {};
-    const auto Format = ImageFormatOf(C, Geometry->depth);
+    const auto Format = Xcb::ImageFormatOf(Geometry->depth);
     if (!Format)
         return {};
 
@@ -96,7 +56,7 @@ QImage GrabRootBackground(const QRect& RootRect)
             const QRect Tile(TileX, TileY, TileWidth, TileHeight);
             const QRect Wanted = Tile.intersected(RootRect);
             const QImage Part =
-                GrabPixmapPart(C, Pixmap, Wanted.translated(-Tile.topLeft()), *Format);
+                Xcb::GrabDrawablePart(Pixmap, Wanted.translated(-Tile.topLeft()), *Format);
             if (Part.isNull())
                 return {};
             Painter.drawImage(Wanted.topLeft() - RootRect.topLeft(), Part);
@@ -111,7 +71,7 @@ QImage GrabRootBackground(const QRect& RootRect)
 QColor ReadRootBackgroundColour(xcb_connection_t* C)
 {
     const xcb_screen_t* Screen = Xcb::DefaultScreen();
-    const auto Format = ImageFormatOf(C, Screen->root_depth);
+    const auto Format = Xcb::ImageFormatOf(Screen->root_depth);
     if (!Format)
         return {};
     const xcb_window_t Probe = xcb_generate_id(C);
@@ -120,7 +80,7 @@ QColor ReadRootBackgroundColour(xcb_connection_t* C)
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
                       XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, Values);
     xcb_map_window(C, Probe);
-    const QImage Pixel = GrabPixmapPart(C, Probe, QRect(0, 0, 1, 1), *Format);
+    const QImage Pixel = Xcb::GrabDrawablePart(Probe, QRect(0, 0, 1, 1), *Format);
     xcb_destroy_window(C, Probe);
     xcb_flush(C);
     return Pixel.isNull() ? QColor() : QColor(Pixel.pixel(0, 0));
@@ -135,9 +95,18 @@ TWallpaper::TWallpaper(QWidget* Widget) : QObject(Widget), FWidget(Widget)
     if (!Watcher)
         return;
     connect(Watcher, &TRootWatcher::RootBackgroundChanged, this, &TWallpaper::Refresh);
+    FDesktopPicture = new TDesktopWindowPicture(this, std::uint32_t(Widget->window()->winId()));
+    connect(FDesktopPicture, &TDesktopWindowPicture::Changed, this, &TWallpaper::ReadPictureAgain);
+    // A file manager's desktop window may have come or gone.
+    connect(Watcher, &TRootWatcher::ClientListChanged, this, [this] {
+        if (!FCacheFromRoot)
+            ReadPictureAgain();
+    });
     // Painted at once: after a compositor stops, the server shows the window's own
     // pixels, which were left transparent (black) for it.
-    connect(Watcher, &TRootWatcher::CompositingChanged, this, [this] {
+    connect(Watcher, &TRootWatcher::CompositingChanged, this, [this](bool Composited) {
+        if (Composited)
+            FDesktopPicture->Release();
         Refresh();
         FWidget->repaint();
     });
@@ -185,6 +154,13 @@ bool TWallpaper::eventFilter(QObject* Watched, QEvent* Event)
     if (Watched == FWidget->window() && Event->type() == QEvent::Move)
         Refresh();
     return QObject::eventFilter(Watched, Event);
+}
+
+void TWallpaper::ReadPictureAgain()
+{
+    // The desktop colour stays: reading it maps a probe window.
+    FCachedRect = QRect();
+    FWidget->update();
 }
 
 void TWallpaper::Refresh()
@@ -236,6 +212,11 @@ void TWallpaper::PaintPicture(QPainter& Painter, const QRect& Area)
     const QRect RootRect = RootGeometry();
     if (RootRect != FCachedRect) {
         FCache = GrabRootBackground(RootRect);
+        FCacheFromRoot = !FCache.isNull();
+        // Without a root picture, a file manager's desktop window may draw the wallpaper;
+        // a compositor shows that one through the translucent window.
+        if (!FCacheFromRoot && FDesktopPicture && !TRootWatcher::Instance()->Composited())
+            FCache = FDesktopPicture->Grab(RootRect);
         FCachedRect = RootRect;
     }
     if (FCache.isNull()) {

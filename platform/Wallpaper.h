@@ -7,13 +7,15 @@
 
 class QPainter;
 class QWidget;
+class TDesktopWindowPicture;
 
 // Paints the part of the desktop background that lies under a widget, so that
 // the widget reads as part of the wallpaper. Where a compositing manager runs
 // and the window is translucent, the real desktop shows through transparent
 // pixels; otherwise the picture comes from the root window's background pixmap
 // (as wallpaper setters publish it, tiled when it is smaller than the screen),
-// or is the root window's plain background colour when there is none. The
+// else from a file manager's desktop window under the calendar, or is the root
+// window's plain background colour when there is neither. The
 // choice follows the compositing manager at run time.
 class TWallpaper : public QObject
 {
@@ -46,6 +48,7 @@ protected:
 private:
     bool ShowsThrough() const;
     void Refresh();
+    void ReadPictureAgain();
     void PaintPicture(QPainter& Painter, const QRect& Area);
     QRect RootGeometry() const;
 
@@ -53,4 +56,7 @@ private:
     QRect FCachedRect;
     QImage FCache;
     QColor FDesktopColour;
+    bool FCacheFromRoot = false;
+    // Null without X11.
+    TDesktopWindowPicture* FDesktopPicture = nullptr;
 };

@@ -183,4 +183,11 @@ void WriteProperty8(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
                             std::uint32_t(Bytes.size()), Bytes.constData());
 }
 
+QByteArray WindowManagerName()
+{
+    const auto Check =
+        ReadProperty32(RootWindow(), Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    return Check.empty() ? QByteArray() : ReadProperty8(Check.front(), Atom("_NET_WM_NAME"));
+}
+
 } // namespace Xcb

@@ -64,6 +64,9 @@ std::vector<std::uint32_t> ReadProperty32(xcb_window_t Window, xcb_atom_t Proper
                                           xcb_atom_t Type);
 // The bytes of an 8-bit property of any type; empty when it is missing.
 QByteArray ReadProperty8(xcb_window_t Window, xcb_atom_t Property);
+// The running window manager's name (_NET_WM_NAME of its check window); empty when
+// none says.
+QByteArray WindowManagerName();
 void WriteProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
                      const std::vector<std::uint32_t>& Items);
 void WriteProperty8(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A StatusNotifierItem tray (KDE Plasma, GNOME with the AppIndicator extension),
 # which reports no double click: a single click on the icon opens Preferences,
-# the context request opens the menu. The tray is a stand-in watcher on a private
-# session bus, clicked through D-Bus as the tray host would.
+# the host reads the menu over D-Bus (DBusMenu) and its items work, and the
+# context request of a host without menus opens the menu. The tray is a stand-in
+# watcher on a private session bus, clicked through D-Bus as the tray host would.
 # Usage: test_sni.sh <path of the zorvell executable> <path of SniWatcher>
 source "$(dirname "$0")/session.sh"
 WITH_TRAY=0 desktop_start
@@ -25,6 +26,32 @@ wait_for_window --class '^TTolvaneZorvellMainForm$' >/dev/null || fail "no calen
 WAIT_SECONDS=30 wait_until grep -q . "$TEST_DIR/items" || fail "the icon did not register as a StatusNotifierItem"
 item=$(head -n1 "$TEST_DIR/items")
 pass "the tray icon registered as the StatusNotifierItem $item"
+
+# The host reads the menu over D-Bus (DBusMenu) from the object path the item names.
+menu_path=$(dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Menu |
+    awk '/object path/ {gsub(/"/, "", $NF); print $NF}')
+[ -n "$menu_path" ] && [ "$menu_path" != /NO_DBUSMENU ] || fail "the item names no menu ('$menu_path')"
+dbus-send --session --print-reply --dest="$item" "$menu_path" \
+    com.canonical.dbusmenu.GetLayout int32:0 int32:-1 array:string: >"$TEST_DIR/layout" ||
+    fail "GetLayout failed on $menu_path"
+# One line per item: its id, then its label ("-" for a separator).
+awk '/^ *int32 / {id = $2}
+     /string "label"/ {getline; sub(/^[^"]*"/, ""); sub(/"$/, ""); print id, $0}
+     /string "separator"/ {print id, "-"}' "$TEST_DIR/layout" >"$TEST_DIR/items_of_menu"
+labels=$(cut -d' ' -f2- "$TEST_DIR/items_of_menu" | paste -sd'|')
+[ "$labels" = "_Preferences|_About...|-|_Import iCalendar...|_Export iCalendar...|-|_Close Zorvell" ] ||
+    fail "the menu over D-Bus holds: $labels"
+pass "the menu over D-Bus holds every item: $labels"
+
+# The host reports a chosen item as a "clicked" event.
+prefs_id=$(awk '$2 == "_Preferences" {print $1}' "$TEST_DIR/items_of_menu")
+dbus-send --session --type=method_call --dest="$item" "$menu_path" com.canonical.dbusmenu.Event \
+    int32:"$prefs_id" string:clicked variant:int32:0 uint32:0
+prefs=$(wait_for_window --name '^Preferences$') || fail "Preferences chosen over D-Bus did not open"
+xdotool windowactivate --sync "$prefs" key Escape 2>/dev/null || xdotool key Escape
+wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
+pass "Preferences chosen from the menu over D-Bus opened"
 
 click_item()
 {
