@@ -468,7 +468,7 @@ void TestPrefsForm::todayTextFollowsTodayColour_data()
     QTest::addColumn<TColor>("text");
     QTest::newRow("navy") << clNavy << clWhite;
     QTest::newRow("yellow") << clYellow << clBlack;
-    QTest::newRow("aqua") << clAqua << clWhite;
+    QTest::newRow("aqua") << clAqua << clBlack;
 }
 
 void TestPrefsForm::todayTextFollowsTodayColour()
