@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -15,16 +16,66 @@ QAccessibleInterface* AdvancedComboBoxFactory(const QString& ClassName, QObject*
     return nullptr;
 }
 
+void SelectCurrentRow(QComboBox* ComboBox)
+{
+    QAbstractItemView* list = ComboBox->view();
+    if (!list || !list->selectionModel())
+        return;
+    const QModelIndex current = ComboBox->model()->index(
+        ComboBox->currentIndex(), ComboBox->modelColumn(), ComboBox->rootModelIndex());
+    if (current.isValid())
+        list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    else
+        list->selectionModel()->clearSelection();
+}
+
 } // namespace
 
 TAdvancedComboBoxAccessible::TAdvancedComboBoxAccessible(QComboBox* ComboBox)
     : QAccessibleWidget(ComboBox, QAccessible::ComboBox)
 {
+    // The interface lives as long as the box; Qt's combo box reports each change of
+    // the current item as a value change itself.
+    SelectCurrentRow(ComboBox);
+    QObject::connect(ComboBox, &QComboBox::currentIndexChanged, ComboBox,
+                     [ComboBox] { SelectCurrentRow(ComboBox); });
 }
 
 QComboBox* TAdvancedComboBoxAccessible::ComboBox() const
 {
     return static_cast<QComboBox*>(widget());
+}
+
+void* TAdvancedComboBoxAccessible::interface_cast(QAccessible::InterfaceType Type)
+{
+    if (Type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+}
+
+QVariant TAdvancedComboBoxAccessible::currentValue() const
+{
+    return ComboBox()->currentIndex();
+}
+
+void TAdvancedComboBoxAccessible::setCurrentValue(const QVariant& Value)
+{
+    ComboBox()->setCurrentIndex(Value.toInt());
+}
+
+QVariant TAdvancedComboBoxAccessible::maximumValue() const
+{
+    return ComboBox()->count() - 1;
+}
+
+QVariant TAdvancedComboBoxAccessible::minimumValue() const
+{
+    return 0;
+}
+
+QVariant TAdvancedComboBoxAccessible::minimumStepSize() const
+{
+    return 1;
 }
 
 QString TAdvancedComboBoxAccessible::text(QAccessible::Text Text) const

@@ -65,6 +65,8 @@ private slots:
     void fitsInEveryLanguage_data();
     void fitsInEveryLanguage();
     void everyControlHasANameAndAMnemonic();
+    void listsSpeakTheirValue_data();
+    void listsSpeakTheirValue();
     void rightBoxChecksLineUp_data();
     void rightBoxChecksLineUp();
     void areaCaptionsAndColourTargets_data();
@@ -324,6 +326,58 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_W, Qt::AltModifier);
     QVERIFY(form->FirstWeekendDayCBox->hasFocus());
+}
+
+void TestPrefsForm::listsSpeakTheirValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::newRow("monitor") << "Monitor" << int(Qt::Key_Up);
+    QTest::newRow("first day") << "First day of week" << int(Qt::Key_Down);
+    QTest::newRow("first weekend day") << "First weekend day" << int(Qt::Key_Up);
+    QTest::newRow("second weekend day") << "Second weekend day" << int(Qt::Key_Up);
+    QTest::newRow("colour") << "Colour" << int(Qt::Key_Down);
+    QTest::newRow("alert style") << "Alert style" << int(Qt::Key_Down);
+}
+
+void TestPrefsForm::listsSpeakTheirValue()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    // A monitor that is not plugged in gives the monitor list a second item.
+    SaveSettingsWith(
+        [](TZorvellSettings& Settings) { Settings.Monitor = QStringLiteral("HDMI-9"); });
+    auto form = OpenForm();
+    QComboBox* list = nullptr;
+    for (QComboBox* candidate : form->findChildren<QComboBox*>())
+        if (QAccessible::queryAccessibleInterface(candidate)->text(QAccessible::Name) == name)
+            list = candidate;
+    QVERIFY(list);
+    for (QWidget* page : {form->GenTabSheet, form->EventsTabSheet})
+        if (page->isAncestorOf(list))
+            form->MainPageControl->setCurrentWidget(page);
+    list->setFocus();
+    const int before = list->currentIndex();
+
+    QTest::keyClick(list, Qt::Key(key));
+    QVERIFY(list->currentIndex() != before);
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(box->text(QAccessible::Name), name);
+    QCOMPARE(box->text(QAccessible::Value), list->currentText());
+    QAccessibleValueInterface* value = box->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), list->currentIndex());
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), list->count() - 1);
+
+    // The closed box's list has the current item, and only that, selected: a screen
+    // reader reads the value from there.
+    QAccessibleInterface* rows = box->child(0);
+    QVERIFY(rows && rows->tableInterface());
+    const QList<QAccessibleInterface*> selected = rows->tableInterface()->selectedCells();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.constFirst()->text(QAccessible::Name), list->currentText());
 }
 
 void TestPrefsForm::rightBoxChecksLineUp_data()
