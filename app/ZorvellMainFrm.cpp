@@ -6,6 +6,7 @@
 #include "app/StartupTrace.h"
 #include "calendar/CalendarSettings.h"
 #include "calendar/SimpleCal.h"
+#include "controls/FocusReturn.h"
 #include "controls/MessageBoxes.h"
 #include "core/CalendarMetricsCache.h"
 #include "core/NoteDraft.h"
@@ -144,6 +145,8 @@ void TTolvaneZorvellMainForm::CreateCalendar()
     // The keyboard's way to the menu the tray icon opens.
     MainCalendar->OnContextMenu = [this](TCustomSimpleCalendar*, QPoint ScreenPos) {
         ZorvellPopupMenu->popup(ScreenPos);
+        // Opened by a key: its first item is chosen, so a screen reader has one to read.
+        ZorvellPopupMenu->setActiveAction(ZorvellPopupMenu->actions().constFirst());
     };
     // The window takes exactly the calendar's size.
     MainCalendar->installEventFilter(this);
@@ -172,6 +175,7 @@ void TTolvaneZorvellMainForm::CreateMenu()
     });
     ZorvellPopupMenu->addSeparator();
     ZorvellPopupMenu->addAction(CloseAction);
+    TFocusReturn::AfterMenu(*ZorvellPopupMenu, *MainCalendar);
 }
 
 QSystemTrayIcon* TTolvaneZorvellMainForm::TrayIcon()
@@ -324,6 +328,11 @@ void TTolvaneZorvellMainForm::ShowCaptionMenu(QPoint Position)
     ZorvellPopupMenu->popup(Position);
 }
 
+void TTolvaneZorvellMainForm::FocusCalendar()
+{
+    GiveKeyboardFocus(*MainCalendar);
+}
+
 void TTolvaneZorvellMainForm::PlaceWindow(QPoint Position)
 {
     if (DebugMode())
@@ -374,6 +383,7 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
     FTodayAlert->setAttribute(Qt::WA_DeleteOnClose);
     FTodayAlert->setWindowModality(Qt::ApplicationModal);
     FTodayAlert->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    new TFocusReturn(*FTodayAlert, *MainCalendar);
     FTodayAlert->show();
 }
 
@@ -397,6 +407,7 @@ void TTolvaneZorvellMainForm::OpenEditor(Word Year, Word Month, Word Day, const 
         return EventEditorSave(Sender, Y, M, D, Text);
     };
     new TNoteDraftKeeper(Editor, DraftFile(), {Year, Month, Day, Stored, {}});
+    new TFocusReturn(*Editor, *MainCalendar);
     Editor->show();
 }
 
@@ -502,6 +513,7 @@ void TTolvaneZorvellMainForm::PrefsActionExecute()
 {
     const std::unique_ptr<TZorvellPrefsForm> Prefs = CreatePrefsForm();
     Prefs->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    new TFocusReturn(*Prefs, *MainCalendar);
     Prefs->exec();
     // Also after a Preview that was cancelled: the saved settings replace the previewed ones.
     if (Prefs->SettingsChanged) {
@@ -514,6 +526,7 @@ void TTolvaneZorvellMainForm::AboutActionExecute()
 {
     auto About = std::make_unique<TZorvellAboutForm>(this);
     About->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    new TFocusReturn(*About, *MainCalendar);
     About->exec();
 }
 
