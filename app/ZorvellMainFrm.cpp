@@ -20,6 +20,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Wallpaper.h"
+#include "platform/WindowActivation.h"
 #include "platform/WorkingSet.h"
 #include "platform/XcbSupport.h"
 
@@ -409,6 +410,7 @@ void TTolvaneZorvellMainForm::OpenEditor(Word Year, Word Month, Word Day, const 
     new TNoteDraftKeeper(Editor, DraftFile(), {Year, Month, Day, Stored, {}});
     new TFocusReturn(*Editor, *MainCalendar);
     Editor->show();
+    ActivateOverShownDesktop(*Editor);
 }
 
 // An editor that closed has saved its text or was dismissed: its draft has done its job.
