@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -186,7 +187,7 @@ void TestPrefsForm::layoutAndSizing()
     QVERIFY(!form->WeekNumbersCBox->isChecked());
     QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
     QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
-    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is &today"));
+    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("S&how alert when event is today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
              QStringLiteral("&Delete events that are in the past"));
     QVERIFY(form->OKButton->isDefault());
@@ -317,7 +318,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         const QString text = form->MainPageControl->tabText(tab);
         letters << text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
     }
-    QCOMPARE(letters.size(), 20);
+    QCOMPARE(letters.size(), 22);
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
 
     // The mnemonic of a list's label takes the focus to the list.
@@ -326,6 +327,11 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_W, Qt::AltModifier);
     QVERIFY(form->FirstWeekendDayCBox->hasFocus());
+    // The position fields have visible labels of their own.
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::AltModifier);
+    QVERIFY(form->YPosSpinEdit->hasFocus());
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
+    QVERIFY(form->XPosSpinEdit->hasFocus());
 }
 
 void TestPrefsForm::listsSpeakTheirValue_data()
