@@ -634,6 +634,8 @@ void TZorvellPrefsForm::PreviewCalendarContextMenu(TCustomSimpleCalendar*, QPoin
     for (const Byte area :
          {AreaHeader, AreaDayNames, AreaToday, AreaDay, AreaInactiveDay, AreaWeekend})
         areas.addAction(AreaCaption(area))->setData(area);
+    // Opened by a key: its first item is chosen, so a screen reader has one to read.
+    areas.setActiveAction(areas.actions().constFirst());
     if (const QAction* chosen = areas.exec(ScreenPos))
         ChangeAreaColour(Byte(chosen->data().toInt()));
 }

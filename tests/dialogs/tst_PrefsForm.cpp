@@ -500,10 +500,13 @@ void TestPrefsForm::areaCaptionsAndColourTargets()
     // The keyboard reaches the same colour: the menu key on the preview lists the areas.
     FDialogAnswer = RGBToColor(0x65, 0x43, 0x21);
     QStringList listed;
-    QTimer::singleShot(0, form.get(), [&listed, caption] {
+    QString chosenAtOpen;
+    QTimer::singleShot(0, form.get(), [&listed, &chosenAtOpen, caption] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        if (menu->activeAction())
+            chosenAtOpen = menu->activeAction()->text();
         for (QAction* item : menu->actions()) {
             listed << item->text();
             if (item->text() == caption)
@@ -514,6 +517,7 @@ void TestPrefsForm::areaCaptionsAndColourTargets()
     QTest::keyClick(form->PreviewCalendar, Qt::Key_Menu);
     QCOMPARE(listed, (QStringList{"Header", "Day Names", "Today", "Days", "Inactive Days",
                                   "Weekend Days"}));
+    QCOMPARE(chosenAtOpen, QStringLiteral("Header"));
     QCOMPARE(FDialogCalls, 3);
     expected[targetIndex] = *FDialogAnswer;
     QCOMPARE(ThemeColours(theme), expected);
