@@ -28,6 +28,15 @@ write_note()
     wait_until gone "$editor" || fail "Ctrl+Enter did not close the editor"
 }
 
+# A second start with --focus, which hands the command to the running copy and ends.
+send_focus()
+{
+    start_process "$app" --focus
+    wait_for_exit "$LAST_PID" || fail "the second zorvell --focus did not end"
+    [ "$EXIT_CODE" = 0 ] || fail "the second zorvell --focus ended with $EXIT_CODE"
+    calendar_has_focus "zorvell --focus did not give the running calendar the keyboard"
+}
+
 # With no copy running, --focus starts one and focuses it.
 start_process "$app" --focus
 APP_PID=$LAST_PID
@@ -47,11 +56,7 @@ start_process xmessage -name other-program "another program"
 other=$(wait_for_window --classname '^other-program$') || fail "the other program did not appear"
 xdotool windowactivate --sync "$other"
 wait_until window_has_focus "$other" || fail "the other program did not take the keyboard"
-start_process "$app" --focus
-sender=$LAST_PID
-wait_for_exit "$sender" || fail "the second zorvell --focus did not end"
-[ "$EXIT_CODE" = 0 ] || fail "the second zorvell --focus ended with $EXIT_CODE"
-calendar_has_focus "zorvell --focus did not give the running calendar the keyboard"
+send_focus
 pass "zorvell --focus took the keyboard back from another program"
 
 xdotool key Right
@@ -60,6 +65,21 @@ read -r year month day < <(date -d '+1 day' '+%Y %-m %-d')
 wait_until test "$(note_of "$year" "$month" "$day")" = "the next day" ||
     fail "tomorrow's note reads '$(note_of "$year" "$month" "$day")'"
 pass "Right, Enter and typing wrote the next day's note"
+
+# An editor left for another program saves and closes, and leaves the focus there.
+xdotool key Return
+editor=$(wait_for_other_window "$main") || fail "Enter on the calendar opened no editor"
+wait_until window_has_focus "$editor" || fail "the editor opened without the keyboard"
+xdotool key ctrl+a
+xdotool type --delay 20 "left for another program"
+xdotool windowactivate --sync "$other"
+wait_until gone "$editor" || fail "the editor stayed open when another program took the keyboard"
+wait_until test "$(note_of "$year" "$month" "$day")" = "left for another program" ||
+    fail "the note left for another program reads '$(note_of "$year" "$month" "$day")'"
+sleep 1
+window_has_focus "$other" || fail "the calendar took the keyboard back from the other program"
+pass "an editor left for another program saved, and the focus stayed with that program"
+send_focus
 
 # The menu key's menu, and Preferences opened from it, give the focus back.
 calendar_has_focus "the focus did not come back after the second note"
