@@ -376,6 +376,10 @@ void TestPrefsForm::listsSpeakTheirValue()
     QCOMPARE(value->currentValue().toInt(), list->currentIndex());
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), list->count() - 1);
+    // Where no list selection can be read, the box's own text is the item.
+    QAccessibleTextInterface* text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), list->currentText());
 
     // The closed box's list has the current item, and only that, selected: a screen
     // reader reads the value from there.
