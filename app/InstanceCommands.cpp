@@ -20,4 +20,6 @@ void RunInstanceCommand(TTolvaneZorvellMainForm& MainForm, TInstanceCommand Comm
         MainForm.PrefsAction->trigger();
     else if (Command == TInstanceCommand::About)
         MainForm.AboutAction->trigger();
+    else if (Command == TInstanceCommand::Focus)
+        MainForm.FocusCalendar();
 }

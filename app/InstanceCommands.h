@@ -4,9 +4,9 @@
 
 class TTolvaneZorvellMainForm;
 
-// Carries out a command that another start of the program sent (zorvell
-// --preferences, --about, --quit), or that the command line of this start asked for.
+// Carries out a command that another start of the program sent (zorvell --preferences,
+// --about, --quit, --focus), or that the command line of this start asked for.
 // Quit closes the calendar as its menu does. While a modal dialog is open, which
-// keeps the menu out of reach too, Preferences and About bring that dialog to the
-// front instead of opening another one over it.
+// keeps the menu out of reach too, Preferences, About and Focus bring that dialog to
+// the front instead of opening another one over it.
 void RunInstanceCommand(TTolvaneZorvellMainForm& MainForm, TInstanceCommand Command);

@@ -6,6 +6,7 @@
 #include "app/StartupTrace.h"
 #include "calendar/CalendarSettings.h"
 #include "calendar/SimpleCal.h"
+#include "controls/FocusReturn.h"
 #include "controls/MessageBoxes.h"
 #include "core/CalendarMetricsCache.h"
 #include "core/NoteDraft.h"
@@ -21,6 +22,7 @@
 #include "platform/RootWatcher.h"
 #include "platform/TrayHost.h"
 #include "platform/Wallpaper.h"
+#include "platform/WindowActivation.h"
 #include "platform/WorkingSet.h"
 #include "platform/XcbSupport.h"
 
@@ -150,6 +152,8 @@ void TTolvaneZorvellMainForm::CreateCalendar()
     // The keyboard's way to the menu the tray icon opens.
     MainCalendar->OnContextMenu = [this](TCustomSimpleCalendar*, QPoint ScreenPos) {
         ZorvellPopupMenu->popup(ScreenPos);
+        // Opened by a key: its first item is chosen, so a screen reader has one to read.
+        ZorvellPopupMenu->setActiveAction(ZorvellPopupMenu->actions().constFirst());
     };
     // The window takes exactly the calendar's size.
     MainCalendar->installEventFilter(this);
@@ -178,6 +182,7 @@ void TTolvaneZorvellMainForm::CreateMenu()
     });
     ZorvellPopupMenu->addSeparator();
     ZorvellPopupMenu->addAction(CloseAction);
+    TFocusReturn::AfterMenu(*ZorvellPopupMenu, *MainCalendar);
 }
 
 QSystemTrayIcon* TTolvaneZorvellMainForm::TrayIcon()
@@ -333,6 +338,11 @@ void TTolvaneZorvellMainForm::ShowCaptionMenu(QPoint Position)
     ZorvellPopupMenu->popup(Position);
 }
 
+void TTolvaneZorvellMainForm::FocusCalendar()
+{
+    GiveKeyboardFocus(*MainCalendar);
+}
+
 void TTolvaneZorvellMainForm::PlaceWindow(QPoint Position)
 {
     if (DebugMode())
@@ -383,6 +393,7 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
     FTodayAlert->setAttribute(Qt::WA_DeleteOnClose);
     FTodayAlert->setWindowModality(Qt::ApplicationModal);
     FTodayAlert->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    new TFocusReturn(*FTodayAlert, *MainCalendar);
     FTodayAlert->show();
 }
 
@@ -406,7 +417,9 @@ void TTolvaneZorvellMainForm::OpenEditor(Word Year, Word Month, Word Day, const 
         return EventEditorSave(Sender, Y, M, D, Text);
     };
     new TNoteDraftKeeper(Editor, DraftFile(), {Year, Month, Day, Stored, {}});
+    new TFocusReturn(*Editor, *MainCalendar);
     Editor->show();
+    ActivateOverShownDesktop(*Editor);
 }
 
 // An editor that closed has saved its text or was dismissed: its draft has done its job.
@@ -511,6 +524,7 @@ void TTolvaneZorvellMainForm::PrefsActionExecute()
 {
     const std::unique_ptr<TZorvellPrefsForm> Prefs = CreatePrefsForm();
     Prefs->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    new TFocusReturn(*Prefs, *MainCalendar);
     Prefs->exec();
     // Also after a Preview that was cancelled: the saved settings replace the previewed ones.
     if (Prefs->SettingsChanged) {
@@ -523,6 +537,7 @@ void TTolvaneZorvellMainForm::AboutActionExecute()
 {
     auto About = std::make_unique<TZorvellAboutForm>(this);
     About->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
+    new TFocusReturn(*About, *MainCalendar);
     About->exec();
 }
 

@@ -63,6 +63,8 @@ public:
     // Opens the tray icon's menu at Position (screen coordinates); a right press on
     // the calendar's caption row does so, for desktops without a tray.
     void ShowCaptionMenu(QPoint Position);
+    // Gives the calendar the keyboard focus (zorvell --focus).
+    void FocusCalendar();
 
     void PlaceWindow(QPoint Position);
     void WorkAreaChanged(const TRect& Area);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -15,16 +16,71 @@ QAccessibleInterface* AdvancedComboBoxFactory(const QString& ClassName, QObject*
     return nullptr;
 }
 
+void SelectCurrentRow(QComboBox* ComboBox)
+{
+    QAbstractItemView* list = ComboBox->view();
+    if (!list || !list->selectionModel())
+        return;
+    const QModelIndex current = ComboBox->model()->index(
+        ComboBox->currentIndex(), ComboBox->modelColumn(), ComboBox->rootModelIndex());
+    if (current.isValid())
+        list->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    else
+        list->selectionModel()->clearSelection();
+}
+
 } // namespace
 
 TAdvancedComboBoxAccessible::TAdvancedComboBoxAccessible(QComboBox* ComboBox)
     : QAccessibleWidget(ComboBox, QAccessible::ComboBox)
 {
+    // Qt's combo box reports each change of the current item as a value change itself,
+    // which Orca does not speak for a combo box; the selected row of the list, which
+    // Qt reports as focused, it does. Only while the box has the focus: a change made
+    // as a dialog fills its boxes would move the screen reader to a hidden list.
+    QObject::connect(ComboBox, &QComboBox::currentIndexChanged, ComboBox, [ComboBox] {
+        if (ComboBox->hasFocus())
+            SelectCurrentRow(ComboBox);
+    });
 }
 
 QComboBox* TAdvancedComboBoxAccessible::ComboBox() const
 {
     return static_cast<QComboBox*>(widget());
+}
+
+void* TAdvancedComboBoxAccessible::interface_cast(QAccessible::InterfaceType Type)
+{
+    if (Type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    if (Type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+}
+
+QVariant TAdvancedComboBoxAccessible::currentValue() const
+{
+    return ComboBox()->currentIndex();
+}
+
+void TAdvancedComboBoxAccessible::setCurrentValue(const QVariant& Value)
+{
+    ComboBox()->setCurrentIndex(Value.toInt());
+}
+
+QVariant TAdvancedComboBoxAccessible::maximumValue() const
+{
+    return ComboBox()->count() - 1;
+}
+
+QVariant TAdvancedComboBoxAccessible::minimumValue() const
+{
+    return 0;
+}
+
+QVariant TAdvancedComboBoxAccessible::minimumStepSize() const
+{
+    return 1;
 }
 
 QString TAdvancedComboBoxAccessible::text(QAccessible::Text Text) const
@@ -65,6 +121,63 @@ QAccessible::State TAdvancedComboBoxAccessible::state() const
     state.expanded = open;
     state.collapsed = !open;
     return state;
+}
+
+// The text is the current item, read-only: no selection, no cursor, no attributes.
+void TAdvancedComboBoxAccessible::selection(int, int* StartOffset, int* EndOffset) const
+{
+    *StartOffset = *EndOffset = 0;
+}
+
+int TAdvancedComboBoxAccessible::selectionCount() const
+{
+    return 0;
+}
+
+void TAdvancedComboBoxAccessible::addSelection(int, int) {}
+
+void TAdvancedComboBoxAccessible::removeSelection(int) {}
+
+void TAdvancedComboBoxAccessible::setSelection(int, int, int) {}
+
+int TAdvancedComboBoxAccessible::cursorPosition() const
+{
+    return 0;
+}
+
+void TAdvancedComboBoxAccessible::setCursorPosition(int) {}
+
+QString TAdvancedComboBoxAccessible::text(int StartOffset, int EndOffset) const
+{
+    const QString item = ComboBox()->currentText();
+    if (EndOffset < 0 || EndOffset > item.size())
+        EndOffset = int(item.size());
+    StartOffset = qBound(0, StartOffset, EndOffset);
+    return item.mid(StartOffset, EndOffset - StartOffset);
+}
+
+int TAdvancedComboBoxAccessible::characterCount() const
+{
+    return int(ComboBox()->currentText().size());
+}
+
+QRect TAdvancedComboBoxAccessible::characterRect(int) const
+{
+    return {};
+}
+
+int TAdvancedComboBoxAccessible::offsetAtPoint(const QPoint&) const
+{
+    return -1;
+}
+
+void TAdvancedComboBoxAccessible::scrollToSubstring(int, int) {}
+
+QString TAdvancedComboBoxAccessible::attributes(int, int* StartOffset, int* EndOffset) const
+{
+    *StartOffset = 0;
+    *EndOffset = characterCount();
+    return {};
 }
 
 QStringList TAdvancedComboBoxAccessible::actionNames() const

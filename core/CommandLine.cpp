@@ -41,10 +41,11 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     const QCommandLineOption Preferences(QStringLiteral("preferences"));
     const QCommandLineOption About(QStringLiteral("about"));
     const QCommandLineOption Quit(QStringLiteral("quit"));
+    const QCommandLineOption Focus(QStringLiteral("focus"));
     const QCommandLineOption Export(QStringLiteral("export"), QString(), QStringLiteral("file"));
     const QCommandLineOption Import(QStringLiteral("import"), QString(), QStringLiteral("file"));
     for (const QCommandLineOption& Option :
-         {Help, Version, Preferences, About, Quit, Export, Import})
+         {Help, Version, Preferences, About, Quit, Focus, Export, Import})
         Parser.addOption(Option);
     for (const TQtSwitch& Switch : QtSwitches) {
         const QString Name = QString::fromLatin1(Switch.Name);
@@ -70,12 +71,12 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
         return Result;
     }
     int Commands = 0;
-    for (const QCommandLineOption& Option : {Preferences, About, Quit, Export, Import})
+    for (const QCommandLineOption& Option : {Preferences, About, Quit, Focus, Export, Import})
         Commands += int(Parser.isSet(Option));
     if (Commands > 1) {
         Result.Action = TCommandLine::TAction::Refuse;
         Result.ErrorText = QStringLiteral(
-            "Give at most one of --preferences, --about, --quit, --export and --import.");
+            "Give at most one of --preferences, --about, --quit, --focus, --export and --import.");
         return Result;
     }
     for (const QCommandLineOption& Option : {Export, Import})
@@ -100,6 +101,8 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
         Result.Command = TInstanceCommand::About;
     else if (Parser.isSet(Quit))
         Result.Command = TInstanceCommand::Quit;
+    else if (Parser.isSet(Focus))
+        Result.Command = TInstanceCommand::Focus;
     Result.Platform = Parser.value(QStringLiteral("platform"));
     Result.Display = Parser.value(QStringLiteral("display"));
     return Result;
@@ -117,6 +120,8 @@ QString CommandLineUsage()
         "  --preferences  Open Preferences in the running calendar (starts one if none runs).\n"
         "  --about        Open the About box in the running calendar (starts one if none runs).\n"
         "  --quit         Close the running calendar.\n"
+        "  --focus        Give the running calendar the keyboard focus (starts one if none\n"
+        "                 runs); bind it to a key in your desktop's keyboard settings.\n"
         "  --export FILE  Write every note to the iCalendar file FILE and exit.\n"
         "  --import FILE  Add the events of the iCalendar file FILE to the notes and exit.\n"
         "  -Debug         Debug mode: the calendar stays at a fixed place in front of the\n"

@@ -1,21 +1,37 @@
 #include "core/PrefsColours.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-bool IsBright(TColor Channel)
+// One sRGB channel as light intensity, 0 to 1.
+double LinearChannel(TColor Channel)
 {
-    return (Channel & 0xFF) > 136;
+    const double value = double(Channel & 0xFF) / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(TColor Colour)
+{
+    return 0.2126 * LinearChannel(Colour) + 0.7152 * LinearChannel(Colour >> 8) +
+           0.0722 * LinearChannel(Colour >> 16);
 }
 
 } // namespace
 
+double ContrastRatio(TColor First, TColor Second)
+{
+    const double first = RelativeLuminance(First);
+    const double second = RelativeLuminance(Second);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 TColor ContrastFontColour(TColor Background)
 {
-    const int brightness = int(IsBright(Background)) + int(IsBright(Background >> 8)) -
-                           int(IsBright(Background >> 16));
-    return brightness < 1 ? clWhite : clBlack;
+    return ContrastRatio(Background, clBlack) >= ContrastRatio(Background, clWhite) ? clBlack
+                                                                                    : clWhite;
 }
 
 const std::array<TNamedColour, 14> NoteColours = {{

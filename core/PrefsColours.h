@@ -4,9 +4,12 @@
 
 #include <array>
 
-// The text colour for a day drawn on Background: black when more of red and
-// green are bright than blue, white otherwise. A bright blue channel counts
-// against dark text. System colours are not resolved; only the low three bytes count.
+// The WCAG 2 contrast ratio of two RGB colours, from 1 (the same) to 21 (black
+// on white). System colours are not resolved; only the low three bytes count.
+double ContrastRatio(TColor First, TColor Second);
+
+// The text colour for a day drawn on Background: black or white, whichever has
+// the higher contrast ratio with it (black when both are equal).
 TColor ContrastFontColour(TColor Background);
 
 // One entry of the note colour list of the Preferences dialog.

@@ -1,9 +1,9 @@
 #include "dialogs/ZorvellAboutFrm.h"
 
-#include "core/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
-#include "dialogs/DialogLook.h"
+#include "core/TolvaneGenUtils.h"
 #include "core/ZorvellGlobal.h"
+#include "dialogs/DialogLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,6 +30,8 @@ TZorvellAboutForm::TZorvellAboutForm(QWidget* Owner) : QDialog(Owner, CloseBoxDi
 {
     BuildForm();
     VersionLabel->setText(tr("Version 2.1"));
+    // Read by a screen reader with the box's title as it opens; the label alone was skipped.
+    setAccessibleDescription(VersionLabel->text());
     FillSystemDescription();
 
     // Long system lines widen the box rather than being cut off.

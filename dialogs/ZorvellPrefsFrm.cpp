@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -143,6 +147,17 @@ TAdvancedComboBox* NewDayList(QWidget* Parent)
     return list;
 }
 
+QScrollArea* NewScrollingPage(QWidget* Content)
+{
+    auto* page = new QScrollArea;
+    page->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own: Tab reaches the controls inside, which scroll into view.
+    page->setFocusPolicy(Qt::NoFocus);
+    page->setWidgetResizable(true);
+    page->setWidget(Content);
+    return page;
+}
+
 QVBoxLayout* NewPageLayout(QWidget* Page)
 {
     auto* layout = new QVBoxLayout(Page);
@@ -213,17 +228,17 @@ void TZorvellPrefsForm::BuildForm()
     formLayout->addWidget(ButtonPanel);
 }
 
-QWidget* TZorvellPrefsForm::BuildGeneralPage()
+QScrollArea* TZorvellPrefsForm::BuildGeneralPage()
 {
     auto* page = new QWidget;
     QVBoxLayout* pageLayout = NewPageLayout(page);
     pageLayout->addWidget(BuildColourPanel(page), 1);
     pageLayout->addWidget(BuildDaysPanel(page));
     pageLayout->addWidget(BuildAutoRunPanel(page));
-    return page;
+    return NewScrollingPage(page);
 }
 
-QWidget* TZorvellPrefsForm::BuildEventsPage()
+QScrollArea* TZorvellPrefsForm::BuildEventsPage()
 {
     auto* page = new QWidget;
     QVBoxLayout* pageLayout = NewPageLayout(page);
@@ -231,7 +246,7 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     pageLayout->addWidget(BuildEventGeneralPanel(page));
     pageLayout->addWidget(BuildEventNotificationPanel(page));
     pageLayout->addWidget(BuildCalendarFilesPanel(page), 1);
-    return page;
+    return NewScrollingPage(page);
 }
 
 TXPanel* TZorvellPrefsForm::BuildColourPanel(QWidget* Page)
@@ -290,19 +305,19 @@ TXPanel* TZorvellPrefsForm::BuildPositionPanel(QWidget* Parent)
     auto* fieldsRow = new QHBoxLayout;
     XPosSpinEdit = new TXSpinEdit(PositionPanel);
     YPosSpinEdit = new TXSpinEdit(PositionPanel);
-    // The fields carry no labels on the screen; a screen reader still names them.
-    XPosSpinEdit->setAccessibleName(tr("Left"));
-    YPosSpinEdit->setAccessibleName(tr("Top"));
-    for (TXSpinEdit* edit : {XPosSpinEdit, YPosSpinEdit}) {
+    const std::pair<QString, TXSpinEdit*> fields[] = {{tr("&Left"), XPosSpinEdit},
+                                                      {tr("&Top"), YPosSpinEdit}};
+    fieldsRow->addStretch(37);
+    for (const auto& [text, edit] : fields) {
         edit->setMinimumWidth(75);
         edit->SetMinValue(-1);
         edit->SetMaxValue(10000);
+        auto* label = new QLabel(text, PositionPanel);
+        label->setBuddy(edit);
+        fieldsRow->addWidget(label);
+        fieldsRow->addWidget(edit);
+        fieldsRow->addStretch(edit == XPosSpinEdit ? 72 : 46);
     }
-    fieldsRow->addStretch(37);
-    fieldsRow->addWidget(XPosSpinEdit);
-    fieldsRow->addStretch(72);
-    fieldsRow->addWidget(YPosSpinEdit);
-    fieldsRow->addStretch(46);
     positionLayout->addLayout(fieldsRow);
     auto* monitorRow = new QHBoxLayout;
     monitorRow->setContentsMargins(37, 4, 46, 0);
@@ -381,7 +396,7 @@ TXPanel* TZorvellPrefsForm::BuildEventGeneralPanel(QWidget* Page)
     auto* colourRow = new QHBoxLayout;
     colourRow->setContentsMargins(6, 0, 16, 0);
     colourRow->setSpacing(0);
-    EventColourLabel = new QLabel(tr("Co&lour"), EventGeneralPanel);
+    EventColourLabel = new QLabel(tr("Colo&ur"), EventGeneralPanel);
     EventColourLabel->setMinimumWidth(FieldLeft - 6);
     EventColourCombo = new TColourComboSel(EventGeneralPanel);
     EventColourLabel->setBuddy(EventColourCombo);
@@ -402,7 +417,7 @@ TXPanel* TZorvellPrefsForm::BuildEventNotificationPanel(QWidget* Page)
     notificationLayout->setContentsMargins(4, 0, 0, 0);
     notificationLayout->setSpacing(4);
     notificationLayout->addWidget(NewBevel(EventNotificationPanel, true));
-    ShowAlertCBox = NewRightBoxCheck(tr("Show alert when event is &today"), EventNotificationPanel);
+    ShowAlertCBox = NewRightBoxCheck(tr("S&how alert when event is today"), EventNotificationPanel);
     DeletePastEventsCBox =
         NewRightBoxCheck(tr("&Delete events that are in the past"), EventNotificationPanel);
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
@@ -619,6 +634,8 @@ void TZorvellPrefsForm::PreviewCalendarContextMenu(TCustomSimpleCalendar*, QPoin
     for (const Byte area :
          {AreaHeader, AreaDayNames, AreaToday, AreaDay, AreaInactiveDay, AreaWeekend})
         areas.addAction(AreaCaption(area))->setData(area);
+    // Opened by a key: its first item is chosen, so a screen reader has one to read.
+    areas.setActiveAction(areas.actions().constFirst());
     if (const QAction* chosen = areas.exec(ScreenPos))
         ChangeAreaColour(Byte(chosen->data().toInt()));
 }
@@ -765,10 +782,40 @@ void TZorvellPrefsForm::PreviewActionExecute()
 
 void TZorvellPrefsForm::FitAroundPreview()
 {
-    setMinimumSize(minimumSizeHint().expandedTo(MinimumSize));
+    // Everything shows when the screen has room for it; on a small screen, or at a
+    // large scale, the pages scroll rather than the buttons leaving the screen.
+    const QSize room = ScreenRoom();
+    QSize unscrolled = UnscrolledMinimum().expandedTo(MinimumSize);
+    // Room for the scroll bar of pages that will scroll down, so they need not scroll across.
+    if (unscrolled.height() > room.height())
+        unscrolled.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumSize(minimumSizeHint().expandedTo(MinimumSize).boundedTo(room));
     resize(QSize(PreviewCalendar->PreferredWidth() + ExtraWidth,
                  PreviewCalendar->PreferredHeight() + ExtraHeight)
-               .expandedTo(minimumSize()));
+               .expandedTo(unscrolled)
+               .boundedTo(room));
+}
+
+QSize TZorvellPrefsForm::UnscrolledMinimum()
+{
+    for (QScrollArea* page : {GenTabSheet, EventsTabSheet})
+        page->setMinimumSize(page->widget()->minimumSizeHint());
+    const QSize unscrolled = minimumSizeHint();
+    for (QScrollArea* page : {GenTabSheet, EventsTabSheet})
+        page->setMinimumSize(0, 0);
+    return unscrolled;
+}
+
+QSize TZorvellPrefsForm::ScreenRoom() const
+{
+    // Centred on the primary screen, as CentreOnDesktop places it. The window manager's
+    // frame is unknown before the first show: a title bar and thin borders stand in.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return screen->availableGeometry().size() - QSize(2 * border, title + 2 * border);
 }
 
 void TZorvellPrefsForm::showEvent(QShowEvent* Event)

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 class TAdvancedComboBox;
@@ -59,8 +60,9 @@ public:
     static QString AreaCaption(Byte Area);
 
     QTabWidget* MainPageControl;
-    QWidget* GenTabSheet;
-    QWidget* EventsTabSheet;
+    // The pages scroll when the dialog is held smaller than they need by a small screen.
+    QScrollArea* GenTabSheet;
+    QScrollArea* EventsTabSheet;
     TXPanel* ColourPanel;
     QLabel* CalColrLabel;
     TXPanel* CalPanel;
@@ -122,8 +124,8 @@ protected:
 
 private:
     void BuildForm();
-    QWidget* BuildGeneralPage();
-    QWidget* BuildEventsPage();
+    QScrollArea* BuildGeneralPage();
+    QScrollArea* BuildEventsPage();
     // One function per panel of the two pages; each returns the panel it made.
     TXPanel* BuildColourPanel(QWidget* Page);
     TXPanel* BuildPositionPanel(QWidget* Parent);
@@ -143,6 +145,10 @@ private:
     void MonitorCBoxChange();
     QString SelectedMonitor() const;
     void FitAroundPreview();
+    // The dialog's smallest size with neither page scrolling.
+    QSize UnscrolledMinimum();
+    // The largest size the dialog may take on its screen, room for the window frame kept.
+    QSize ScreenRoom() const;
     // Asks for a new colour of the preview's area (as a click on it does).
     void ChangeAreaColour(Byte Area);
     void KeepPreviewWhole();

@@ -18,7 +18,7 @@ const char* const CommandMessageName = "_TOLVANE_ZORVELL_COMMAND";
 bool IsCommand(std::uint32_t Value)
 {
     return Value >= std::uint32_t(TInstanceCommand::Preferences) &&
-           Value <= std::uint32_t(TInstanceCommand::Quit);
+           Value <= std::uint32_t(LastInstanceCommand);
 }
 
 bool IsWindowClass(const QByteArray& Value, const QByteArray& WindowClass)

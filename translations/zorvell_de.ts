@@ -399,12 +399,12 @@
         <translation>Kalendervorschau: Klicken Sie auf einen Bereich, um seine Farbe zu ändern</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Links</translation>
+        <source>&amp;Left</source>
+        <translation>Links (&amp;X)</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Oben</translation>
+        <source>&amp;Top</source>
+        <translation>Oben (&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;Monitor</source>
@@ -435,11 +435,11 @@
         <translation>Akt&amp;iviert</translation>
     </message>
     <message>
-        <source>Co&amp;lour</source>
+        <source>Colo&amp;ur</source>
         <translation>&amp;Farbe</translation>
     </message>
     <message>
-        <source>Show alert when event is &amp;today</source>
+        <source>S&amp;how alert when event is today</source>
         <translation>&amp;Hinweis zeigen, wenn heute ein Termin ist</translation>
     </message>
     <message>

@@ -399,12 +399,12 @@
         <translation>Vista previa del calendario: haga clic en una zona para cambiar su color</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Izquierda</translation>
+        <source>&amp;Left</source>
+        <translation>Izquierda (&amp;X)</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Arriba</translation>
+        <source>&amp;Top</source>
+        <translation>Arriba (&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;Monitor</source>
@@ -435,11 +435,11 @@
         <translation>Ac&amp;tivados</translation>
     </message>
     <message>
-        <source>Co&amp;lour</source>
+        <source>Colo&amp;ur</source>
         <translation>C&amp;olor</translation>
     </message>
     <message>
-        <source>Show alert when event is &amp;today</source>
+        <source>S&amp;how alert when event is today</source>
         <translation>Mostrar un aviso si hay un evento &amp;hoy</translation>
     </message>
     <message>

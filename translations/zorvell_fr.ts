@@ -399,12 +399,12 @@
         <translation>Aperçu du calendrier : cliquez sur une zone pour changer sa couleur</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
+        <source>&amp;Left</source>
+        <translation>Gauche (&amp;X)</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Haut</translation>
+        <source>&amp;Top</source>
+        <translation>Haut (&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Monitor</source>
@@ -435,11 +435,11 @@
         <translation>Ac&amp;tivés</translation>
     </message>
     <message>
-        <source>Co&amp;lour</source>
+        <source>Colo&amp;ur</source>
         <translation>Co&amp;uleur</translation>
     </message>
     <message>
-        <source>Show alert when event is &amp;today</source>
+        <source>S&amp;how alert when event is today</source>
         <translation>Afficher une &amp;alerte pour un événement du jour</translation>
     </message>
     <message>

@@ -405,12 +405,12 @@
         <translation>Podgląd kalendarza: kliknij obszar, aby zmienić jego kolor</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Od lewej</translation>
+        <source>&amp;Left</source>
+        <translation>Od lewej (&amp;X)</translation>
     </message>
     <message>
-        <source>Top</source>
-        <translation>Od góry</translation>
+        <source>&amp;Top</source>
+        <translation>Od gór&amp;y</translation>
     </message>
     <message>
         <source>&amp;Monitor</source>
@@ -441,11 +441,11 @@
         <translation>Włą&amp;czone</translation>
     </message>
     <message>
-        <source>Co&amp;lour</source>
+        <source>Colo&amp;ur</source>
         <translation>&amp;Kolor</translation>
     </message>
     <message>
-        <source>Show alert when event is &amp;today</source>
+        <source>S&amp;how alert when event is today</source>
         <translation>Pokaż przypomnienie, gdy wydarzenie jest dzisia&amp;j</translation>
     </message>
     <message>

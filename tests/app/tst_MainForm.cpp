@@ -87,6 +87,9 @@ private slots:
     void rightPressOnTheCaptionRowOpensTheMenu_data();
     void rightPressOnTheCaptionRowOpensTheMenu();
     void brokenCalendarFileToldOnce();
+    void keyboardMenuChoosesItsFirstItem();
+    void focusComesBackToTheCalendar_data();
+    void focusComesBackToTheCalendar();
     void notificationWithoutServiceFallsBackToTheBox();
     void measuresKeptWrongAreMendedBeforeTheFirstPaint();
 
@@ -401,6 +404,67 @@ void TestMainForm::rightPressOnTheCaptionRowOpensTheMenu()
 
 // A read-only calendar that cannot be read is told once, after the paint that
 // first needed it, and the calendar carries on without it.
+void TestMainForm::keyboardMenuChoosesItsFirstItem()
+{
+    const auto Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->FocusCalendar();
+    QTRY_VERIFY(Form->MainCalendar->hasFocus());
+    QTest::keyClick(Form->MainCalendar, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(Form->ZorvellPopupMenu->isVisible());
+    QCOMPARE(Form->ZorvellPopupMenu->activeAction(), Form->PrefsAction);
+    QTest::keyClick(Form->ZorvellPopupMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!Form->ZorvellPopupMenu->isVisible());
+    QTRY_VERIFY(Form->MainCalendar->hasFocus());
+}
+
+void TestMainForm::focusComesBackToTheCalendar_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "About";
+    QTest::newRow("Preferences") << "Preferences";
+    QTest::newRow("note editor") << "editor";
+}
+
+void TestMainForm::focusComesBackToTheCalendar()
+{
+    QFETCH(QString, window);
+    const auto Form = CreateForm();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->FocusCalendar();
+    QTRY_VERIFY(Form->MainCalendar->hasFocus());
+
+    // Escape closes each of them, once it is the active window.
+    bool Closed = false;
+    const auto CloseWhenActive = [&Closed, &window] {
+        QWidget* Active = QApplication::activeWindow();
+        if (!Active ||
+            !Active->inherits(window == QLatin1String("editor") ? "TZorvellEventForm" : "QDialog"))
+            return false;
+        QWidget* Target = Active->focusWidget() ? Active->focusWidget() : Active;
+        QTest::keyClick(Target, Qt::Key_Escape);
+        Closed = true;
+        return true;
+    };
+    QTimer Poll;
+    connect(&Poll, &QTimer::timeout, &Poll, [&] {
+        if (CloseWhenActive())
+            Poll.stop();
+    });
+    Poll.start(20);
+    if (window == QLatin1String("About"))
+        Form->AboutAction->trigger();
+    else if (window == QLatin1String("Preferences"))
+        Form->PrefsAction->trigger();
+    else
+        QTest::keyClick(Form->MainCalendar, Qt::Key_Return);
+    QTRY_VERIFY(Closed);
+    QTRY_VERIFY(Form->MainCalendar->hasFocus());
+    QVERIFY(Form->isActiveWindow());
+}
+
 void TestMainForm::brokenCalendarFileToldOnce()
 {
     const QString Broken = FFolder->filePath(QStringLiteral("broken.ics"));

@@ -51,6 +51,8 @@ void TestCommandLine::actions_data()
                              << QString();
     QTest::newRow("--quit") << QStringList{"--quit"} << TAction::Run << TInstanceCommand::Quit
                             << QString();
+    QTest::newRow("--focus") << QStringList{"--focus"} << TAction::Run << TInstanceCommand::Focus
+                             << QString();
     QTest::newRow("-Debug anywhere, any case")
         << QStringList{"-dEBUG", "--about", "-Debug"} << TAction::Run << TInstanceCommand::About
         << QString();
@@ -72,6 +74,8 @@ void TestCommandLine::actions_data()
         << QStringList{"-display"} << TAction::Refuse << None << QString();
     QTest::newRow("two commands") << QStringList{"--about", "--quit"} << TAction::Refuse << None
                                   << QString();
+    QTest::newRow("focus and a command")
+        << QStringList{"--focus", "--preferences"} << TAction::Refuse << None << QString();
     QTest::newRow("a command and an import")
         << QStringList{"--about", "--import", "a.ics"} << TAction::Refuse << None << QString();
     QTest::newRow("import without a file")
@@ -136,8 +140,9 @@ void TestCommandLine::qtSwitchesReachTheDisplayCheck()
 void TestCommandLine::usageNamesEveryOption()
 {
     const QString Usage = CommandLineUsage();
-    for (const char* Option : {"--help", "-h,", "--version", "-v,", "--preferences", "--about",
-                               "--quit", "--export", "--import", "-Debug", "-display", "-platform"})
+    for (const char* Option :
+         {"--help", "-h,", "--version", "-v,", "--preferences", "--about", "--quit", "--focus",
+          "--export", "--import", "-Debug", "-display", "-platform"})
         QVERIFY2(Usage.contains(QLatin1String(Option)), Option);
     QCOMPARE(VersionText(), QStringLiteral("Zorvell 2.1"));
 }

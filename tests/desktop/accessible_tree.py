@@ -8,13 +8,19 @@ Usage: accessible_tree.py <check> [argument]
   buttons         the month buttons press: the caption moves a month and back
   preferences     every control of the Preferences dialog has a name that is
                   not its value
+  list NAME KEY   the Preferences list NAME, which has the focus, reports a change
+                  when KEY (an xdotool key) changes its item; prints its value as
+                  a screen reader reads it (the list's text), its number, and the
+                  item selected in its list, whose focus Orca follows
 Exits with 1 and a message on standard error when a check fails.
 """
 
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WAIT_SECONDS = 30
 
@@ -186,6 +192,51 @@ def check_preferences():
     print(len(controls))
 
 
+def value_of_list(combo):
+    """The text and the number of a closed list: Orca reads a list without a selection
+    interface (none in Qt 6.4) by its text."""
+    text = combo.queryText()
+    return text.getText(0, text.characterCount), int(combo.queryValue().currentValue)
+
+
+def check_list(name, key):
+    dialog = wait_for("no Preferences dialog in the accessibility tree", lambda: next(
+        w for w in children(application()) if w.getRole() == pyatspi.ROLE_DIALOG and w.name == "Preferences"))
+    combo = wait_for("no list named %r" % name, lambda: next(
+        a for a in descendants(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX and a.name == name))
+    wait_for("the list %r has no focus" % name,
+             lambda: combo.getState().contains(pyatspi.STATE_FOCUSED))
+    before = value_of_list(combo)
+    changes = []
+
+    def record(event):
+        if event.source.getRole() == pyatspi.ROLE_COMBO_BOX and event.source.name == name:
+            changes.append(event.type)
+
+    def press():
+        subprocess.run(["xdotool", "key", key], check=True)
+        return False
+
+    def stop():
+        pyatspi.Registry.stop()
+        return False
+
+    events = ("object:selection-changed", "object:property-change:accessible-name",
+              "object:property-change:accessible-value")
+    pyatspi.Registry.registerEventListener(record, *events)
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(3000, stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(record, *events)
+    if not changes:
+        fail("the list %r told no change when %s changed its item" % (name, key))
+    after = wait_for("the list %r kept its value %r" % (name, before),
+                     lambda: (lambda value: value if value != before else None)(value_of_list(combo)))
+    rows = [row.name for row in children(combo.getChildAtIndex(0))
+            if row.getState().contains(pyatspi.STATE_SELECTED)]
+    print("%s %d %s" % (after + (",".join(rows),)))
+
+
 def main():
     check = sys.argv[1] if len(sys.argv) > 1 else ""
     if check == "calendar":
@@ -196,6 +247,8 @@ def main():
         check_buttons()
     elif check == "preferences":
         check_preferences()
+    elif check == "list" and len(sys.argv) == 4:
+        check_list(sys.argv[2], sys.argv[3])
     else:
         fail(__doc__)
 

@@ -56,6 +56,18 @@ has_colour_near()
     grep -q "#$colour" <<<"$pixels"
 }
 
+# The note of a day (year month day) in the notes file $notes.
+note_of()
+{
+    /usr/bin/python3 - "$notes" "$@" <<'PY'
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+year, month, day = sys.argv[2:5]
+node = root.find("./Year[@value='%s']/Month[@value='%s']/Day[@value='%s']" % (year, month, day))
+print((node.text or "").strip() if node is not None else "")
+PY
+}
+
 # Copies a picture to the test artefacts, when they are collected.
 keep_artefact()
 {

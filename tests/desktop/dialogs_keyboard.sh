@@ -14,18 +14,6 @@ start_process "$app"
 APP_PID=$LAST_PID
 main=$(wait_for_window --class TTolvaneZorvellMainForm) || fail "the calendar did not appear"
 
-# The note of a day in the notes file, as "year month day: text".
-note_of()
-{
-    /usr/bin/python3 - "$notes" "$@" <<'PY'
-import sys, xml.etree.ElementTree as tree
-root = tree.parse(sys.argv[1]).getroot()
-year, month, day = sys.argv[2:5]
-node = root.find("./Year[@value='%s']/Month[@value='%s']/Day[@value='%s']" % (year, month, day))
-print((node.text or "").strip() if node is not None else "")
-PY
-}
-
 # No mouse from here on: the window manager's focus stands in for the user's
 # way to the desktop, as a keyboard shortcut would give it.
 focus_calendar()

@@ -1,7 +1,8 @@
 #!/bin/bash
 # What a screen reader sees of Zorvell, read through AT-SPI on a private bus:
 # the calendar is a table of 42 named days whose description is the day's note,
-# the month buttons press, and every Preferences control has a name of its own.
+# the month buttons press, every Preferences control has a name of its own, and
+# a list changed with an arrow key tells its new item.
 # Usage: test_accessibility.sh <zorvell>
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/dialogs_helpers.sh"
@@ -63,3 +64,11 @@ xdotool key p
 wait_for_title Preferences >/dev/null || fail "the menu key and P did not open Preferences"
 count=$(/usr/bin/python3 "$tree" preferences) || fail "the Preferences controls"
 pass "all $count controls of Preferences have a name that is not their value"
+
+# The list's value: Down on "First day of week" (Monday) tells the change, and the
+# list reads the new day, as text, as its number and as its list's selected row.
+xdotool key alt+f
+day=$(/usr/bin/python3 "$tree" list "First day of week" Down) || fail "the first day list"
+[ "$day" = "Tuesday 1 Tuesday" ] ||
+    fail "after Down the first day list reads '$day', not 'Tuesday 1 Tuesday'"
+pass "Down on a closed list tells the change, and the list reads the new item"

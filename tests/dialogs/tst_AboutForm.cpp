@@ -4,6 +4,7 @@
 #include "core/ZorvellGlobal.h"
 #include "tests/dialogs/WidgetFit.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,9 @@ void TestAboutForm::showsProductAndSystemLines()
     QCOMPARE(form.HeaderLabel->text(), QStringLiteral("Zorvell"));
     QCOMPARE(form.VersionLabel->text(), QStringLiteral("Version 2.1"));
     QCOMPARE(form.AuthorLabel->text(), QStringLiteral("By Tolvane"));
+    // A screen reader reads the version with the box's title.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Description),
+             QStringLiteral("Version 2.1"));
 
     QString osName, osBuild, memory;
     QVERIFY(GetSystemDescription(osName, osBuild, memory));

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,6 +66,8 @@ private slots:
     void fitsInEveryLanguage_data();
     void fitsInEveryLanguage();
     void everyControlHasANameAndAMnemonic();
+    void listsSpeakTheirValue_data();
+    void listsSpeakTheirValue();
     void rightBoxChecksLineUp_data();
     void rightBoxChecksLineUp();
     void areaCaptionsAndColourTargets_data();
@@ -184,7 +187,7 @@ void TestPrefsForm::layoutAndSizing()
     QVERIFY(!form->WeekNumbersCBox->isChecked());
     QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
     QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
-    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("Show alert when event is &today"));
+    QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("S&how alert when event is today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
              QStringLiteral("&Delete events that are in the past"));
     QVERIFY(form->OKButton->isDefault());
@@ -315,7 +318,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         const QString text = form->MainPageControl->tabText(tab);
         letters << text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
     }
-    QCOMPARE(letters.size(), 20);
+    QCOMPARE(letters.size(), 22);
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
 
     // The mnemonic of a list's label takes the focus to the list.
@@ -324,6 +327,67 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_W, Qt::AltModifier);
     QVERIFY(form->FirstWeekendDayCBox->hasFocus());
+    // The position fields have visible labels of their own.
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::AltModifier);
+    QVERIFY(form->YPosSpinEdit->hasFocus());
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
+    QVERIFY(form->XPosSpinEdit->hasFocus());
+}
+
+void TestPrefsForm::listsSpeakTheirValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::newRow("monitor") << "Monitor" << int(Qt::Key_Up);
+    QTest::newRow("first day") << "First day of week" << int(Qt::Key_Down);
+    QTest::newRow("first weekend day") << "First weekend day" << int(Qt::Key_Up);
+    QTest::newRow("second weekend day") << "Second weekend day" << int(Qt::Key_Up);
+    QTest::newRow("colour") << "Colour" << int(Qt::Key_Down);
+    QTest::newRow("alert style") << "Alert style" << int(Qt::Key_Down);
+}
+
+void TestPrefsForm::listsSpeakTheirValue()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    // A monitor that is not plugged in gives the monitor list a second item.
+    SaveSettingsWith(
+        [](TZorvellSettings& Settings) { Settings.Monitor = QStringLiteral("HDMI-9"); });
+    auto form = OpenForm();
+    QComboBox* list = nullptr;
+    for (QComboBox* candidate : form->findChildren<QComboBox*>())
+        if (QAccessible::queryAccessibleInterface(candidate)->text(QAccessible::Name) == name)
+            list = candidate;
+    QVERIFY(list);
+    for (QWidget* page : {form->GenTabSheet, form->EventsTabSheet})
+        if (page->isAncestorOf(list))
+            form->MainPageControl->setCurrentWidget(page);
+    list->setFocus();
+    const int before = list->currentIndex();
+
+    QTest::keyClick(list, Qt::Key(key));
+    QVERIFY(list->currentIndex() != before);
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(box->text(QAccessible::Name), name);
+    QCOMPARE(box->text(QAccessible::Value), list->currentText());
+    QAccessibleValueInterface* value = box->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), list->currentIndex());
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), list->count() - 1);
+    // Where no list selection can be read, the box's own text is the item.
+    QAccessibleTextInterface* text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), list->currentText());
+
+    // The closed box's list has the current item, and only that, selected: a screen
+    // reader reads the value from there.
+    QAccessibleInterface* rows = box->child(0);
+    QVERIFY(rows && rows->tableInterface());
+    const QList<QAccessibleInterface*> selected = rows->tableInterface()->selectedCells();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.constFirst()->text(QAccessible::Name), list->currentText());
 }
 
 void TestPrefsForm::rightBoxChecksLineUp_data()
@@ -440,10 +504,13 @@ void TestPrefsForm::areaCaptionsAndColourTargets()
     // The keyboard reaches the same colour: the menu key on the preview lists the areas.
     FDialogAnswer = RGBToColor(0x65, 0x43, 0x21);
     QStringList listed;
-    QTimer::singleShot(0, form.get(), [&listed, caption] {
+    QString chosenAtOpen;
+    QTimer::singleShot(0, form.get(), [&listed, &chosenAtOpen, caption] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        if (menu->activeAction())
+            chosenAtOpen = menu->activeAction()->text();
         for (QAction* item : menu->actions()) {
             listed << item->text();
             if (item->text() == caption)
@@ -454,6 +521,7 @@ void TestPrefsForm::areaCaptionsAndColourTargets()
     QTest::keyClick(form->PreviewCalendar, Qt::Key_Menu);
     QCOMPARE(listed, (QStringList{"Header", "Day Names", "Today", "Days", "Inactive Days",
                                   "Weekend Days"}));
+    QCOMPARE(chosenAtOpen, QStringLiteral("Header"));
     QCOMPARE(FDialogCalls, 3);
     expected[targetIndex] = *FDialogAnswer;
     QCOMPARE(ThemeColours(theme), expected);
@@ -468,7 +536,7 @@ void TestPrefsForm::todayTextFollowsTodayColour_data()
     QTest::addColumn<TColor>("text");
     QTest::newRow("navy") << clNavy << clWhite;
     QTest::newRow("yellow") << clYellow << clBlack;
-    QTest::newRow("aqua") << clAqua << clWhite;
+    QTest::newRow("aqua") << clAqua << clBlack;
 }
 
 void TestPrefsForm::todayTextFollowsTodayColour()
