@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -799,7 +800,7 @@ void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
 {
     FreeHintWindow();
     // What the read-only calendars hold for the day stands above the day's own note.
-    QString text = FEvents.GetEventText(Year, Month, Day);
+    QString text = ReadableNote(Year, Month, Day);
     if (const QStringList holidays = FReadOnlyCalendars.Summaries(Year, Month, Day);
         !holidays.isEmpty())
         text = holidays.join(QStringLiteral("\r\n")) +
@@ -808,6 +809,21 @@ void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
         return;
     FHintWindow = new TSimpleHintWindow(this, text, 0, clInfoBk, false, true);
     FHintWindow->OnDestroy = [this](TSimpleHintWindow*) { FHintWindow = nullptr; };
+}
+
+QString TCustomSimpleCalendar::ReadableNote(Word Year, Word Month, Word Day)
+{
+    try {
+        return FEvents.GetEventText(Year, Month, Day);
+    } catch (const std::runtime_error& Error) {
+        // A hand-edited or merged file can hold markup in a note. Said once per file:
+        // hovering goes on over the day, and a box on every move would stop the mouse.
+        if (!FUnreadableReported.contains(FEvents.FileName())) {
+            FUnreadableReported.insert(FEvents.FileName());
+            qWarning("%s", Error.what());
+        }
+        return tr("(this note cannot be read)");
+    }
 }
 
 void TCustomSimpleCalendar::FreeHintWindow()

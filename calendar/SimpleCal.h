@@ -10,6 +10,7 @@
 #include "ical/ReadOnlyCalendars.h"
 
 #include <QFlags>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -237,6 +238,9 @@ private:
     void UpdateButton(const TSimpleCalendarButton& Button);
     void ResetButton(TSimpleCalendarButton& Button);
     void ShowEventHint(Word Year, Word Month, Word Day);
+    // The day's note as the hint and assistive technology show it: a note the store
+    // cannot read stands as a short marker, and its file is reported once.
+    QString ReadableNote(Word Year, Word Month, Word Day);
     void FreeHintWindow();
     void StopLeaveTimer();
     void LeaveTimerTick();
@@ -279,6 +283,8 @@ private:
     // A child of the control, so it goes with it; it exists only while polling.
     QTimer* FLeaveTimer = nullptr;
     TSimpleHintWindow* FHintWindow = nullptr;
+    // Notes files already reported for a note that cannot be read.
+    QSet<QString> FUnreadableReported;
 
     friend class TSimpleCalendarAccessible;
 };

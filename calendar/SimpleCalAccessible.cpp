@@ -381,11 +381,11 @@ int TSimpleCalendarAccessible::FocusChildIndex(const TCustomSimpleCalendar& Cale
     return focus < 0 ? CaptionChild : FirstCellChild + focus;
 }
 
-QString TSimpleCalendarAccessible::NoteDescription(const TCustomSimpleCalendar& Calendar,
+QString TSimpleCalendarAccessible::NoteDescription(TCustomSimpleCalendar& Calendar,
                                                    const TSimpleCalendarCell& Cell)
 {
     const QString note = Calendar.DayHasEvent(Cell.Year, Cell.Month, Cell.Day)
-                             ? Calendar.Events()->GetEventText(Cell.Year, Cell.Month, Cell.Day)
+                             ? Calendar.ReadableNote(Cell.Year, Cell.Month, Cell.Day)
                              : QString();
     return TrimmedLength(note) > 0 ? note.trimmed() : tr("no note");
 }

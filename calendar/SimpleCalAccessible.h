@@ -64,7 +64,7 @@ public:
     // The child that has the keyboard focus while the calendar has it.
     static int FocusChildIndex(const TCustomSimpleCalendar& Calendar);
     // The note of a day, or the words for none.
-    static QString NoteDescription(const TCustomSimpleCalendar& Calendar,
+    static QString NoteDescription(TCustomSimpleCalendar& Calendar,
                                    const TSimpleCalendarCell& Cell);
     // Cell Index (0 .. 41, row by row) of the calendar's grid.
     static const TSimpleCalendarCell& CellAt(const TCustomSimpleCalendar& Calendar, int Index);
