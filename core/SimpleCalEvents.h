@@ -55,6 +55,10 @@ public:
     void EndUpdate();
     // Removes every note dated strictly before the given day.
     void DeleteEventsBefore(Word Year, Word Month, Word Day);
+    // An attribute of the file's root element: what is said of the notes file as a
+    // whole, kept through every save. Empty while no file is open; setting one saves.
+    QString FileAttribute(const char* Name) const;
+    void SetFileAttribute(const char* Name, const QString& Value);
     // Copies Enabled, FileName and ShowHints as plain values: nothing is reopened.
     void Assign(const TSimpleCalendarEvents* Source);
 
