@@ -365,7 +365,8 @@ void TestSimpleCal::clickRightAfterAChangeHitsTheNewGrid_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QDate>("firstCell");
-    QTest::newRow("next month") << "ChangeMonth" << QDate(2008, 12, 1);
+    // December 2008 begins on a Monday: a whole week of November stands before it.
+    QTest::newRow("next month") << "ChangeMonth" << QDate(2008, 11, 24);
     QTest::newRow("date in another month") << "SetDate" << QDate(2009, 2, 23);
     QTest::newRow("Sunday first") << "SetFirstDayOfWeek" << QDate(2008, 10, 26);
     QTest::newRow("week numbers") << "SetShowWeekNumbers" << QDate(2008, 10, 27);

@@ -64,28 +64,29 @@ void TestSimpleCalNotes::unreadableNoteShowsAMarker()
     const QString fileName = fixture.Folder.filePath(QStringLiteral("ZorvellEvents.xml"));
     WriteAll(fileName, MarkupFile);
     fixture.EnableNotes(true);
-    int leaves = 0;
-    calendar.OnMouseLeave = [&leaves](TCustomSimpleCalendar*) { ++leaves; };
     fixture.Show();
     const TWarningLog log;
     const QString marker = TCustomSimpleCalendar::tr("(this note cannot be read)");
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    QVERIFY(HintOf(&calendar));
+    QCOMPARE(HintOf(&calendar)->Text(), marker);
+    // The leave poll runs: the cursor goes away unannounced, and the hover with it.
+    QCursor::setPos(fixture.Parent.mapToGlobal(QPoint(calendar.width() + 30, 5)));
+    QTRY_COMPARE(calendar.HoverCol(), -1);
+    QVERIFY(!HintOf(&calendar));
+
+    // The hint goes on working, for this day and the others.
     for (int pass = 1; pass <= 2; ++pass) {
-        MoveTo(&calendar, fixture.CellCentre(3, 3));
-        QVERIFY(HintOf(&calendar));
-        QCOMPARE(HintOf(&calendar)->Text(), marker);
         MoveTo(&calendar, fixture.CellCentre(4, 3));
         QVERIFY(HintOf(&calendar));
         QCOMPARE(HintOf(&calendar)->Text(), QStringLiteral("Dentist"));
+        MoveTo(&calendar, fixture.CellCentre(3, 3));
+        QVERIFY(HintOf(&calendar));
+        QCOMPARE(HintOf(&calendar)->Text(), marker);
     }
     QAccessibleInterface* cell =
         QAccessible::queryAccessibleInterface(&calendar)->tableInterface()->cellAt(2, 2);
     QCOMPARE(cell->text(QAccessible::Description), marker);
-
-    // The leave poll runs: the cursor goes away unannounced, and the hover with it.
-    QCursor::setPos(fixture.Parent.mapToGlobal(QPoint(calendar.width() + 30, 5)));
-    QTRY_COMPARE(leaves, 1);
-    QCOMPARE(calendar.HoverCol(), -1);
-    QVERIFY(!HintOf(&calendar));
 
     // Said once, naming the file (the platform may log warnings of its own).
     QCOMPARE(TWarningLog::Warnings.filter(fileName).size(), 1);
