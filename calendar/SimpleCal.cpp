@@ -1,9 +1,9 @@
 #include "calendar/SimpleCal.h"
 
-#include "core/CalendarMetricsCache.h"
 #include "calendar/SimpleCalAccessible.h"
 #include "calendar/SimpleCalButton.h"
 #include "calendar/SimpleHintWin.h"
+#include "core/CalendarMetricsCache.h"
 #include "core/TolvaneGenUtils.h"
 
 #include <QCursor>
@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -150,6 +151,7 @@ void TCustomSimpleCalendar::SetDate(TDateTime Value)
     FDate = Value;
     Word day = 0;
     DecodeDate(FDate, FDateYear, FDateMonth, day);
+    RebuildGrid();
     Redraw();
 }
 
@@ -162,27 +164,32 @@ void TCustomSimpleCalendar::SetToday(TDateTime Value)
     Redraw();
 }
 
-void TCustomSimpleCalendar::SetWeekSetting(Byte& Field, Byte Value)
+bool TCustomSimpleCalendar::SetWeekSetting(Byte& Field, Byte Value)
 {
     if (Value < 1 || Value > 7 || Value == Field)
-        return;
+        return false;
     Field = Value;
-    Redraw();
+    return true;
 }
 
 void TCustomSimpleCalendar::SetFirstDayOfWeek(Byte Value)
 {
-    SetWeekSetting(FFirstDayOfWeek, Value);
+    if (!SetWeekSetting(FFirstDayOfWeek, Value))
+        return;
+    RebuildGrid();
+    Redraw();
 }
 
 void TCustomSimpleCalendar::SetWeekendDay1(Byte Value)
 {
-    SetWeekSetting(FWeekendDay1, Value);
+    if (SetWeekSetting(FWeekendDay1, Value))
+        Redraw();
 }
 
 void TCustomSimpleCalendar::SetWeekendDay2(Byte Value)
 {
-    SetWeekSetting(FWeekendDay2, Value);
+    if (SetWeekSetting(FWeekendDay2, Value))
+        Redraw();
 }
 
 void TCustomSimpleCalendar::SetShowToday(bool Value)
@@ -244,14 +251,26 @@ void TCustomSimpleCalendar::ApplyAutoSize()
     updateGeometry();
     if (AutoSizing())
         resize(sizeHint());
+    // A hidden control gets its resize event only when it is shown: the grid follows the
+    // size and the measures here.
+    RebuildGrid();
+}
+
+void TCustomSimpleCalendar::RebuildGrid()
+{
+    FLayout.CalcCalendarRect(width(), height());
+    QFont bold = font();
+    bold.setBold(true);
+    FGrid.Build(FLayout, FDateYear, FDateMonth, FFirstDayOfWeek,
+                QFontMetrics(bold).size(0, CaptionText()));
+    FPrevButton->SetRect(FLayout.PrevButtonRect());
+    FNextButton->SetRect(FLayout.NextButtonRect());
 }
 
 void TCustomSimpleCalendar::RefreshMetrics()
 {
     FLayout.SetMetrics(TCalendarMetricsCache::Instance().MetricsFor(font()));
     ApplyAutoSize();
-    // Hit-testing before the next paint must see the calendar the new metrics give.
-    FLayout.FollowCalendarRect(width(), height());
     Redraw();
 }
 
@@ -265,15 +284,10 @@ void TCustomSimpleCalendar::changeEvent(QEvent* Event)
 void TCustomSimpleCalendar::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
-    FLayout.FollowCalendarRect(width(), height());
+    RebuildGrid();
     // Whoever resizes an automatically sized calendar gets the automatic size back.
     if (AutoSizing() && size() != sizeHint())
         resize(sizeHint());
-}
-
-const TSimpleCalendarCell& TCustomSimpleCalendar::Cells(int Column, int Row) const
-{
-    return FCells.at(std::size_t(Column - 1)).at(std::size_t(Row - 1));
 }
 
 bool TCustomSimpleCalendar::DateAt(int X, int Y, Word& Year, Word& Month, Word& Day) const
@@ -397,6 +411,7 @@ void TCustomSimpleCalendar::ChangeMonth(bool Forward)
     FDateMonth = month;
     FDateYear = year;
     FDate = EncodeDate(year, month, 1);
+    RebuildGrid();
     DoDateChange();
     Redraw();
     NotifySimpleCalendarAccessible(this);
@@ -431,18 +446,15 @@ void TCustomSimpleCalendar::PaintCalendar(QPainter& Canvas)
 
 void TCustomSimpleCalendar::DrawCalendar(QPainter& Canvas)
 {
-    FLayout.CalcCalendarRect(width(), height());
-    const int left = CalendarRect().left();
-    const int top = CalendarRect().top();
     Canvas.setFont(font());
-    DrawHeader(Canvas, left, top);
-    DrawDayNames(Canvas, FLayout.DaysLeft(), top + FLayout.HeaderHeight());
-    DrawDays(Canvas, FLayout.DaysLeft(), top + FLayout.GridTop());
+    DrawHeader(Canvas);
+    DrawDayNames(Canvas, FLayout.DaysLeft(), CalendarRect().top() + FLayout.HeaderHeight());
+    DrawDays(Canvas);
     if (FLayout.ShowWeekNumbers())
-        DrawWeekNumbers(Canvas, left, top + FLayout.GridTop());
+        DrawWeekNumbers(Canvas);
 }
 
-void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas, int Left, int Top)
+void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas)
 {
     const TCanvasState state(Canvas);
     QFont bold = Canvas.font();
@@ -450,18 +462,11 @@ void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas, int Left, int Top)
     Canvas.setFont(bold);
     Canvas.setBrush(Qt::NoBrush);
     Canvas.setPen(ColorToQColor(FTheme.HeaderFontColour()));
-    const QString caption = CaptionText();
-    const QSize extent = Canvas.fontMetrics().size(0, caption);
-    FCaptionRect = QRect(Left + (FLayout.CalendarWidth() - extent.width()) / 2,
-                         Top + (FLayout.HeaderHeight() - extent.height()) / 2, extent.width(),
-                         extent.height());
-    DrawTextAt(Canvas, FCaptionRect.left(), FCaptionRect.top(), caption);
+    DrawTextAt(Canvas, CaptionRect().left(), CaptionRect().top(), CaptionText());
     if (!FShowOtherMonths)
         return;
     // A month button with the keyboard focus shows its raised look.
-    FPrevButton->SetRect(FLayout.PrevButtonRect());
     FPrevButton->Draw(Canvas, hasFocus() && FFocusPart == fpPrevButton);
-    FNextButton->SetRect(FLayout.NextButtonRect());
     FNextButton->Draw(Canvas, hasFocus() && FFocusPart == fpNextButton);
 }
 
@@ -482,36 +487,27 @@ void TCustomSimpleCalendar::DrawDayNames(QPainter& Canvas, int Left, int Top)
     }
 }
 
-void TCustomSimpleCalendar::DrawDays(QPainter& Canvas, int Left, int Top)
+void TCustomSimpleCalendar::DrawDays(QPainter& Canvas)
 {
-    for (const TSimpleCalendarWalkEntry& entry :
-         WalkMonth(FDateYear, FDateMonth, FFirstDayOfWeek)) {
-        TSimpleCalendarCell& cell =
-            FCells.at(std::size_t(entry.Column - 1)).at(std::size_t(entry.Row - 1));
-        cell.Year = entry.Year;
-        cell.Month = entry.Month;
-        cell.Day = entry.Day;
-        cell.Rect = QRect(Left + (entry.Column - 1) * FLayout.CellWidth(),
-                          Top + (entry.Row - 1) * FLayout.CellHeight(), FLayout.CellWidth(),
-                          FLayout.CellHeight());
-        DrawDay(Canvas, entry.Column, entry.Row, IsToday(entry.Year, entry.Month, entry.Day),
-                DayHasEvent(entry.Year, entry.Month, entry.Day));
-    }
+    // Row by row, left to right: the order in which OnDrawDate hears of the days.
+    for (int row = 1; row <= CalendarRows; ++row)
+        for (int column = 1; column <= CalendarColumns; ++column) {
+            const TSimpleCalendarCell& cell = Cells(column, row);
+            DrawDay(Canvas, column, row, IsToday(cell.Year, cell.Month, cell.Day),
+                    DayHasEvent(cell.Year, cell.Month, cell.Day));
+        }
 }
 
-void TCustomSimpleCalendar::DrawWeekNumbers(QPainter& Canvas, int Left, int Top)
+void TCustomSimpleCalendar::DrawWeekNumbers(QPainter& Canvas)
 {
     const TCanvasState state(Canvas);
     Canvas.setBrush(Qt::NoBrush);
     Canvas.setPen(ColorToQColor(FTheme.DayNameColour()));
-    const TSimpleCalendarWalk walk = WalkMonth(FDateYear, FDateMonth, FFirstDayOfWeek);
     for (int row = 1; row <= CalendarRows; ++row) {
-        const QString number = QString::number(WalkRowWeekNumber(walk, row, FFirstDayOfWeek));
+        const QString number = QString::number(FGrid.WeekNumber(row));
         const QSize extent = Canvas.fontMetrics().size(0, number);
-        DrawTextAt(Canvas, Left + (FLayout.WeekNumberWidth() - extent.width()) / 2,
-                   Top + (row - 1) * FLayout.CellHeight() +
-                       (FLayout.CellHeight() - extent.height()) / 2,
-                   number);
+        DrawTextAt(Canvas, CalendarRect().left() + (FLayout.WeekNumberWidth() - extent.width()) / 2,
+                   Cells(1, row).Rect.top() + (FLayout.CellHeight() - extent.height()) / 2, number);
     }
 }
 
@@ -804,7 +800,7 @@ void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
 {
     FreeHintWindow();
     // What the read-only calendars hold for the day stands above the day's own note.
-    QString text = FEvents.GetEventText(Year, Month, Day);
+    QString text = ReadableNote(Year, Month, Day);
     if (const QStringList holidays = FReadOnlyCalendars.Summaries(Year, Month, Day);
         !holidays.isEmpty())
         text = holidays.join(QStringLiteral("\r\n")) +
@@ -813,6 +809,21 @@ void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
         return;
     FHintWindow = new TSimpleHintWindow(this, text, 0, clInfoBk, false, true);
     FHintWindow->OnDestroy = [this](TSimpleHintWindow*) { FHintWindow = nullptr; };
+}
+
+QString TCustomSimpleCalendar::ReadableNote(Word Year, Word Month, Word Day)
+{
+    try {
+        return FEvents.GetEventText(Year, Month, Day);
+    } catch (const std::runtime_error& Error) {
+        // A hand-edited or merged file can hold markup in a note. Said once per file:
+        // hovering goes on over the day, and a box on every move would stop the mouse.
+        if (!FUnreadableReported.contains(FEvents.FileName())) {
+            FUnreadableReported.insert(FEvents.FileName());
+            qWarning("%s", Error.what());
+        }
+        return tr("(this note cannot be read)");
+    }
 }
 
 void TCustomSimpleCalendar::FreeHintWindow()
@@ -856,7 +867,7 @@ void TCustomSimpleCalendar::keyPressEvent(QKeyEvent* Event)
                          (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier);
     if (menuKey) {
         // The menu drops from the caption, where a right click would open it.
-        DoContextMenu(mapToGlobal(QPoint(FCaptionRect.left(), FCaptionRect.bottom() + 1)));
+        DoContextMenu(mapToGlobal(QPoint(CaptionRect().left(), CaptionRect().bottom() + 1)));
         return;
     }
     const bool press = Event->key() == Qt::Key_Space || Event->key() == Qt::Key_Return ||

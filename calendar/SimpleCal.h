@@ -1,16 +1,17 @@
 #pragma once
 
-#include "ical/ReadOnlyCalendars.h"
 #include "calendar/SimpleCalButton.h"
+#include "core/Colours.h"
 #include "core/SimpleCalDates.h"
 #include "core/SimpleCalEvents.h"
+#include "core/SimpleCalGrid.h"
 #include "core/SimpleCalLayout.h"
 #include "core/SimpleCalTheme.h"
-#include "core/Colours.h"
+#include "ical/ReadOnlyCalendars.h"
 
 #include <QFlags>
+#include <QSet>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -43,15 +44,6 @@ enum TShiftStateFlag : unsigned
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
-
-// One cell of the month grid as the last paint left it.
-struct TSimpleCalendarCell
-{
-    Word Year = 0;
-    Word Month = 0;
-    Word Day = 0;
-    QRect Rect{0, 0, 0, 0};
-};
 
 // A month calendar that paints only its foreground, so that its parent's picture
 // (the wallpaper on the desktop) shows between the numbers.
@@ -114,9 +106,9 @@ public:
     bool PointInDays(int X, int Y) const { return FLayout.PointInDays(X, Y); }
     const TSimpleCalendarLayout& Layout() const { return FLayout; }
     const QRect& CalendarRect() const { return FLayout.CalendarRect(); }
-    const QRect& CaptionRect() const { return FCaptionRect; }
+    const QRect& CaptionRect() const { return FGrid.CaptionRect(); }
     // Column 1..7, row 1..6.
-    const TSimpleCalendarCell& Cells(int Column, int Row) const;
+    const TSimpleCalendarCell& Cells(int Column, int Row) const { return FGrid.Cell(Column, Row); }
     int HoverCol() const { return FHoverCol; }
     int HoverRow() const { return FHoverRow; }
     const TSimpleCalendarButton& PrevButton() const { return *FPrevButton; }
@@ -230,12 +222,14 @@ private:
     bool AutoSizing() const { return FAutoSize && FAlign == alNone; }
     void ApplyAutoSize();
     void PaintCalendar(QPainter& Canvas);
-    void DrawHeader(QPainter& Canvas, int Left, int Top);
+    void RebuildGrid();
+    void DrawHeader(QPainter& Canvas);
     void DrawDayNames(QPainter& Canvas, int Left, int Top);
-    void DrawDays(QPainter& Canvas, int Left, int Top);
-    void DrawWeekNumbers(QPainter& Canvas, int Left, int Top);
+    void DrawDays(QPainter& Canvas);
+    void DrawWeekNumbers(QPainter& Canvas);
     void DrawDay(QPainter& Canvas, int Column, int Row, bool IsTodayCell, bool HasNote);
-    void SetWeekSetting(Byte& Field, Byte Value);
+    // False, and nothing changes, for a value out of range or the current one.
+    bool SetWeekSetting(Byte& Field, Byte Value);
     bool NoteTracking() const;
     void SetHover(int Column, int Row);
     void ClearHover();
@@ -244,6 +238,9 @@ private:
     void UpdateButton(const TSimpleCalendarButton& Button);
     void ResetButton(TSimpleCalendarButton& Button);
     void ShowEventHint(Word Year, Word Month, Word Day);
+    // The day's note as the hint and assistive technology show it: a note the store
+    // cannot read stands as a short marker, and its file is reported once.
+    QString ReadableNote(Word Year, Word Month, Word Day);
     void FreeHintWindow();
     void StopLeaveTimer();
     void LeaveTimerTick();
@@ -277,8 +274,7 @@ private:
     int FHoverRow = -1;
     TFocusPart FFocusPart = fpDays;
     TSimpleCalendarLayout FLayout;
-    QRect FCaptionRect{0, 0, 0, 0};
-    std::array<std::array<TSimpleCalendarCell, CalendarRows>, CalendarColumns> FCells{};
+    TSimpleCalendarGrid FGrid;
     TSimpleCalendarTheme FTheme;
     std::unique_ptr<TSimpleCalendarButton> FPrevButton;
     std::unique_ptr<TSimpleCalendarButton> FNextButton;
@@ -287,6 +283,8 @@ private:
     // A child of the control, so it goes with it; it exists only while polling.
     QTimer* FLeaveTimer = nullptr;
     TSimpleHintWindow* FHintWindow = nullptr;
+    // Notes files already reported for a note that cannot be read.
+    QSet<QString> FUnreadableReported;
 
     friend class TSimpleCalendarAccessible;
 };

@@ -10,6 +10,17 @@ namespace {
 
 constexpr int CellCount = CalendarColumns * CalendarRows;
 
+// The grid cell (0 .. 41) of the keyboard's focus day; -1 when the month shown lacks it.
+int FocusDayIndex(const TCustomSimpleCalendar& Calendar)
+{
+    for (int index = 0; index < CellCount; ++index) {
+        const TSimpleCalendarCell& cell = TSimpleCalendarAccessible::CellAt(Calendar, index);
+        if (Calendar.IsFocusDay(cell.Year, cell.Month, cell.Day))
+            return index;
+    }
+    return -1;
+}
+
 // The caption, a month button or a day cell: parts of the calendar that are no
 // widgets of their own, so they carry no object and live as long as the table.
 class TCalendarPartAccessible : public QAccessibleInterface,
@@ -56,7 +67,7 @@ public:
         if (!FCalendar)
             return QString();
         if (IsCell()) {
-            const TSimpleCalendarWalkEntry cell = Cell();
+            const TSimpleCalendarCell& cell = Cell();
             if (Text == QAccessible::Name)
                 return QLocale::system().toString(QDate(cell.Year, cell.Month, cell.Day),
                                                   QLocale::LongFormat);
@@ -82,7 +93,7 @@ public:
             return QRect();
         QRect local;
         if (IsCell())
-            local = FCalendar->Cells(columnIndex() + 1, rowIndex() + 1).Rect;
+            local = Cell().Rect;
         else if (FIndex == TSimpleCalendarAccessible::PrevButtonChild)
             local = FCalendar->PrevButton().Rect();
         else if (FIndex == TSimpleCalendarAccessible::NextButtonChild)
@@ -106,7 +117,7 @@ public:
             state.focused = focused;
             state.pressed = Button().Down() && Button().Hot();
         } else if (IsCell()) {
-            const TSimpleCalendarWalkEntry cell = Cell();
+            const TSimpleCalendarCell& cell = Cell();
             state.focusable = true;
             state.selectable = true;
             state.focused = focused;
@@ -160,9 +171,9 @@ private:
         return FIndex == TSimpleCalendarAccessible::PrevButtonChild ? FCalendar->PrevButton()
                                                                     : FCalendar->NextButton();
     }
-    TSimpleCalendarWalkEntry Cell() const
+    const TSimpleCalendarCell& Cell() const
     {
-        return TSimpleCalendarAccessible::CellEntry(
+        return TSimpleCalendarAccessible::CellAt(
             *FCalendar, FIndex - TSimpleCalendarAccessible::FirstCellChild);
     }
 
@@ -277,12 +288,10 @@ int TSimpleCalendarAccessible::selectedCellCount() const
 
 QList<QAccessibleInterface*> TSimpleCalendarAccessible::selectedCells() const
 {
-    for (int index = 0; index < CellCount; ++index) {
-        const TSimpleCalendarWalkEntry cell = CellEntry(*Calendar(), index);
-        if (Calendar()->IsFocusDay(cell.Year, cell.Month, cell.Day))
-            return {child(FirstCellChild + index)};
-    }
-    return {};
+    const int focus = FocusDayIndex(*Calendar());
+    if (focus < 0)
+        return {};
+    return {child(FirstCellChild + focus)};
 }
 
 QString TSimpleCalendarAccessible::columnDescription(int Column) const
@@ -368,28 +377,23 @@ int TSimpleCalendarAccessible::FocusChildIndex(const TCustomSimpleCalendar& Cale
     case TCustomSimpleCalendar::fpDays:
         break;
     }
-    for (int index = 0; index < CellCount; ++index) {
-        const TSimpleCalendarWalkEntry cell = CellEntry(Calendar, index);
-        if (Calendar.IsFocusDay(cell.Year, cell.Month, cell.Day))
-            return FirstCellChild + index;
-    }
-    return CaptionChild;
+    const int focus = FocusDayIndex(Calendar);
+    return focus < 0 ? CaptionChild : FirstCellChild + focus;
 }
 
-QString TSimpleCalendarAccessible::NoteDescription(const TCustomSimpleCalendar& Calendar,
-                                                   const TSimpleCalendarWalkEntry& Cell)
+QString TSimpleCalendarAccessible::NoteDescription(TCustomSimpleCalendar& Calendar,
+                                                   const TSimpleCalendarCell& Cell)
 {
     const QString note = Calendar.DayHasEvent(Cell.Year, Cell.Month, Cell.Day)
-                             ? Calendar.Events()->GetEventText(Cell.Year, Cell.Month, Cell.Day)
+                             ? Calendar.ReadableNote(Cell.Year, Cell.Month, Cell.Day)
                              : QString();
     return TrimmedLength(note) > 0 ? note.trimmed() : tr("no note");
 }
 
-TSimpleCalendarWalkEntry TSimpleCalendarAccessible::CellEntry(const TCustomSimpleCalendar& Calendar,
-                                                              int Index)
+const TSimpleCalendarCell& TSimpleCalendarAccessible::CellAt(const TCustomSimpleCalendar& Calendar,
+                                                             int Index)
 {
-    return WalkMonth(Calendar.DateYear(), Calendar.DateMonth(), Calendar.FirstDayOfWeek())
-        .at(std::size_t(Index));
+    return Calendar.Cells(Index % CalendarColumns + 1, Index / CalendarColumns + 1);
 }
 
 bool TSimpleCalendarAccessible::ShowsMonthButtons(const TCustomSimpleCalendar& Calendar)
@@ -398,7 +402,7 @@ bool TSimpleCalendarAccessible::ShowsMonthButtons(const TCustomSimpleCalendar& C
 }
 
 bool TSimpleCalendarAccessible::InShownMonth(const TCustomSimpleCalendar& Calendar,
-                                             const TSimpleCalendarWalkEntry& Cell)
+                                             const TSimpleCalendarCell& Cell)
 {
     return Cell.Month == Calendar.DateMonth();
 }

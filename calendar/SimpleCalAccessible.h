@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SimpleCalDates.h"
+#include "core/SimpleCalGrid.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -64,13 +64,13 @@ public:
     // The child that has the keyboard focus while the calendar has it.
     static int FocusChildIndex(const TCustomSimpleCalendar& Calendar);
     // The note of a day, or the words for none.
-    static QString NoteDescription(const TCustomSimpleCalendar& Calendar,
-                                   const TSimpleCalendarWalkEntry& Cell);
-    // The day in cell Index (0 .. 41, row by row) of the month shown.
-    static TSimpleCalendarWalkEntry CellEntry(const TCustomSimpleCalendar& Calendar, int Index);
+    static QString NoteDescription(TCustomSimpleCalendar& Calendar,
+                                   const TSimpleCalendarCell& Cell);
+    // Cell Index (0 .. 41, row by row) of the calendar's grid.
+    static const TSimpleCalendarCell& CellAt(const TCustomSimpleCalendar& Calendar, int Index);
     static bool ShowsMonthButtons(const TCustomSimpleCalendar& Calendar);
     static bool InShownMonth(const TCustomSimpleCalendar& Calendar,
-                             const TSimpleCalendarWalkEntry& Cell);
+                             const TSimpleCalendarCell& Cell);
 
 private:
     mutable std::array<QAccessible::Id, FirstCellChild + CalendarColumns * CalendarRows>

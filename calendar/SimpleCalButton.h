@@ -8,7 +8,7 @@ class QPainter;
 class QWidget;
 
 // One of the two month buttons in the calendar's header. It is no widget of its
-// own: the calendar places it while painting its header and draws it there.
+// own: the calendar places it with its grid and draws it in its header.
 // At rest only the triangle shows over the header's background.
 class TSimpleCalendarButton
 {

@@ -19,14 +19,44 @@ constexpr int FrameWidth = 1;
 constexpr int TextInset = 2;
 constexpr int Padding = 6;
 
-QString DisplayText(const QString& Text)
+const QChar Ellipsis(0x2026);
+
+// The first characters of a line, with an ellipsis in place of the rest.
+void AppendLine(QString& Excerpt, QStringView Line)
 {
-    QString text = Text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
+    if (Line.size() <= HintMaxLineLength) {
+        Excerpt += Line;
+        return;
+    }
+    QStringView kept = Line.left(HintMaxLineLength - 1);
+    // A character beyond the BMP stays whole.
+    if (kept.back().isHighSurrogate())
+        kept.chop(1);
+    Excerpt += kept;
+    Excerpt += Ellipsis;
 }
 
 } // namespace
+
+QString HintExcerpt(const QString& Text)
+{
+    QString excerpt;
+    int count = 0;
+    for (QStringView line : QStringView(Text).tokenize(u'\n')) {
+        if (count > 0)
+            excerpt += QLatin1Char('\n');
+        if (count == HintMaxLines) {
+            excerpt += Ellipsis;
+            break;
+        }
+        // CR LF line breaks, as the notes store gives them, become LF.
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        AppendLine(excerpt, line);
+        ++count;
+    }
+    return excerpt;
+}
 
 QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Desktop)
 {
@@ -46,7 +76,7 @@ TSimpleHintWindow::TSimpleHintWindow(QWidget* Owner, const QString& Text, int Hi
                                      TColor Colour, bool RaisedBorder, bool Delayed)
     : QWidget(Owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
-      FText(DisplayText(Text)), FShowTimer(new QTimer(this)), FHideTimer(new QTimer(this)),
+      FText(HintExcerpt(Text)), FShowTimer(new QTimer(this)), FHideTimer(new QTimer(this)),
       FHideTime(HideTime), FRaisedBorder(RaisedBorder)
 {
     FShowTimer->setSingleShot(true);
@@ -78,8 +108,12 @@ void TSimpleHintWindow::ShowAtCursor()
     const QPoint point = QCursor::pos() + QPoint(0, CursorHeightMargin());
     // Unlimited width: lines break only where the text breaks them.
     const QRect measured = fontMetrics().boundingRect(QRect(0, 0, INT_MAX, 0), 0, FText);
-    const QSize size(measured.width() + Padding, measured.height() + Padding);
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    QSize size(measured.width() + Padding, measured.height() + Padding);
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size());
     const QRect desktop = screen ? screen->virtualGeometry() : QRect(point, size);
     FPlacement = PlaceHintWindow(point, size, desktop);
     setGeometry(FPlacement);

@@ -13,6 +13,13 @@ class QTimer;
 // back inside the desktop when it would stick out on any side.
 QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Desktop);
 
+// What a hint shows of a text: its first HintMaxLines lines with LF line breaks, each
+// cut to HintMaxLineLength characters. A cut line ends in an ellipsis, and one more
+// line holding only an ellipsis stands for the lines left out.
+inline constexpr int HintMaxLines = 25;
+inline constexpr int HintMaxLineLength = 120;
+QString HintExcerpt(const QString& Text);
+
 // A small pop-up showing a day's note below the mouse cursor. It never takes the
 // focus or the mouse: input passes to the window beneath it. Its holder deletes
 // it to hide it.
@@ -25,11 +32,13 @@ public:
     static constexpr int HintPause = 500;
 
     // HideTime 0 or less keeps the window until its holder deletes it; Delayed
-    // waits HintPause before the first showing.
+    // waits HintPause before the first showing. The window shows the HintExcerpt of
+    // Text, and is never larger than the work area of the screen it shows on.
     TSimpleHintWindow(QWidget* Owner, const QString& Text, int HideTime, TColor Colour,
                       bool RaisedBorder, bool Delayed);
     ~TSimpleHintWindow() override;
 
+    // What the window shows.
     const QString& Text() const { return FText; }
     int HideTime() const { return FHideTime; }
     bool RaisedBorder() const { return FRaisedBorder; }

@@ -39,12 +39,6 @@ void TSimpleCalendarLayout::CalcCalendarRect(int Width, int Height)
     FCalendarRect = QRect(left, top, CalendarWidth(), CalendarHeight());
 }
 
-void TSimpleCalendarLayout::FollowCalendarRect(int Width, int Height)
-{
-    if (!FCalendarRect.isEmpty())
-        CalcCalendarRect(Width, Height);
-}
-
 QRect TSimpleCalendarLayout::PrevButtonRect() const
 {
     return QRect(FCalendarRect.left() + 5,

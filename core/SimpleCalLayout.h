@@ -32,9 +32,6 @@ public:
     // Centres the calendar in a control of the given size, pinned to the top
     // left corner when the control is smaller.
     void CalcCalendarRect(int Width, int Height);
-    // The same for a new size or new metrics, once a paint has laid the calendar out:
-    // before that nothing is hit.
-    void FollowCalendarRect(int Width, int Height);
 
     // The column of ISO week numbers left of the days; no width while hidden.
     bool ShowWeekNumbers() const { return FShowWeekNumbers; }
@@ -51,7 +48,7 @@ public:
     int AutoWidth(int Border) const { return 2 * Border + CalendarWidth(); }
     int AutoHeight(int Border) const { return 2 * Border + CalendarHeight(); }
 
-    // Right and bottom edges exclusive; empty until the first paint.
+    // Right and bottom edges exclusive; empty until the calendar is placed.
     const QRect& CalendarRect() const { return FCalendarRect; }
     // Where the weekday names and the day cells begin.
     int DaysLeft() const { return FCalendarRect.left() + WeekNumberWidth(); }

@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -32,6 +35,41 @@ TXPanel* NewStripPanel(QWidget* Parent)
     return panel;
 }
 
+// Marks a block that goes on with the line of the block before it: a piece of a long line.
+class TContinuedLine : public QTextBlockUserData
+{
+};
+
+bool ContinuesLine(const QTextBlock& Block)
+{
+    return dynamic_cast<const TContinuedLine*>(Block.userData()) != nullptr;
+}
+
+bool HasLongLine(const QString& Note)
+{
+    for (const QStringView line : QStringView(Note).tokenize(u'\n'))
+        if (line.size() > TZorvellEventForm::LongLineLength)
+            return true;
+    return false;
+}
+
+// Line into the document at the cursor, in pieces of at most LongLineLength characters.
+void InsertPieces(QTextCursor& Cursor, QStringView Line)
+{
+    for (qsizetype start = 0; start < Line.size();) {
+        qsizetype length = std::min(TZorvellEventForm::LongLineLength, Line.size() - start);
+        // A character beyond the BMP stays whole.
+        if (start + length < Line.size() && Line.at(start + length - 1).isHighSurrogate())
+            --length;
+        if (start > 0) {
+            Cursor.insertBlock();
+            Cursor.block().setUserData(new TContinuedLine);
+        }
+        Cursor.insertText(Line.mid(start, length).toString());
+        start += length;
+    }
+}
+
 } // namespace
 
 TZorvellEventForm::TZorvellEventForm(QWidget* Owner, Word Year, Word Month, Word Day,
@@ -46,7 +84,7 @@ TZorvellEventForm::TZorvellEventForm(QWidget* Owner, Word Year, Word Month, Word
     // The store keeps CR LF line ends; the edit works with plain line feeds.
     QString note = Text;
     note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EventEdit->setPlainText(note);
+    LoadNote(note);
     QTextCursor cursor = EventEdit->textCursor();
     cursor.movePosition(QTextCursor::Start);
     EventEdit->setTextCursor(cursor);
@@ -130,15 +168,48 @@ void TZorvellEventForm::BuildForm()
     FButtonWallpaper = new TWallpaper(ButtonPanel);
 }
 
+void TZorvellEventForm::LoadNote(const QString& Note)
+{
+    if (!HasLongLine(Note)) {
+        EventEdit->setPlainText(Note);
+        return;
+    }
+    EventEdit->setUndoRedoEnabled(false);
+    QTextCursor cursor(EventEdit->document());
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const QStringView line : QStringView(Note).tokenize(u'\n')) {
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        InsertPieces(cursor, line);
+    }
+    cursor.endEditBlock();
+}
+
 QString TZorvellEventForm::DateCaption() const
 {
     return ::DateCaption(FYear, FMonth, FDay);
 }
 
+QString TZorvellEventForm::TypedText() const
+{
+    // Read block by block, as typed: the document's plain text would also turn
+    // no-break spaces into spaces.
+    const QTextDocument& document = *EventEdit->document();
+    QString text;
+    text.reserve(document.characterCount());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin() && !ContinuesLine(block))
+            text += QLatin1Char('\n');
+        text += block.text();
+    }
+    return text;
+}
+
 QString TZorvellEventForm::EventText() const
 {
-    const QStringList lines = EventEdit->toPlainText().split(QLatin1Char('\n'));
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return TypedText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 void TZorvellEventForm::PanelPaint(QObject* Sender)

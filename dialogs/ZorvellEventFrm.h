@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/ZorvellBaseFrm.h"
-#include "core/SimpleCalDates.h"
-#include "core/Colours.h"
 #include "controls/NotifyEvent.h"
+#include "controls/ZorvellBaseFrm.h"
+#include "core/Colours.h"
+#include "core/SimpleCalDates.h"
 
 #include <QFont>
 #include <functional>
@@ -18,6 +18,11 @@ class TXPanel;
 // below its owner (the calendar window), with the same size, and frees itself
 // when it closes. Losing the activation or the close button saves the note and
 // closes; Escape closes without saving.
+//
+// A line longer than LongLineLength characters shows in pieces of that length, one
+// below the other, and is whole again in the text the editor gives back: laying out
+// a single line of millions of characters takes the text edit minutes and gigabytes.
+// Such a note has no undo, which could not tell a piece's break from a typed one.
 class TZorvellEventForm : public TZorvellBaseForm
 {
     Q_OBJECT
@@ -38,8 +43,12 @@ public:
     bool Closing() const { return FClosing; }
     // The day's date in the locale's long format.
     QString DateCaption() const;
+    // The note as typed, with LF line breaks and long lines whole.
+    QString TypedText() const;
     // The note as the store receives it: lines ended by CR LF.
     QString EventText() const;
+
+    static constexpr qsizetype LongLineLength = 10000;
 
     TXPanel* DatePanel;
     TXPanel* SepPanel0;
@@ -64,6 +73,8 @@ protected:
 
 private:
     void BuildForm();
+    // Note has LF line breaks.
+    void LoadNote(const QString& Note);
     void DoSave();
     // True when the key was handled here and must not reach the text.
     bool EventEditKeyDown(const QKeyEvent& Event);

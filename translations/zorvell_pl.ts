@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>TCustomSimpleCalendar</name>
+    <message>
+        <source>(this note cannot be read)</source>
+        <translation>(tej notatki nie można odczytać)</translation>
+    </message>
+</context>
+<context>
     <name>TDesktopNotifications</name>
     <message>
         <source>Open</source>

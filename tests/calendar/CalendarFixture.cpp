@@ -82,6 +82,17 @@ QPoint TCalendarFixture::CellCentre(int Column, int Row) const
     return Calendar->Cells(Column, Row).Rect.center();
 }
 
+void MoveTo(QWidget* Widget, const QPoint& Point)
+{
+    QCursor::setPos(Widget->mapToGlobal(Point));
+    QTest::mouseMove(Widget, Point);
+}
+
+TSimpleHintWindow* HintOf(TSimpleCalendar* Calendar)
+{
+    return Calendar->findChild<TSimpleHintWindow*>();
+}
+
 int CountColour(const QImage& Image, const QRect& Area, const QColor& Colour)
 {
     int count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/SimpleCal.h"
+#include "calendar/SimpleHintWin.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -40,6 +41,12 @@ public:
     TPictureParent Parent;
     TSimpleCalendar* Calendar;
 };
+
+// Moves the pointer as a user would: the cursor position that the leave poll
+// reads and the move event the control receives.
+void MoveTo(QWidget* Widget, const QPoint& Point);
+// The calendar's hint window, while it has one.
+TSimpleHintWindow* HintOf(TSimpleCalendar* Calendar);
 
 QFont TestFont();
 int CountColour(const QImage& Image, const QRect& Area, const QColor& Colour);

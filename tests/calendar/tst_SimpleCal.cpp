@@ -1,5 +1,7 @@
 #include "CalendarFixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -41,8 +43,10 @@ private slots:
     void calendarPlacement();
     void areas_data();
     void areas();
-    void nothingIsHitBeforeFirstPaint();
-    void buttonsAreHitOnlyOnceDrawn();
+    void gridStandsBeforeTheFirstPaint();
+    void buttonsAreHitAsSoonAsShown();
+    void clickRightAfterAChangeHitsTheNewGrid_data();
+    void clickRightAfterAChangeHitsTheNewGrid();
     void weekNumberColumnIsNotADay();
     void changeMonth_data();
     void changeMonth();
@@ -317,20 +321,17 @@ void TestSimpleCal::areas()
     QCOMPARE(int(calendar.GetAreaAt(cell.right(), cell.bottom())), area);
 }
 
-void TestSimpleCal::nothingIsHitBeforeFirstPaint()
+// The grid is laid out with the calendar: hit-testing needs no paint.
+void TestSimpleCal::gridStandsBeforeTheFirstPaint()
 {
     TCalendarFixture fixture;
     TSimpleCalendar& calendar = *fixture.Calendar;
-    Word year = 7;
-    Word month = 7;
-    Word day = 7;
-    const QPoint middle = calendar.rect().center();
-    QCOMPARE(int(calendar.GetAreaAt(middle.x(), middle.y())), int(AreaNone));
-    QVERIFY(!calendar.DateAt(middle.x(), middle.y(), year, month, day));
-    QCOMPARE(year, Word(7));
-
-    calendar.grab();
+    Word year = 0;
+    Word month = 0;
+    Word day = 0;
     const QRect area = calendar.CalendarRect();
+    QCOMPARE(area,
+             QRect(2, 2, calendar.Layout().CalendarWidth(), calendar.Layout().CalendarHeight()));
     QCOMPARE(int(calendar.GetAreaAt(area.left() + area.width(), area.center().y())), int(AreaNone));
     QCOMPARE(int(calendar.GetAreaAt(area.left() + 1, area.top() + 1)), int(AreaHeader));
     QCOMPARE(
@@ -343,17 +344,14 @@ void TestSimpleCal::nothingIsHitBeforeFirstPaint()
     QCOMPARE(QDate(year, month, day), QDate(2008, 12, 7));
 }
 
-void TestSimpleCal::buttonsAreHitOnlyOnceDrawn()
+void TestSimpleCal::buttonsAreHitAsSoonAsShown()
 {
     TCalendarFixture fixture;
     TSimpleCalendar& calendar = *fixture.Calendar;
-    calendar.grab();
     const QPoint prev =
         calendar.CalendarRect().topLeft() + QPoint(10, calendar.Layout().HeaderHeight() / 2);
     QCOMPARE(int(calendar.GetAreaAt(prev.x(), prev.y())), int(AreaHeader));
     calendar.SetShowOtherMonths(true);
-    QCOMPARE(int(calendar.GetAreaAt(prev.x(), prev.y())), int(AreaHeader));
-    calendar.grab();
     QCOMPARE(int(calendar.GetAreaAt(prev.x(), prev.y())), int(AreaPrevButton));
     const QPoint next = calendar.NextButton().Rect().center();
     QCOMPARE(int(calendar.GetAreaAt(next.x(), next.y())), int(AreaNextButton));
@@ -361,6 +359,55 @@ void TestSimpleCal::buttonsAreHitOnlyOnceDrawn()
              calendar.CalendarRect().left() + calendar.Layout().CalendarWidth() - 31);
     calendar.SetShowOtherMonths(false);
     QCOMPARE(int(calendar.GetAreaAt(prev.x(), prev.y())), int(AreaHeader));
+}
+
+void TestSimpleCal::clickRightAfterAChangeHitsTheNewGrid_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QDate>("firstCell");
+    // December 2008 begins on a Monday: a whole week of November stands before it.
+    QTest::newRow("next month") << "ChangeMonth" << QDate(2008, 11, 24);
+    QTest::newRow("date in another month") << "SetDate" << QDate(2009, 2, 23);
+    QTest::newRow("Sunday first") << "SetFirstDayOfWeek" << QDate(2008, 10, 26);
+    QTest::newRow("week numbers") << "SetShowWeekNumbers" << QDate(2008, 10, 27);
+}
+
+// A click that arrives between a change and the paint that shows it finds the day the
+// paint will show there.
+void TestSimpleCal::clickRightAfterAChangeHitsTheNewGrid()
+{
+    QFETCH(QString, change);
+    QFETCH(QDate, firstCell);
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    QList<QDate> clicks;
+    calendar.OnDateClick = [&clicks](TCustomSimpleCalendar*, Word Year, Word Month, Word Day) {
+        clicks.append(QDate(Year, Month, Day));
+    };
+    fixture.Show();
+    QCOMPARE(calendar.Cells(1, 1).Day, Word(27));
+    TPaintCounter paints(&calendar);
+    if (change == "ChangeMonth")
+        calendar.ChangeMonth(true);
+    else if (change == "SetDate")
+        calendar.SetDate(EncodeDate(2009, 3, 5));
+    else if (change == "SetFirstDayOfWeek")
+        calendar.SetFirstDayOfWeek(7);
+    else
+        calendar.SetShowWeekNumbers(true);
+    // The middle of the first day as the layout places it now, sent straight to the
+    // control, so that no paint comes in between.
+    const TSimpleCalendarLayout& layout = calendar.Layout();
+    const QPoint point(layout.DaysLeft() + layout.CellWidth() / 2,
+                       calendar.CalendarRect().top() + layout.GridTop() + layout.CellHeight() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point),
+                      calendar.mapToGlobal(QPointF(point)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&calendar, &press);
+    QCOMPARE(paints.Count, 0);
+    QCOMPARE(clicks, QList<QDate>{firstCell});
+    QCOMPARE(calendar.Cells(1, 1).Rect.topLeft(),
+             QPoint(layout.DaysLeft(), calendar.CalendarRect().top() + layout.GridTop()));
 }
 
 void TestSimpleCal::changeMonth_data()

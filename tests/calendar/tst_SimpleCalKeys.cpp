@@ -24,13 +24,6 @@ QDate FocusDate(const TSimpleCalendar& Calendar)
     return QDate(year, month, day);
 }
 
-// Moves the pointer as a user would: the cursor position and the move event.
-void MoveTo(QWidget* Widget, const QPoint& Point)
-{
-    QCursor::setPos(Widget->mapToGlobal(Point));
-    QTest::mouseMove(Widget, Point);
-}
-
 TDateTime DateOf(const QDate& Date)
 {
     return EncodeDate(Word(Date.year()), Word(Date.month()), Word(Date.day()));

@@ -9,25 +9,12 @@
 
 namespace {
 
-// Moves the pointer as a user would: the cursor position that the leave poll
-// reads and the move event the control receives.
-void MoveTo(QWidget* Widget, const QPoint& Point)
-{
-    QCursor::setPos(Widget->mapToGlobal(Point));
-    QTest::mouseMove(Widget, Point);
-}
-
 // What a double click delivers: press, release, then the double-click press and its release.
 void DoubleClick(QWidget* Widget, const QPoint& Point)
 {
     QTest::mouseClick(Widget, Qt::LeftButton, {}, Point);
     QTest::mouseDClick(Widget, Qt::LeftButton, {}, Point);
     QTest::mouseRelease(Widget, Qt::LeftButton, {}, Point);
-}
-
-TSimpleHintWindow* HintOf(TSimpleCalendar* Calendar)
-{
-    return Calendar->findChild<TSimpleHintWindow*>();
 }
 
 } // namespace

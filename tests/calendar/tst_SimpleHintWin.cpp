@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+#include <climits>
 #include <vector>
 
 class TestSimpleHintWin : public QObject
@@ -16,6 +18,9 @@ private slots:
     void placement();
     void sizeFollowsTheText_data();
     void sizeFollowsTheText();
+    void excerpt_data();
+    void excerpt();
+    void hugeNoteStaysWithinTheScreen();
     void neverActivatedNorHit();
     void delayedShowing();
     void hideTimeDestroysTheWindow();
@@ -76,6 +81,57 @@ void TestSimpleHintWin::sizeFollowsTheText()
     // An ampersand counts as the character it is; lines break only at the text's breaks.
     QVERIFY2(qAbs(hint.width() - (widest + 6)) <= 1, qPrintable(QString::number(hint.width())));
     QVERIFY(hint.height() >= int(lines.size()) * metrics.height() + 6);
+}
+
+void TestSimpleHintWin::excerpt_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("shown");
+    const QString ellipsis(QChar(0x2026));
+    QStringList lines;
+    for (int line = 1; line <= HintMaxLines; ++line)
+        lines << QStringLiteral("line %1").arg(line);
+    QTest::newRow("CR LF becomes LF") << "Call Anna\r\nat noon"
+                                      << "Call Anna\nat noon";
+    QTest::newRow("a lone CR stays") << "a\rb"
+                                     << "a\rb";
+    QTest::newRow("line at the limit")
+        << QString(HintMaxLineLength, u'x') << QString(HintMaxLineLength, u'x');
+    QTest::newRow("line over the limit")
+        << QString(HintMaxLineLength + 1, u'x') << QString(HintMaxLineLength - 1, u'x') + ellipsis;
+    // A face beyond the BMP, two UTF-16 units, would be split by the cut.
+    QTest::newRow("no half character")
+        << QString(HintMaxLineLength - 2, u'x') + QString::fromUcs4(U"\U0001F600") + "yz"
+        << QString(HintMaxLineLength - 2, u'x') + ellipsis;
+    QTest::newRow("lines at the limit")
+        << lines.join(QStringLiteral("\r\n")) << lines.join(QLatin1Char('\n'));
+    QTest::newRow("one line more") << lines.join(QStringLiteral("\r\n")) + "\r\nmore"
+                                   << lines.join(QLatin1Char('\n')) + "\n" + ellipsis;
+}
+
+void TestSimpleHintWin::excerpt()
+{
+    QFETCH(QString, note);
+    QFETCH(QString, shown);
+    QCOMPARE(HintExcerpt(note), shown);
+}
+
+// A note of megabytes shows its beginning, in a window that fits on the screen.
+void TestSimpleHintWin::hugeNoteStaysWithinTheScreen()
+{
+    QString note(5'000'000, u'x');
+    for (int line = 1; line <= 100; ++line)
+        note += QStringLiteral("\r\nline %1").arg(line);
+    QWidget owner;
+    TSimpleHintWindow hint(&owner, note, 0, clInfoBk, false, false);
+    QString shown = QString(HintMaxLineLength - 1, u'x') + QChar(0x2026);
+    for (int line = 1; line < HintMaxLines; ++line)
+        shown += QStringLiteral("\nline %1").arg(line);
+    shown += QStringLiteral("\n") + QChar(0x2026);
+    QCOMPARE(hint.Text(), shown);
+    const QRect measured = hint.fontMetrics().boundingRect(QRect(0, 0, INT_MAX, 0), 0, shown);
+    const QSize workArea = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(hint.size(), QSize(measured.width() + 6, measured.height() + 6).boundedTo(workArea));
 }
 
 void TestSimpleHintWin::neverActivatedNorHit()

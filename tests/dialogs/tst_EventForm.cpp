@@ -1,9 +1,10 @@
 #include "controls/MessageBoxes.h"
-#include "core/SimpleCalEvents.h"
 #include "controls/XExtCtrls.h"
 #include "controls/XPanels.h"
+#include "core/SimpleCalEvents.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellEventFrm.h"
+#include "tests/TestFiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <stdexcept>
 
 namespace {
@@ -45,6 +47,9 @@ private slots:
     void ctrlEnterSavesAndCloses();
     void storeRemovesBlankAndSkipsUnchanged();
     void failedSaveKeepsEditorOpen();
+    void largeNoteComesBackByteIdentical();
+    void editsOfALongLine_data();
+    void editsOfALongLine();
     void tellsOwnerWhenDestroyed();
     void longDateFitsTheStrip_data();
     void longDateFitsTheStrip();
@@ -297,6 +302,113 @@ void TestEventForm::failedSaveKeepsEditorOpen()
     QCOMPARE(log.Calls, 2);
     QCOMPARE(log.Text, QStringLiteral("precious\r\n"));
     QTRY_VERIFY(editor.isNull());
+}
+
+// A note of megabytes in one line, as a paste by mistake leaves it: the editor shows
+// the line in pieces and hands back exactly what it was given, so the file stays as it is.
+void TestEventForm::largeNoteComesBackByteIdentical()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fileName = dir.filePath(QStringLiteral("ZorvellEvents.xml"));
+    TSimpleCalendarEvents store;
+    store.SetFileName(fileName);
+    store.SetEnabled(true);
+    // No-break spaces, and a face beyond the BMP that the first cut would split in two.
+    const QString pattern =
+        QStringLiteral("no\u00a0") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("te");
+    constexpr qsizetype Piece = TZorvellEventForm::LongLineLength;
+    QVERIFY(pattern.size() == 7 && (Piece - 1) % 7 == 3 && pattern.at(3).isHighSurrogate());
+    QString line;
+    while (line.size() < 3'000'000)
+        line += pattern;
+    const QString note = QStringLiteral("First line\r\n") + line + QStringLiteral("\r\nlast line");
+    QVERIFY(store.SetEventText(2026, 3, 7, note));
+    const QByteArray written = ReadAll(fileName);
+
+    auto* editor =
+        new TZorvellEventForm(FOwner, 2026, 3, 7, store.GetEventText(2026, 3, 7), QFont(), clWhite);
+    bool changed = true;
+    editor->OnSave = [&](QObject*, Word Year, Word Month, Word Day, const QString& Text) {
+        changed = store.SetEventText(Year, Month, Day, Text);
+        return changed;
+    };
+    editor->show();
+    const QTextDocument& document = *editor->EventEdit->document();
+    QVERIFY(document.blockCount() > 2 + line.size() / Piece);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        QVERIFY(block.length() - 1 <= Piece);
+    QCOMPARE(qsizetype(document.findBlockByNumber(1).length() - 1), Piece - 1);
+    QCOMPARE(editor->TypedText(),
+             QString(note).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    QTest::mouseClick(editor->CloseButton, Qt::LeftButton);
+    QVERIFY(editor->Closing());
+    QVERIFY(!changed);
+    QCOMPARE(ReadAll(fileName), written);
+}
+
+void TestEventForm::editsOfALongLine_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("typing at the start of a piece") << "type";
+    QTest::newRow("Enter inside a piece") << "enter";
+    QTest::newRow("Backspace at the start of a piece") << "backspace";
+    QTest::newRow("lines pasted into a piece") << "paste";
+    QTest::newRow("selection across pieces deleted") << "selection";
+}
+
+// The pieces of a long line are only shown apart: typing, breaking and deleting change
+// the line as they would change it whole.
+void TestEventForm::editsOfALongLine()
+{
+    QFETCH(QString, edit);
+    constexpr qsizetype Piece = TZorvellEventForm::LongLineLength;
+    QString line;
+    for (qsizetype index = 0; index < 2 * Piece + 500; ++index)
+        line += QChar(char16_t(u'a' + index % 26));
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor =
+        OpenEditor(QStringLiteral("first\r\n") + line + QStringLiteral("\r\nlast"), log);
+    QPlainTextEdit* text = editor->EventEdit;
+    // The first line, the long line's three pieces, the last line.
+    QCOMPARE(text->document()->blockCount(), 5);
+    auto cursorAt = [text](int Block, qsizetype Offset) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(text->document()->findBlockByNumber(Block).position() + int(Offset));
+        text->setTextCursor(cursor);
+        return cursor;
+    };
+    QString expected;
+    if (edit == "type") {
+        cursorAt(2, 0);
+        QTest::keyClicks(text, QStringLiteral("Z"));
+        expected = line.left(Piece) + "Z" + line.mid(Piece);
+    } else if (edit == "enter") {
+        cursorAt(2, 100);
+        QTest::keyClick(text, Qt::Key_Return);
+        expected = line.left(Piece + 100) + "\n" + line.mid(Piece + 100);
+    } else if (edit == "backspace") {
+        // Takes away the break between the pieces, which the line never had.
+        cursorAt(2, 0);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        expected = line;
+    } else if (edit == "paste") {
+        cursorAt(2, 50);
+        text->insertPlainText(QStringLiteral("p\nq"));
+        expected = line.left(Piece + 50) + "p\nq" + line.mid(Piece + 50);
+    } else {
+        QTextCursor cursor = cursorAt(1, 10);
+        cursor.setPosition(text->document()->findBlockByNumber(3).position() + 10,
+                           QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        QTest::keyClick(text, Qt::Key_Delete);
+        expected = line.left(10) + line.mid(2 * Piece + 10);
+    }
+    QCOMPARE(editor->TypedText(), "first\n" + expected + "\nlast");
+    QTest::mouseClick(editor->CloseButton, Qt::LeftButton);
+    QCOMPARE(log.Text, "first\r\n" + expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n")) +
+                           "\r\nlast\r\n");
 }
 
 void TestEventForm::tellsOwnerWhenDestroyed()
