@@ -1,7 +1,8 @@
 #include "core/Autostart.h"
 
+#include "core/FileOwnership.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -85,7 +86,7 @@ QString DesktopEntryExecValue(const QString& Program)
 void AddAutostartEntry(const QString& Program)
 {
     const QString Folder = AutostartFolder();
-    if (!QDir().mkpath(Folder) || !IsWritableFolder(Folder) || QFile::exists(EntryPath()))
+    if (!MakeFolders(Folder) || !IsWritableFolder(Folder) || QFile::exists(EntryPath()))
         return;
     const QByteArray Entry = QStringLiteral("[Desktop Entry]\n"
                                             "Type=Application\n"

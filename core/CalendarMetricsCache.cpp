@@ -1,6 +1,7 @@
 #include "core/CalendarMetricsCache.h"
 
-#include <QDir>
+#include "core/FileOwnership.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -117,7 +118,7 @@ void TCalendarMetricsCache::Save()
     if (FFileName.isEmpty() || FUsed == FKept)
         return;
     // Only a cache: a start that cannot keep it measures again next time.
-    QDir().mkpath(QFileInfo(FFileName).absolutePath());
+    MakeFolders(QFileInfo(FFileName).absolutePath());
     QSaveFile File(FFileName);
     if (!File.open(QIODevice::WriteOnly | QIODevice::Text))
         return;

@@ -54,7 +54,8 @@ TNoteDraftFile TNoteDraftFile::Beside(const QString& NotesFileName)
 {
     const QFileInfo Notes(NotesFileName);
     return TNoteDraftFile(
-        Notes.dir().filePath(Notes.completeBaseName() + QStringLiteral(".draft.xml")));
+        Notes.dir().filePath(Notes.completeBaseName() + QStringLiteral(".draft.xml")),
+        NotesFileName);
 }
 
 void TNoteDraftFile::Write(const TNoteDraft& Draft) const
@@ -69,7 +70,7 @@ void TNoteDraftFile::Write(const TNoteDraft& Draft) const
     Root.append_child("Typed").text().set(WithLineFeeds(Draft.Typed).toUtf8().constData());
     std::ostringstream Text;
     Document.save(Text, "  ", pugi::format_indent, pugi::encoding_utf8);
-    TAtomicFileSave File(FFileName);
+    TAtomicFileSave File(FFileName, FNotesFileName);
     File.Write(Text.view());
     File.Commit(QStringLiteral("Cannot save the note draft"));
 }
@@ -108,6 +109,7 @@ QString TNoteDraftFile::SetAside() const
 {
     const QString Bad = FFileName + QStringLiteral(".bad");
     QFile::remove(Bad);
-    QFile::rename(FFileName, Bad);
+    if (QFile::rename(FFileName, Bad))
+        SyncFolderOf(Bad);
     return Bad;
 }

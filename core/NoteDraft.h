@@ -25,7 +25,11 @@ struct TNoteDraft
 class TNoteDraftFile
 {
 public:
-    explicit TNoteDraftFile(QString FileName) : FFileName(std::move(FileName)) {}
+    // The draft takes the permissions of NotesFileName, when given and there.
+    explicit TNoteDraftFile(QString FileName, QString NotesFileName = QString())
+        : FFileName(std::move(FileName)), FNotesFileName(std::move(NotesFileName))
+    {
+    }
     // "ZorvellEvents.xml" gives "ZorvellEvents.draft.xml" in the same folder.
     static TNoteDraftFile Beside(const QString& NotesFileName);
 
@@ -42,4 +46,5 @@ public:
 
 private:
     QString FFileName;
+    QString FNotesFileName;
 };

@@ -1,14 +1,27 @@
 #include "core/XMLFiles.h"
 
+#include "core/FileDescriptor.h"
+#include "core/FileOwnership.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
+
+QString SystemError(int Error)
+{
+    return QString::fromLocal8Bit(std::strerror(Error));
+}
 
 std::runtime_error FileError(const QString& Failure, const QString& FileName, const QString& Reason)
 {
@@ -142,9 +155,24 @@ void ThrowXMLFileFault(const QString& FileName, const QString& Failure, pugi::xm
 
 // Unbuffered, and each piece written until all of it is out: with a buffer, commit() does
 // not notice that the disk refused the rest, and puts a cut-off file in place of the old.
-TAtomicFileSave::TAtomicFileSave(const QString& FileName)
+TAtomicFileSave::TAtomicFileSave(const QString& FileName, const QString& ModeOf)
     : FFile(FileName), FWritten(FFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
 {
+    if (!FWritten)
+        return;
+    if (!GiveOwnerOfPlace(FFile.handle(), FileName))
+        FFault = SystemError(errno);
+    else if (!ModeOf.isEmpty())
+        TakeModeOf(ModeOf);
+}
+
+void TAtomicFileSave::TakeModeOf(const QString& Other)
+{
+    struct stat Model;
+    if (::stat(QFile::encodeName(Other).constData(), &Model) != 0)
+        return;
+    if (::fchmod(FFile.handle(), Model.st_mode & 0777) != 0)
+        FFault = SystemError(errno);
 }
 
 void TAtomicFileSave::Write(std::string_view Bytes)
@@ -158,6 +186,25 @@ void TAtomicFileSave::Write(std::string_view Bytes)
 
 void TAtomicFileSave::Commit(const QString& Failure)
 {
+    if (!FFault.isEmpty())
+        throw FileError(Failure, FFile.fileName(), FFault);
     if (!FWritten || !FFile.commit())
         throw FileError(Failure, FFile.fileName(), FFile.errorString());
+    if (!SyncFolderOf(FFile.fileName()))
+        throw FileError(Failure, FFile.fileName(), SystemError(errno));
+}
+
+bool SyncFolderOf(const QString& FileName)
+{
+    // A link to the file names the folder its target was put in.
+    const QFileInfo File(FileName);
+    const QString Target = File.canonicalFilePath();
+    const QString Folder = QFileInfo(Target.isEmpty() ? File.absoluteFilePath() : Target).path();
+    const TFileDescriptor Handle(
+        ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that may not be read cannot be flushed by this user at all.
+    if (!Handle.IsOpen())
+        return errno == EACCES;
+    // EINVAL: a file system with nothing to flush for folders.
+    return ::fsync(Handle.Get()) == 0 || errno == EINVAL;
 }

@@ -25,19 +25,33 @@ void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QS
                                     pugi::xml_node Node, const QString& Reason);
 
 // A file saved whole or not at all: what is written goes to a temporary file, which takes
-// the place of the old one on Commit, and only when every byte of it reached the disk.
+// the place of the old one on Commit, and only when every byte of it reached the disk,
+// and the folder's record of it too. The file keeps the permissions of the one it
+// replaces, or takes those of ModeOf when that file exists (a draft of a private file
+// stays private); a new file otherwise follows the umask. Root keeps the owner of the
+// place (see FileOwnership.h).
 class TAtomicFileSave
 {
 public:
-    explicit TAtomicFileSave(const QString& FileName);
+    explicit TAtomicFileSave(const QString& FileName, const QString& ModeOf = QString());
 
     // Writes all of Bytes; after a failure nothing more is written.
     void Write(std::string_view Bytes);
     // Puts the file in place, or throws "<Failure> "<file>": <reason>" and leaves the old
-    // file as it was.
+    // file as it was; or, when the folder cannot be flushed after, throws the same with
+    // the new file in place but not yet safe from a power loss.
     void Commit(const QString& Failure);
 
 private:
+    void TakeModeOf(const QString& Other);
+
     QSaveFile FFile;
     bool FWritten;
+    // Why the file cannot be given its owner or mode; empty when it can.
+    QString FFault;
 };
+
+// Flushes the folder holding FileName, so that a file just renamed or linked there is
+// still there after a power loss. False, with errno set, when that failed; a folder this
+// user may not read, and so cannot flush at all, counts as flushed.
+bool SyncFolderOf(const QString& FileName);

@@ -1,6 +1,7 @@
 #include "core/ZorvellGlobal.h"
 
 #include "core/Autostart.h"
+#include "core/FileOwnership.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ QString ChooseAppPath(const QString& ExecutableFolder)
         return ExecutableFolder.endsWith('/') ? ExecutableFolder : ExecutableFolder + '/';
     const QString ConfigFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Zorvell/";
-    QDir().mkpath(ConfigFolder);
+    MakeFolders(ConfigFolder);
     return ConfigFolder;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -11,20 +12,41 @@ namespace {
 
 constexpr int Backlog = 8;
 
-// False when the path does not fit an address.
-bool AddressOf(const QByteArray& Path, sockaddr_un& Address)
+struct TSocketAddress
 {
-    Address = {};
-    Address.sun_family = AF_UNIX;
-    if (std::size_t(Path.size()) >= sizeof Address.sun_path)
-        return false;
-    std::memcpy(Address.sun_path, Path.constData(), std::size_t(Path.size()));
-    return true;
+    sockaddr_un Address{};
+    socklen_t Length = 0;
+
+    const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&Address); }
+};
+
+// Nothing when the name does not fit an address. A path is ended by a zero byte; an
+// abstract name is exactly its bytes.
+std::optional<TSocketAddress> AddressOf(const QByteArray& Name)
+{
+    TSocketAddress Result;
+    Result.Address.sun_family = AF_UNIX;
+    const bool Abstract = Name.startsWith('\0');
+    if (std::size_t(Name.size()) + (Abstract ? 0 : 1) > sizeof Result.Address.sun_path)
+        return std::nullopt;
+    std::memcpy(Result.Address.sun_path, Name.constData(), std::size_t(Name.size()));
+    Result.Length =
+        socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(Name.size()) + (Abstract ? 0 : 1));
+    return Result;
+}
+
+// Whether the process at the other end of Socket runs as this user.
+bool PeerIsThisUser(int Socket)
+{
+    ucred Peer{};
+    socklen_t Length = sizeof Peer;
+    return ::getsockopt(Socket, SOL_SOCKET, SO_PEERCRED, &Peer, &Length) == 0 &&
+           Peer.uid == ::geteuid();
 }
 
 } // namespace
 
-TLocalCommandSocket::TLocalCommandSocket(QByteArray Path) : FPath(std::move(Path)) {}
+TLocalCommandSocket::TLocalCommandSocket(QByteArray Address) : FAddress(std::move(Address)) {}
 
 TLocalCommandSocket::~TLocalCommandSocket()
 {
@@ -32,36 +54,53 @@ TLocalCommandSocket::~TLocalCommandSocket()
         return;
     delete FNotifier;
     ::close(FSocket);
-    ::unlink(FPath.constData());
+    if (!IsAbstract())
+        ::unlink(FAddress.constData());
 }
 
-bool TLocalCommandSocket::Claim()
+bool TLocalCommandSocket::IsAbstract() const
+{
+    return FAddress.startsWith('\0');
+}
+
+TLocalCommandSocket::TClaim TLocalCommandSocket::Unusable(int Error)
+{
+    FError = Error;
+    return TClaim::Unusable;
+}
+
+TLocalCommandSocket::TClaim TLocalCommandSocket::Claim()
 {
     FSocket = Bind();
-    if (FSocket >= 0 || errno != EADDRINUSE)
-        return true;
+    if (FSocket >= 0)
+        return TClaim::Ours;
+    if (errno != EADDRINUSE)
+        return Unusable(errno);
     if (const auto Owner = ConnectToOwner()) {
+        const bool Ours = PeerIsThisUser(*Owner);
         ::close(*Owner);
-        return false;
+        return Ours ? TClaim::OtherCopy : Unusable(EADDRINUSE);
     }
-    // A socket left behind by a copy that crashed.
-    ::unlink(FPath.constData());
+    // A name nobody answers at is held by someone all the same; a path is only
+    // left behind by a copy that crashed.
+    if (IsAbstract())
+        return Unusable(EADDRINUSE);
+    ::unlink(FAddress.constData());
     FSocket = Bind();
-    return true;
+    return FSocket >= 0 ? TClaim::Ours : Unusable(errno);
 }
 
 int TLocalCommandSocket::Bind()
 {
-    sockaddr_un Address;
-    if (!AddressOf(FPath, Address)) {
+    const auto Address = AddressOf(FAddress);
+    if (!Address) {
         errno = ENAMETOOLONG;
         return -1;
     }
     const int Socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (Socket < 0)
         return -1;
-    if (::bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0 &&
-        ::listen(Socket, Backlog) == 0)
+    if (::bind(Socket, Address->Get(), Address->Length) == 0 && ::listen(Socket, Backlog) == 0)
         return Socket;
     const int Error = errno;
     ::close(Socket);
@@ -71,13 +110,13 @@ int TLocalCommandSocket::Bind()
 
 std::optional<int> TLocalCommandSocket::ConnectToOwner() const
 {
-    sockaddr_un Address;
-    if (!AddressOf(FPath, Address))
+    const auto Address = AddressOf(FAddress);
+    if (!Address)
         return std::nullopt;
     const int Socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (Socket < 0)
         return std::nullopt;
-    if (::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0)
+    if (::connect(Socket, Address->Get(), Address->Length) == 0)
         return Socket;
     ::close(Socket);
     return std::nullopt;
@@ -88,7 +127,7 @@ bool TLocalCommandSocket::Send(char Byte) const
     const auto Owner = ConnectToOwner();
     if (!Owner)
         return false;
-    const bool Written = ::send(*Owner, &Byte, 1, MSG_NOSIGNAL) == 1;
+    const bool Written = PeerIsThisUser(*Owner) && ::send(*Owner, &Byte, 1, MSG_NOSIGNAL) == 1;
     ::close(*Owner);
     return Written;
 }
@@ -106,6 +145,10 @@ void TLocalCommandSocket::Accept()
     const int Connection = ::accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (Connection < 0)
         return;
+    if (!PeerIsThisUser(Connection)) {
+        ::close(Connection);
+        return;
+    }
     // The byte may come a moment after the connection, so it is read when it is there;
     // a plain second start only looks and hangs up.
     // The connection lives as long as its notifier, which this object may outlive or not.

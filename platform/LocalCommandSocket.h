@@ -7,31 +7,49 @@
 
 class QSocketNotifier;
 
-// A Unix domain socket at a path, through which later starts find the running copy
-// and hand it one-byte commands, where there is no X server to carry them.
+// A Unix domain socket through which later starts find the running copy and hand it
+// one-byte commands, where there is no X server to carry them. Its address is a path,
+// or, when it starts with a zero byte, a name in the abstract namespace, which every
+// user can see: so each side talks only to a peer that runs as the same user.
 class TLocalCommandSocket : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TLocalCommandSocket(QByteArray Path);
+    enum class TClaim
+    {
+        // This copy holds the address now.
+        Ours,
+        // A running copy of this user answers there.
+        OtherCopy,
+        // The address cannot be had (Error() tells why): a guard there would guard nothing.
+        Unusable
+    };
+    Q_ENUM(TClaim)
+
+    explicit TLocalCommandSocket(QByteArray Address);
     ~TLocalCommandSocket() override;
 
-    // Binds the path for this copy, taking it over from a copy that ended without
-    // removing it. False when a running copy answers there.
-    bool Claim();
-    // Connects to the copy at the path and writes Byte; false when none answers.
+    // Binds the address for this copy, taking a path over from a copy that ended
+    // without removing it.
+    TClaim Claim();
+    // The errno value that made Claim answer Unusable.
+    int Error() const { return FError; }
+    // Connects to the copy at the address and writes Byte; false when none answers.
     bool Send(char Byte) const;
     // Accepts the connections of later starts; each byte one sends reaches OnByte.
     void Listen();
     std::function<void(char Byte)> OnByte;
 
 private:
+    bool IsAbstract() const;
     int Bind();
     std::optional<int> ConnectToOwner() const;
+    TClaim Unusable(int Error);
     void Accept();
 
-    QByteArray FPath;
+    QByteArray FAddress;
     int FSocket = -1;
+    int FError = 0;
     QSocketNotifier* FNotifier = nullptr;
 };

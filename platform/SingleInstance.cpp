@@ -1,12 +1,13 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/LocalCommandSocket.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/XcbSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
-#include <QStandardPaths>
+#include <cstring>
 #include <deque>
 #include <unistd.h>
 
@@ -135,13 +136,28 @@ bool TSingleInstance::OtherCopyRunsOnX11()
 
 bool TSingleInstance::OtherCopyRunsInSession()
 {
-    const QByteArray Session = qgetenv("XDG_SESSION_ID") + qgetenv("WAYLAND_DISPLAY");
-    // The user's own runtime folder, which no other user can reach.
-    const QString Path = QStringLiteral("%1/zorvell-%2.socket")
-                             .arg(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
-                                  QString::fromLatin1(Session.toHex()));
-    FSocket = std::make_unique<TLocalCommandSocket>(QFile::encodeName(Path));
-    return !FSocket->Claim();
+    const QByteArray Session = (qgetenv("XDG_SESSION_ID") + qgetenv("WAYLAND_DISPLAY")).toHex();
+    QStringList Faults;
+    std::vector<QByteArray> Addresses;
+    if (const QString Folder = PrivateRuntimeFolder(Faults); !Folder.isEmpty())
+        Addresses.push_back(QFile::encodeName(Folder) + "/zorvell-" + Session + ".socket");
+    // Every user sees the abstract names; the socket talks only to its own user.
+    Addresses.push_back(QByteArray(1, '\0') + "zorvell-" + QByteArray::number(::geteuid()) + '-' +
+                        Session);
+    for (const QByteArray& Address : Addresses) {
+        auto Socket = std::make_unique<TLocalCommandSocket>(Address);
+        const TLocalCommandSocket::TClaim Claim = Socket->Claim();
+        if (Claim != TLocalCommandSocket::TClaim::Unusable) {
+            FSocket = std::move(Socket);
+            return Claim == TLocalCommandSocket::TClaim::OtherCopy;
+        }
+        Faults << QStringLiteral("\"%1\": %2")
+                      .arg(QString::fromLocal8Bit(Address).replace(QChar(0), QChar('@')),
+                           QString::fromLocal8Bit(std::strerror(Socket->Error())));
+    }
+    qWarning("Zorvell cannot make sure that only one copy runs: %s",
+             qPrintable(Faults.join(QStringLiteral("; "))));
+    return false;
 }
 
 bool TSingleInstance::SendCommand(TInstanceCommand Command)

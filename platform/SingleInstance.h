@@ -20,7 +20,9 @@ class TLocalCommandSocket;
 //
 // The same channel carries commands from a second start to the running copy: a
 // client message sent to the selection owner (or to the main window of a debug
-// copy), or one byte written to a Unix socket in the user's runtime folder.
+// copy), or one byte written to a Unix socket in the user's private runtime folder,
+// else to one with an abstract name that talks only to the same user. When neither
+// can be had, that is said on stderr and the copy runs unguarded.
 class TSingleInstance : public QAbstractNativeEventFilter
 {
 public:

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <QTest>
+#include <sys/stat.h>
 
 // Whole-file reads and writes for tests that compare or prepare files byte for byte.
 
@@ -20,4 +21,12 @@ inline void WriteAll(const QString& FileName, const QByteArray& Content)
     QFile File(FileName);
     QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(File.write(Content), Content.size());
+}
+
+// The permission bits of the file; -1 when it is not there.
+inline int PermissionBits(const QString& FileName)
+{
+    struct stat State;
+    return ::stat(QFile::encodeName(FileName).constData(), &State) == 0 ? int(State.st_mode & 07777)
+                                                                        : -1;
 }

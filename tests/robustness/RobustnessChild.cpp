@@ -9,10 +9,11 @@
 // editor: it writes each change to the draft beside the file first ("drafted N"), then
 // saves it and removes the draft. The command modes read one command
 // per line and answer with one line; both also take "fsize <bytes|max>" and
-// "autostart <program>".
+// "autostart <program>". The notes commands are open, get <y m d>, set <y m d text>
+// and draft <y m d text>.
+#include "core/Autostart.h"
 #include "core/NoteDraft.h"
 #include "core/SimpleCalEvents.h"
-#include "core/Autostart.h"
 #include "core/XMLRegFile.h"
 #include "tests/robustness/SaveScript.h"
 
@@ -129,6 +130,14 @@ std::string NotesCommand(TSimpleCalendarEvents& Events, const QString& File,
     }
     int Year = 0, Month = 0, Day = 0;
     Args >> Year >> Month >> Day;
+    if (Verb == "draft") {
+        std::string Text;
+        std::getline(Args >> std::ws, Text);
+        TNoteDraftFile::Beside(File).Write({Word(Year), Word(Month), Word(Day),
+                                            Events.GetEventText(Year, Month, Day),
+                                            QString::fromStdString(Text)});
+        return "ok";
+    }
     if (Verb == "get")
         return "text " + Events.GetEventText(Year, Month, Day).toStdString();
     if (Verb == "set") {

@@ -17,11 +17,13 @@ TRobustnessChild::~TRobustnessChild()
         Kill();
 }
 
-bool TRobustnessChild::Start(const QStringList& Arguments)
+bool TRobustnessChild::Start(const QStringList& Arguments, const QStringList& Wrapper)
 {
     FOutput.clear();
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FProcess.start(QStringLiteral(ZORVELL_ROBUSTNESS_CHILD), Arguments);
+    QStringList CommandLine = Wrapper;
+    CommandLine << QStringLiteral(ZORVELL_ROBUSTNESS_CHILD) << Arguments;
+    FProcess.start(CommandLine.takeFirst(), CommandLine);
     return FProcess.waitForStarted();
 }
 

@@ -10,8 +10,9 @@ class TRobustnessChild
 public:
     ~TRobustnessChild();
 
-    // Starts the child with the given arguments; false when it did not start.
-    bool Start(const QStringList& Arguments);
+    // Starts the child with the given arguments, under the command line Wrapper when one
+    // is given (a tracer); false when it did not start.
+    bool Start(const QStringList& Arguments, const QStringList& Wrapper = {});
     // Sends one command and returns the child's one-line answer (empty when it gave none).
     QString Send(const QString& Command);
     // Waits until the child's output holds Text; false after a few seconds without it.
