@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
 class QAction;
 class QMenu;
@@ -71,7 +72,9 @@ public:
     void PurgePastEvents();
     void ShowTodayAlert();
     void OpenEventEditor(Word Year, Word Month, Word Day);
-    bool EventEditorSave(QObject* Sender, Word Year, Word Month, Word Day, const QString& Text);
+    // Saves the text an editor typed over Base, merged with a change the note had since,
+    // and makes the text the base of the editor's next save.
+    bool EventEditorSave(Word Year, Word Month, Word Day, QString& Base, const QString& Text);
     void DialogDestroy(QObject* Sender);
     // Saves what is open through the note editor's own save and retries a save that
     // failed before. False, with the error shown, when something could not be saved.
@@ -102,7 +105,9 @@ private:
     void OpenEditor(Word Year, Word Month, Word Day, const QString& Text, const QString& Stored);
     void EditorDestroyed(TZorvellEventForm* Editor);
     TNoteDraftFile DraftFile() const;
-    void RestoreDraft();
+    void RestoreDrafts();
+    void RestoreNextDraft();
+    void ShowNotesNotice(const QString& Message);
 
     QSystemTrayIcon* FTrayIcon = nullptr;
     TWallpaper* FWallpaper;
@@ -118,4 +123,6 @@ private:
     bool FDestroying = false;
     TAlertStyle FAlertStyle = TAlertStyle::Box;
     TDesktopNotifications* FNotifications;
+    // Drafts left by copies that ended without a word, restored one editor at a time.
+    QStringList FDraftsToRestore;
 };
