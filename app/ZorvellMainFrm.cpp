@@ -2,14 +2,16 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/ICalendarCommands.h"
-#include "controls/MessageBoxes.h"
 #include "app/NoteDraftKeeper.h"
 #include "app/StartupTrace.h"
+#include "calendar/CalendarSettings.h"
+#include "calendar/SimpleCal.h"
+#include "controls/MessageBoxes.h"
 #include "core/CalendarMetricsCache.h"
 #include "core/FileWatch.h"
 #include "core/NoteDraft.h"
-#include "calendar/SimpleCal.h"
 #include "core/TolvaneGenUtils.h"
+#include "core/ZorvellGlobal.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
@@ -20,7 +22,6 @@
 #include "platform/Wallpaper.h"
 #include "platform/WorkingSet.h"
 #include "platform/XcbSupport.h"
-#include "core/ZorvellGlobal.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,7 +75,7 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     // the desktop type back; a window manager may put it anywhere when it maps it again.
     DesktopWindow().FollowOtherDesktopWindows();
     connect(&DesktopWindow(), &TDesktopWindow::LayerChanged, this,
-            [this] { PlaceWindow(FPosition); });
+            [this] { PlaceWindow(FSettings.Position); });
 
     FNotifications = new TDesktopNotifications(this);
     FNotifications->OnOpen = [this] {
@@ -88,11 +89,7 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
         QTimer::singleShot(0, this,
                            [this, Message] { ShowErrorBox(tr("Calendar files"), Message, this); });
     };
-    LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor,
-                 &FAlertStyle);
-    const TMonitor Monitor = CalendarMonitor();
-    FMonitorOrigin = Monitor.Geometry.topLeft();
-    FWorkArea = RelativeWorkArea(Monitor);
+    UseSettings(TZorvellSettings::Load(SettingsFileName()));
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &TTolvaneZorvellMainForm::FollowScreen);
     // Queued: a screen leaves the list of screens only after these signals.
     for (auto Signal : {&QGuiApplication::screenRemoved, &QGuiApplication::primaryScreenChanged})
@@ -222,7 +219,7 @@ void TTolvaneZorvellMainForm::FollowScreen(QScreen* Screen)
 TMonitor TTolvaneZorvellMainForm::CalendarMonitor() const
 {
     const std::vector<TMonitor> Monitors = ReadMonitors();
-    return Monitors.empty() ? TMonitor{} : Monitors[ChooseMonitor(Monitors, FMonitor)];
+    return Monitors.empty() ? TMonitor{} : Monitors[ChooseMonitor(Monitors, FSettings.Monitor)];
 }
 
 void TTolvaneZorvellMainForm::ScreenAreaChanged()
@@ -233,15 +230,27 @@ void TTolvaneZorvellMainForm::ScreenAreaChanged()
     if (Monitor.Geometry.topLeft() != FMonitorOrigin) {
         FMonitorOrigin = Monitor.Geometry.topLeft();
         FWorkArea = RelativeWorkArea(Monitor);
-        PlaceWindow(FPosition);
+        PlaceWindow(FSettings.Position);
         return;
     }
     WorkAreaChanged(RelativeWorkArea(Monitor));
 }
 
-void TTolvaneZorvellMainForm::UseMonitor(const QString& Name)
+void TTolvaneZorvellMainForm::ApplySettings(const TZorvellSettings& Settings)
 {
-    FMonitor = Name;
+    UseSettings(Settings);
+    PlaceWindow(FSettings.Position);
+}
+
+void TTolvaneZorvellMainForm::UseSettings(const TZorvellSettings& Settings)
+{
+    ApplyCalendarSettings(*MainCalendar, Settings.Calendar);
+    FSettings = Settings;
+    UseConfiguredMonitor();
+}
+
+void TTolvaneZorvellMainForm::UseConfiguredMonitor()
+{
     const TMonitor Monitor = CalendarMonitor();
     FMonitorOrigin = Monitor.Geometry.topLeft();
     FWorkArea = RelativeWorkArea(Monitor);
@@ -282,11 +291,11 @@ void TTolvaneZorvellMainForm::DoShow()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            PlaceWindow(FPosition);
+            PlaceWindow(FSettings.Position);
             Xcb::Flush();
             if (TCalendarMetricsCache::Instance().Confirm()) {
                 MainCalendar->RefreshMetrics();
-                PlaceWindow(FPosition);
+                PlaceWindow(FSettings.Position);
             }
         },
         Qt::QueuedConnection);
@@ -296,7 +305,7 @@ void TTolvaneZorvellMainForm::DoShow()
 void TTolvaneZorvellMainForm::AfterShow()
 {
     // Again once on the screen: a window manager may have put it elsewhere as it mapped it.
-    PlaceWindow(FPosition);
+    PlaceWindow(FSettings.Position);
     // Given once the calendar is up: the first map need not wait for the window manager
     // to read a large icon, nor for the tray to dock one.
     QSystemTrayIcon* Tray = TrayIcon();
@@ -337,7 +346,7 @@ void TTolvaneZorvellMainForm::WorkAreaChanged(const TRect& Area)
     if (Area == FWorkArea)
         return;
     FWorkArea = Area;
-    PlaceWindow(FPosition);
+    PlaceWindow(FSettings.Position);
 }
 
 void TTolvaneZorvellMainForm::TrimWorkingSet()
@@ -347,7 +356,7 @@ void TTolvaneZorvellMainForm::TrimWorkingSet()
 
 void TTolvaneZorvellMainForm::PurgePastEvents()
 {
-    if (MainCalendar->Events()->Enabled() && FDeletePastEvents)
+    if (MainCalendar->Events()->Enabled() && FSettings.DeletePastEvents)
         MainCalendar->Events()->DeleteEventsBefore(
             MainCalendar->TodayYear(), MainCalendar->TodayMonth(), MainCalendar->TodayDay());
 }
@@ -358,7 +367,7 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
     const Word Month = MainCalendar->TodayMonth();
     const Word Day = MainCalendar->TodayDay();
     TSimpleCalendarEvents* Events = MainCalendar->Events();
-    if (!Events->Enabled() || !FShowEventAlerts || !Events->HasEvent(Year, Month, Day))
+    if (!Events->Enabled() || !FSettings.ShowEventAlerts || !Events->HasEvent(Year, Month, Day))
         return;
     QString Text;
     try {
@@ -368,7 +377,7 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
         ShowNotesNotice(QString::fromUtf8(Error.what()));
         return;
     }
-    if (FAlertStyle == TAlertStyle::Notification &&
+    if (FSettings.AlertStyle == TAlertStyle::Notification &&
         FNotifications->Notify(DateCaption(Year, Month, Day),
                                QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))))
         return;
@@ -532,23 +541,23 @@ void TTolvaneZorvellMainForm::MainCalendarDateClick(TCustomSimpleCalendar*, Word
         OpenEventEditor(Year, Month, Day);
 }
 
-void TTolvaneZorvellMainForm::PrefsActionExecute()
+std::unique_ptr<TZorvellPrefsForm> TTolvaneZorvellMainForm::CreatePrefsForm()
 {
     auto Prefs = std::make_unique<TZorvellPrefsForm>(this, WorkArea(), MainCalendar);
-    connect(Prefs.get(), &TZorvellPrefsForm::WindowPreviewRequested, this,
-            [this](const QString& Monitor, QPoint Position) {
-                UseMonitor(Monitor);
-                PlaceWindow(Position);
-            });
+    connect(Prefs.get(), &TZorvellPrefsForm::PreviewRequested, this,
+            &TTolvaneZorvellMainForm::ApplySettings);
+    return Prefs;
+}
+
+void TTolvaneZorvellMainForm::PrefsActionExecute()
+{
+    const std::unique_ptr<TZorvellPrefsForm> Prefs = CreatePrefsForm();
     Prefs->OnDestroy = [this](QObject* Sender) { DialogDestroy(Sender); };
     Prefs->exec();
     // Also after a Preview that was cancelled: the saved settings replace the previewed ones.
     if (Prefs->SettingsChanged) {
-        LoadSettings(MainCalendar, FPosition, FShowEventAlerts, FDeletePastEvents, FMonitor,
-                     &FAlertStyle);
-        UseMonitor(FMonitor);
+        ApplySettings(TZorvellSettings::Load(SettingsFileName()));
         PurgePastEvents();
-        PlaceWindow(FPosition);
     }
 }
 

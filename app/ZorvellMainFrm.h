@@ -2,13 +2,14 @@
 
 #include "controls/ZorvellBaseFrm.h"
 #include "core/SimpleCalDates.h"
-#include "platform/WorkArea.h"
 #include "core/ZorvellGlobal.h"
-#include "settings/CalendarSettings.h"
+#include "core/ZorvellSettings.h"
+#include "platform/WorkArea.h"
 
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -22,6 +23,7 @@ class TNoteDraftFile;
 class TWallpaper;
 class TZorvellEventAlertForm;
 class TZorvellEventForm;
+class TZorvellPrefsForm;
 
 // The calendar on the desktop: a borderless window that holds nothing but
 // MainCalendar, with the wallpaper behind it. It places itself in the work area,
@@ -47,16 +49,13 @@ public:
     // The work area last seen on the calendar's monitor, counted from the monitor's
     // top-left corner as positions are; the Preferences dialog reads it too.
     const TRect& WorkArea() const { return FWorkArea; }
-    // The configured monitor's name; empty for the primary monitor.
-    const QString& Monitor() const { return FMonitor; }
-    // Moves the calendar to another monitor (by name, empty for the primary one)
-    // without changing the configured one for good; Preview uses it.
-    void UseMonitor(const QString& Name);
-    // The configured position; a negative coordinate stands for the default place.
-    QPoint Position() const { return FPosition; }
-    bool ShowEventAlerts() const { return FShowEventAlerts; }
-    bool DeletePastEvents() const { return FDeletePastEvents; }
-    TAlertStyle AlertStyle() const { return FAlertStyle; }
+    // The settings in force: the saved ones, or those Preferences' Preview shows.
+    const TZorvellSettings& Settings() const { return FSettings; }
+    // Puts Settings on the calendar and the window: its look, its monitor and its place.
+    // The one place settings take effect; past notes are purged only by their caller.
+    void ApplySettings(const TZorvellSettings& Settings);
+    // Preferences, its Preview wired to ApplySettings; PrefsActionExecute runs it.
+    std::unique_ptr<TZorvellPrefsForm> CreatePrefsForm();
     TDesktopNotifications* Notifications() const { return FNotifications; }
     // Made on first use, which is after the first show: making it asks the session bus
     // whether a tray of that kind is there, which the first map need not wait for.
@@ -101,6 +100,10 @@ private:
     void FollowScreen(QScreen* Screen);
     void ScreenAreaChanged();
     TMonitor CalendarMonitor() const;
+    // ApplySettings without the placing, which must wait for the first show.
+    void UseSettings(const TZorvellSettings& Settings);
+    // Takes the configured monitor's corner and work area.
+    void UseConfiguredMonitor();
     void ShowDateOfToday();
     void OpenEditor(Word Year, Word Month, Word Day, const QString& Text, const QString& Stored);
     void EditorDestroyed(TZorvellEventForm* Editor);
@@ -114,14 +117,10 @@ private:
     TRect FWorkArea;
     // The top-left corner of the calendar's monitor on the virtual desktop.
     QPoint FMonitorOrigin;
-    QString FMonitor;
-    QPoint FPosition{-1, -1};
-    bool FShowEventAlerts = false;
-    bool FDeletePastEvents = false;
+    TZorvellSettings FSettings;
     QPointer<TZorvellEventAlertForm> FTodayAlert;
     // Set while the window is destroyed: an editor that goes with it keeps its draft.
     bool FDestroying = false;
-    TAlertStyle FAlertStyle = TAlertStyle::Box;
     TDesktopNotifications* FNotifications;
     // Drafts left by copies that ended without a word, restored one editor at a time.
     QStringList FDraftsToRestore;

@@ -1,26 +1,27 @@
-#include "core/CommandLine.h"
 #include "app/ICalendarCommands.h"
 #include "app/InstanceCommands.h"
-#include "controls/MessageBoxes.h"
 #include "app/SessionEnd.h"
 #include "app/StartupTrace.h"
 #include "app/Translations.h"
 #include "app/ZorvellApplication.h"
 #include "app/ZorvellMainFrm.h"
-#include "core/CalendarMetricsCache.h"
 #include "calendar/SimpleCal.h"
+#include "controls/MessageBoxes.h"
+#include "core/CalendarMetricsCache.h"
+#include "core/CommandLine.h"
+#include "core/XMLRegFile.h"
+#include "core/ZorvellGlobal.h"
 #include "platform/DesktopWindow.h"
 #include "platform/DisplayCheck.h"
 #include "platform/RootWatcher.h"
 #include "platform/SingleInstance.h"
 #include "platform/XcbSupport.h"
-#include "core/XMLRegFile.h"
-#include "core/ZorvellGlobal.h"
 
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,14 +38,11 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return Arguments;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Answers what needs no display: --help, --version, a command line that is refused, and
+// the iCalendar export and import. For everything else it settles the folder of the two
+// files and the display to use, and returns nothing.
+std::optional<int> AnswerWithoutCalendar(const TCommandLine& CommandLine, int argc, char* argv[])
 {
-    TraceStartup("main");
-    // Before the application object takes Qt's own switches out of argv, and
-    // before any display is needed.
-    const TCommandLine CommandLine = ParseCommandLine(ArgumentsOf(argc, argv));
     switch (CommandLine.Action) {
     case TCommandLine::TAction::ShowHelp:
         std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
@@ -78,23 +76,13 @@ int main(int argc, char* argv[])
         ReportStartError(Display.Notice);
     if (!Display.Platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", Display.Platform);
+    return std::nullopt;
+}
 
-    TZorvellApplication Application(argc, argv);
-    TraceStartup("application object");
-    // The atoms of the single-instance claim and of the main window, asked for now in
-    // one round trip, are answered while the translations load.
-    for (const auto& Names :
-         {TSingleInstance::AtomNames(), TDesktopWindow::AtomNames(), TRootWatcher::AtomNames()})
-        Xcb::InternAtoms(Names);
-    Xcb::Flush();
-    const TTranslations Translations(QLocale::system());
-    TraceStartup("translations");
-    TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
-        ShowErrorBox(QCoreApplication::translate("main", "Error"), QString::fromStdString(Message));
-    };
-
-    TSingleInstance Instance("TTolvaneZorvellMainForm");
-    const TInstanceCommand Command = CommandLine.Command;
+// Claims the display for this copy, or hands Command to the copy that runs there. Returns
+// the exit code when this copy is not the one to show the calendar.
+std::optional<int> ClaimInstance(TSingleInstance& Instance, TInstanceCommand Command)
+{
     // A command is for whichever copy runs, a debug one too.
     if ((Command != TInstanceCommand::None || !DebugMode()) && Instance.OtherCopyRuns()) {
         if (Command != TInstanceCommand::None) {
@@ -113,7 +101,13 @@ int main(int argc, char* argv[])
         ReportStartError(QStringLiteral("Zorvell is not running"));
         return 1;
     }
+    return std::nullopt;
+}
 
+// Shows the calendar and runs until it closes; Command is one no other copy took.
+int RunCalendar(TZorvellApplication& Application, TSingleInstance& Instance,
+                TInstanceCommand Command)
+{
     TCalendarMetricsCache::Instance().Load(CalendarMetricsFileName());
     std::unique_ptr<TTolvaneZorvellMainForm> MainForm;
     try {
@@ -143,4 +137,35 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, MainForm.get(),
                            [&MainForm, Command] { RunInstanceCommand(*MainForm, Command); });
     return Application.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    TraceStartup("main");
+    // Before the application object takes Qt's own switches out of argv, and
+    // before any display is needed.
+    const TCommandLine CommandLine = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const std::optional<int> ExitCode = AnswerWithoutCalendar(CommandLine, argc, argv))
+        return *ExitCode;
+
+    TZorvellApplication Application(argc, argv);
+    TraceStartup("application object");
+    // The atoms of the single-instance claim and of the main window, asked for now in
+    // one round trip, are answered while the translations load.
+    for (const auto& Names :
+         {TSingleInstance::AtomNames(), TDesktopWindow::AtomNames(), TRootWatcher::AtomNames()})
+        Xcb::InternAtoms(Names);
+    Xcb::Flush();
+    const TTranslations Translations(QLocale::system());
+    TraceStartup("translations");
+    TXMLRegistryFile::ReportSaveError = [](const std::string& Message) {
+        ShowErrorBox(QCoreApplication::translate("main", "Error"), QString::fromStdString(Message));
+    };
+
+    TSingleInstance Instance("TTolvaneZorvellMainForm");
+    if (const std::optional<int> ExitCode = ClaimInstance(Instance, CommandLine.Command))
+        return *ExitCode;
+    return RunCalendar(Application, Instance, CommandLine.Command);
 }

@@ -1,20 +1,20 @@
 #include "dialogs/ZorvellPrefsFrm.h"
 
-#include "controls/MessageBoxes.h"
+#include "calendar/CalendarSettings.h"
 #include "calendar/SimpleCal.h"
 #include "controls/AdvancedCombos.h"
 #include "controls/ColourComboSel.h"
 #include "controls/ColourDialog.h"
+#include "controls/MessageBoxes.h"
 #include "controls/RightBoxCheckBox.h"
-#include "core/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
 #include "controls/XSpinEdits.h"
-#include "dialogs/DialogLook.h"
 #include "core/PrefsColours.h"
+#include "core/TolvaneGenUtils.h"
+#include "core/ZorvellGlobal.h"
+#include "dialogs/DialogLook.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkArea.h"
-#include "core/ZorvellGlobal.h"
-#include "settings/CalendarSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,10 +143,18 @@ TAdvancedComboBox* NewDayList(QWidget* Parent)
     return list;
 }
 
+QVBoxLayout* NewPageLayout(QWidget* Page)
+{
+    auto* layout = new QVBoxLayout(Page);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(0);
+    return layout;
+}
+
 } // namespace
 
 TZorvellPrefsForm::TZorvellPrefsForm(QWidget* Owner, const TRect& WorkArea,
-                                     TSimpleCalendar* MainCalendar)
+                                     const TSimpleCalendar* MainCalendar)
     : QDialog(Owner, CloseBoxDialogFlags), FWorkArea(WorkArea), FMainCalendar(MainCalendar)
 {
     BuildForm();
@@ -198,6 +206,7 @@ void TZorvellPrefsForm::BuildForm()
     EventsTabSheet = BuildEventsPage();
     MainPageControl->addTab(GenTabSheet, tr("&General"));
     MainPageControl->addTab(EventsTabSheet, tr("&Events"));
+    SetCommonWidth({AutoRunCBox, WeekNumbersCBox, ShowAlertCBox, DeletePastEventsCBox});
     formLayout->addWidget(MainPageControl, 1);
 
     BuildButtonPanel();
@@ -207,11 +216,27 @@ void TZorvellPrefsForm::BuildForm()
 QWidget* TZorvellPrefsForm::BuildGeneralPage()
 {
     auto* page = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(3, 3, 3, 3);
-    pageLayout->setSpacing(0);
+    QVBoxLayout* pageLayout = NewPageLayout(page);
+    pageLayout->addWidget(BuildColourPanel(page), 1);
+    pageLayout->addWidget(BuildDaysPanel(page));
+    pageLayout->addWidget(BuildAutoRunPanel(page));
+    return page;
+}
 
-    ColourPanel = NewPanel(page);
+QWidget* TZorvellPrefsForm::BuildEventsPage()
+{
+    auto* page = new QWidget;
+    QVBoxLayout* pageLayout = NewPageLayout(page);
+    pageLayout->addWidget(BuildEnableEventsPanel(page));
+    pageLayout->addWidget(BuildEventGeneralPanel(page));
+    pageLayout->addWidget(BuildEventNotificationPanel(page));
+    pageLayout->addWidget(BuildCalendarFilesPanel(page), 1);
+    return page;
+}
+
+TXPanel* TZorvellPrefsForm::BuildColourPanel(QWidget* Page)
+{
+    ColourPanel = NewPanel(Page);
     auto* colourLayout = new QVBoxLayout(ColourPanel);
     colourLayout->setContentsMargins(0, 0, 0, 0);
     colourLayout->setSpacing(0);
@@ -250,7 +275,13 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     CalAreaLabel->setTextFormat(Qt::PlainText);
     colourLayout->addWidget(CalAreaLabel);
 
-    PositionPanel = NewPanel(ColourPanel, false);
+    colourLayout->addWidget(BuildPositionPanel(ColourPanel));
+    return ColourPanel;
+}
+
+TXPanel* TZorvellPrefsForm::BuildPositionPanel(QWidget* Parent)
+{
+    PositionPanel = NewPanel(Parent, false);
     PositionPanel->SetColor(clBtnFace);
     auto* positionLayout = new QVBoxLayout(PositionPanel);
     positionLayout->setContentsMargins(0, 0, 0, 6);
@@ -281,10 +312,12 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     monitorRow->addWidget(monitorLabel);
     monitorRow->addWidget(MonitorCBox, 1);
     positionLayout->addLayout(monitorRow);
-    colourLayout->addWidget(PositionPanel);
-    pageLayout->addWidget(ColourPanel, 1);
+    return PositionPanel;
+}
 
-    DaysPanel = NewPanel(page);
+TXPanel* TZorvellPrefsForm::BuildDaysPanel(QWidget* Page)
+{
+    DaysPanel = NewPanel(Page);
     auto* daysLayout = new QVBoxLayout(DaysPanel);
     daysLayout->setContentsMargins(0, 0, 0, 6);
     daysLayout->setSpacing(0);
@@ -311,9 +344,12 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
         daysGrid->addWidget(list, row++, 1);
     }
     daysLayout->addLayout(daysGrid);
-    pageLayout->addWidget(DaysPanel);
+    return DaysPanel;
+}
 
-    AutoRunPanel = NewPanel(page);
+TXPanel* TZorvellPrefsForm::BuildAutoRunPanel(QWidget* Page)
+{
+    AutoRunPanel = NewPanel(Page);
     auto* autoRunLayout = new QVBoxLayout(AutoRunPanel);
     autoRunLayout->setContentsMargins(4, 0, 0, 0);
     autoRunLayout->setSpacing(0);
@@ -322,25 +358,22 @@ QWidget* TZorvellPrefsForm::BuildGeneralPage()
     autoRunLayout->addWidget(AutoRunCBox, 0, AlignLeftEdge);
     WeekNumbersCBox = NewRightBoxCheck(tr("Show wee&k numbers"), AutoRunPanel);
     autoRunLayout->addWidget(WeekNumbersCBox, 0, AlignLeftEdge);
-    pageLayout->addWidget(AutoRunPanel);
-    return page;
+    return AutoRunPanel;
 }
 
-QWidget* TZorvellPrefsForm::BuildEventsPage()
+TXPanel* TZorvellPrefsForm::BuildEnableEventsPanel(QWidget* Page)
 {
-    auto* page = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(3, 3, 3, 3);
-    pageLayout->setSpacing(0);
-
-    EnableEventsPanel = NewPanel(page);
+    EnableEventsPanel = NewPanel(Page);
     auto* enableLayout = new QVBoxLayout(EnableEventsPanel);
     enableLayout->setContentsMargins(5, 9, 0, 2);
     EnableEventsCBox = new QCheckBox(tr("E&nabled"), EnableEventsPanel);
     enableLayout->addWidget(EnableEventsCBox, 0, Qt::AlignLeft);
-    pageLayout->addWidget(EnableEventsPanel);
+    return EnableEventsPanel;
+}
 
-    EventGeneralPanel = NewPanel(page);
+TXPanel* TZorvellPrefsForm::BuildEventGeneralPanel(QWidget* Page)
+{
+    EventGeneralPanel = NewPanel(Page);
     auto* generalLayout = new QVBoxLayout(EventGeneralPanel);
     generalLayout->setContentsMargins(0, 0, 0, 6);
     generalLayout->setSpacing(4);
@@ -359,9 +392,12 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     colourRow->addWidget(EventColourLabel);
     colourRow->addWidget(EventColourCombo, 1);
     generalLayout->addLayout(colourRow);
-    pageLayout->addWidget(EventGeneralPanel);
+    return EventGeneralPanel;
+}
 
-    EventNotificationPanel = NewPanel(page);
+TXPanel* TZorvellPrefsForm::BuildEventNotificationPanel(QWidget* Page)
+{
+    EventNotificationPanel = NewPanel(Page);
     auto* notificationLayout = new QVBoxLayout(EventNotificationPanel);
     notificationLayout->setContentsMargins(4, 0, 0, 0);
     notificationLayout->setSpacing(4);
@@ -369,7 +405,6 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     ShowAlertCBox = NewRightBoxCheck(tr("Show alert when event is &today"), EventNotificationPanel);
     DeletePastEventsCBox =
         NewRightBoxCheck(tr("&Delete events that are in the past"), EventNotificationPanel);
-    SetCommonWidth({AutoRunCBox, WeekNumbersCBox, ShowAlertCBox, DeletePastEventsCBox});
     notificationLayout->addWidget(ShowAlertCBox, 0, AlignLeftEdge);
     // In the order of TAlertStyle.
     AlertStyleCBox = new QComboBox(EventNotificationPanel);
@@ -383,10 +418,13 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     styleRow->addWidget(AlertStyleCBox, 1);
     notificationLayout->addLayout(styleRow);
     notificationLayout->addWidget(DeletePastEventsCBox, 0, AlignLeftEdge);
-    pageLayout->addWidget(EventNotificationPanel);
+    return EventNotificationPanel;
+}
 
+TXPanel* TZorvellPrefsForm::BuildCalendarFilesPanel(QWidget* Page)
+{
     // Read-only calendars such as public holidays; they work with notes switched off too.
-    CalendarFilesPanel = NewPanel(page);
+    CalendarFilesPanel = NewPanel(Page);
     auto* filesLayout = new QGridLayout(CalendarFilesPanel);
     filesLayout->setContentsMargins(4, 0, 4, 4);
     filesLayout->setSpacing(4);
@@ -403,8 +441,7 @@ QWidget* TZorvellPrefsForm::BuildEventsPage()
     filesLayout->addWidget(AddCalendarFileButton, 2, 1);
     filesLayout->addWidget(RemoveCalendarFileButton, 3, 1);
     filesLayout->setRowStretch(4, 1);
-    pageLayout->addWidget(CalendarFilesPanel, 1);
-    return page;
+    return CalendarFilesPanel;
 }
 
 void TZorvellPrefsForm::BuildButtonPanel()
@@ -464,14 +501,10 @@ void TZorvellPrefsForm::ConnectHandlers()
 
 void TZorvellPrefsForm::LoadPreferences()
 {
-    QPoint position;
-    bool showAlerts = false;
-    bool deletePast = false;
-    QString monitor;
     // The saved settings, not the main calendar's possibly previewed state.
-    TAlertStyle alertStyle = TAlertStyle::Box;
-    LoadSettings(PreviewCalendar, position, showAlerts, deletePast, monitor, &alertStyle);
-    AlertStyleCBox->setCurrentIndex(int(alertStyle));
+    const TZorvellSettings settings = TZorvellSettings::Load(SettingsFileName());
+    ApplyCalendarSettings(*PreviewCalendar, settings.Calendar);
+    AlertStyleCBox->setCurrentIndex(int(settings.AlertStyle));
     AutoRunCBox->setChecked(IsAutoRunEnabled());
     WeekNumbersCBox->setChecked(PreviewCalendar->ShowWeekNumbers());
     KeepPreviewWhole();
@@ -486,17 +519,17 @@ void TZorvellPrefsForm::LoadPreferences()
     }
     EventGeneralPanel->SetEnabled(eventsEnabled);
     EventNotificationPanel->SetEnabled(eventsEnabled);
-    ShowAlertCBox->setChecked(showAlerts);
-    DeletePastEventsCBox->setChecked(deletePast);
+    ShowAlertCBox->setChecked(settings.ShowEventAlerts);
+    DeletePastEventsCBox->setChecked(settings.DeletePastEvents);
 
     FillNoteColours();
     FillDayList(FirstDayOfWeekCBox, PreviewCalendar->FirstDayOfWeek());
     FillDayList(FirstWeekendDayCBox, PreviewCalendar->WeekendDay1());
     FillDayList(SecondWeekendDayCBox, PreviewCalendar->WeekendDay2());
 
-    FillMonitorList(monitor);
-    SetupPositionEdit(XPosSpinEdit, FWorkArea.Right, position.x());
-    SetupPositionEdit(YPosSpinEdit, FWorkArea.Bottom, position.y());
+    FillMonitorList(settings.Monitor);
+    SetupPositionEdit(XPosSpinEdit, FWorkArea.Right, settings.Position.x());
+    SetupPositionEdit(YPosSpinEdit, FWorkArea.Bottom, settings.Position.y());
     MainPageControl->setCurrentWidget(GenTabSheet);
 }
 
@@ -699,15 +732,24 @@ void TZorvellPrefsForm::OKActionExecute()
     // The dialog closes even when saving fails, as its OK result is already given.
     const auto closeDialog = qScopeGuard([this] { accept(); });
     try {
-        const QPoint position(XPosSpinEdit->Value(), YPosSpinEdit->Value());
-        SaveSettings(PreviewCalendar, position, ShowAlertCBox->isChecked(),
-                     DeletePastEventsCBox->isChecked(), SelectedMonitor(),
-                     TAlertStyle(AlertStyleCBox->currentIndex()));
+        EditedSettings().Save(SettingsFileName());
         SetAutoRun(AutoRunCBox->isChecked());
         SettingsChanged = true;
     } catch (const std::exception& Error) {
         ShowErrorBox(QCoreApplication::applicationName(), QString::fromUtf8(Error.what()), this);
     }
+}
+
+TZorvellSettings TZorvellPrefsForm::EditedSettings() const
+{
+    TZorvellSettings settings;
+    settings.Position = QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value());
+    settings.ShowEventAlerts = ShowAlertCBox->isChecked();
+    settings.DeletePastEvents = DeletePastEventsCBox->isChecked();
+    settings.Calendar = CalendarSettingsOf(*PreviewCalendar);
+    settings.Monitor = SelectedMonitor();
+    settings.AlertStyle = TAlertStyle(AlertStyleCBox->currentIndex());
+    return settings;
 }
 
 void TZorvellPrefsForm::CancelActionExecute()
@@ -718,20 +760,7 @@ void TZorvellPrefsForm::CancelActionExecute()
 void TZorvellPrefsForm::PreviewActionExecute()
 {
     SettingsChanged = true;
-    {
-        FMainCalendar->BeginUpdate();
-        const auto endUpdate = qScopeGuard([this] { FMainCalendar->EndUpdate(); });
-        FMainCalendar->Theme()->Assign(PreviewCalendar->Theme());
-        FMainCalendar->Events()->SetEnabled(PreviewCalendar->Events()->Enabled());
-        FMainCalendar->SetFirstDayOfWeek(PreviewCalendar->FirstDayOfWeek());
-        FMainCalendar->SetWeekendDay1(PreviewCalendar->WeekendDay1());
-        FMainCalendar->SetWeekendDay2(PreviewCalendar->WeekendDay2());
-        FMainCalendar->SetShowWeekNumbers(PreviewCalendar->ShowWeekNumbers());
-        FMainCalendar->ReadOnlyCalendars()->SetFiles(PreviewCalendar->ReadOnlyCalendars()->Files());
-    }
-    // The main window's configured place stays; the reload after closing restores it.
-    emit WindowPreviewRequested(SelectedMonitor(),
-                                QPoint(XPosSpinEdit->Value(), YPosSpinEdit->Value()));
+    emit PreviewRequested(EditedSettings());
 }
 
 void TZorvellPrefsForm::FitAroundPreview()

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/SimpleCalDates.h"
+#include "controls/NotifyEvent.h"
 #include "core/Colours.h"
 #include "core/MonitorPlacement.h"
-#include "controls/NotifyEvent.h"
+#include "core/SimpleCalDates.h"
+#include "core/ZorvellSettings.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -24,9 +25,10 @@ class TXSpinEdit;
 
 // The Preferences dialog. Everything is edited on a preview calendar of its
 // own: a click on an area of the preview picks that area's colour. Preview
-// shows the look on the desktop calendar without saving; OK saves the settings
-// and the start at login; Cancel, Escape and the close box save nothing.
-// SettingsChanged tells the main window to reload the saved settings afterwards.
+// asks for the edited settings to be shown on the desktop calendar without saving;
+// OK saves the settings and the start at login; Cancel, Escape and the close box
+// save nothing. SettingsChanged tells the main window to reload the saved settings
+// afterwards.
 class TZorvellPrefsForm : public QDialog
 {
     Q_OBJECT
@@ -34,7 +36,8 @@ public:
     // Loads the saved settings into the preview; a settings file that cannot be
     // read throws, and the dialog does not open.
     // WorkArea bounds the position fields; the calendar's own monitor's usable area.
-    TZorvellPrefsForm(QWidget* Owner, const TRect& WorkArea, TSimpleCalendar* MainCalendar);
+    // MainCalendar gives the preview its date and font.
+    TZorvellPrefsForm(QWidget* Owner, const TRect& WorkArea, const TSimpleCalendar* MainCalendar);
     ~TZorvellPrefsForm() override;
 
     // Set by OK and by Preview; never reset.
@@ -43,9 +46,13 @@ public:
     // Told when the dialog is destroyed.
     TNotifyEvent OnDestroy;
 
-    // Preview asks the calendar's window to stand on Monitor at Position for now.
+    // The settings as the dialog's controls and preview show them now.
+    TZorvellSettings EditedSettings() const;
+
 signals:
-    void WindowPreviewRequested(const QString& Monitor, QPoint Position);
+    // Preview asks for Settings to be shown on the desktop calendar without saving them;
+    // the reload after the dialog closes puts the saved ones back.
+    void PreviewRequested(const TZorvellSettings& Settings);
 
 public:
     // The caption shown under the preview while the pointer is over Area.
@@ -117,6 +124,15 @@ private:
     void BuildForm();
     QWidget* BuildGeneralPage();
     QWidget* BuildEventsPage();
+    // One function per panel of the two pages; each returns the panel it made.
+    TXPanel* BuildColourPanel(QWidget* Page);
+    TXPanel* BuildPositionPanel(QWidget* Parent);
+    TXPanel* BuildDaysPanel(QWidget* Page);
+    TXPanel* BuildAutoRunPanel(QWidget* Page);
+    TXPanel* BuildEnableEventsPanel(QWidget* Page);
+    TXPanel* BuildEventGeneralPanel(QWidget* Page);
+    TXPanel* BuildEventNotificationPanel(QWidget* Page);
+    TXPanel* BuildCalendarFilesPanel(QWidget* Page);
     void BuildButtonPanel();
     void ConnectHandlers();
     void LoadPreferences();
@@ -133,6 +149,6 @@ private:
     void CalendarFilesChanged();
 
     TRect FWorkArea;
-    TSimpleCalendar* FMainCalendar;
+    const TSimpleCalendar* FMainCalendar;
     bool FSized = false;
 };

@@ -1,11 +1,11 @@
-#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
-#include "core/CalendarMetricsCache.h"
 #include "calendar/SimpleCal.h"
+#include "controls/MessageBoxes.h"
+#include "core/CalendarMetricsCache.h"
+#include "core/ZorvellGlobal.h"
+#include "core/ZorvellSettings.h"
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
-#include "core/ZorvellGlobal.h"
-#include "settings/CalendarSettings.h"
 #include "tests/TestFiles.h"
 
 #include <QApplication>
@@ -127,7 +127,7 @@ void TestMainForm::designAndDefaults()
     QCOMPARE(Calendar->pos(), QPoint(0, 0));
     // No settings file: the settings' defaults, weekends in blue rather than the design's teal.
     QCOMPARE(Calendar->Theme()->WeekendColour(), clBlue);
-    QCOMPARE(Form->Position(), QPoint(-1, -1));
+    QCOMPARE(Form->Settings().Position, QPoint(-1, -1));
     QVERIFY(Calendar->Events()->Enabled());
     QVERIFY(Calendar->ShowOtherMonths());
     QCOMPARE(Calendar->DayCursor(), Qt::PointingHandCursor);
@@ -436,7 +436,7 @@ void TestMainForm::notificationWithoutServiceFallsBackToTheBox()
     WriteSettings(FFolder->path() + QLatin1Char('/'),
                   "<ShowEventAlerts>Yes</ShowEventAlerts><AlertStyle>Notification</AlertStyle>");
     const auto Form = CreateForm();
-    QCOMPARE(Form->AlertStyle(), TAlertStyle::Notification);
+    QCOMPARE(Form->Settings().AlertStyle, TAlertStyle::Notification);
     Form->MainCalendar->Events()->SetEventText(2026, 3, 14, QStringLiteral("today's note"));
     TModalCloser Closer;
     Form->ShowTodayAlert();

@@ -47,7 +47,7 @@ QStringList TextsOf(const QString& Window)
 {
     TTolvaneZorvellMainForm main;
     if (Window == QLatin1String("Preferences")) {
-        TZorvellPrefsForm form(&main, &main, main.MainCalendar);
+        TZorvellPrefsForm form(&main, main.WorkArea(), main.MainCalendar);
         return VisibleTexts(form);
     }
     if (Window == QLatin1String("About")) {

@@ -1,14 +1,14 @@
-#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "controls/ColourComboSel.h"
 #include "controls/ColourDialog.h"
+#include "controls/MessageBoxes.h"
 #include "controls/XPanels.h"
 #include "controls/XSpinEdits.h"
-#include "dialogs/ZorvellPrefsFrm.h"
 #include "core/Autostart.h"
 #include "core/ZorvellGlobal.h"
-#include "settings/CalendarSettings.h"
+#include "core/ZorvellSettings.h"
+#include "dialogs/ZorvellPrefsFrm.h"
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QAbstractButton>
@@ -86,10 +86,8 @@ private slots:
     void alertStyleIsSaved();
 
 private:
-    // Saves settings as the dialog would, after Tweak has changed a default calendar.
-    void SaveSettingsWith(const std::function<void(TSimpleCalendar&)>& Tweak,
-                          QPoint Position = {-1, -1}, bool ShowAlerts = false,
-                          bool DeletePast = false);
+    // Saves the settings Tweak makes of the defaults.
+    void SaveSettingsWith(const std::function<void(TZorvellSettings&)>& Tweak);
     std::unique_ptr<TZorvellPrefsForm> OpenForm();
     // A point of the preview that answers Area, or nothing.
     std::optional<QPoint> PointOfArea(TZorvellPrefsForm& Form, Byte Area);
@@ -140,21 +138,16 @@ void TestPrefsForm::cleanupTestCase()
     SetCurrentDateSource({});
 }
 
-void TestPrefsForm::SaveSettingsWith(const std::function<void(TSimpleCalendar&)>& Tweak,
-                                     QPoint Position, bool ShowAlerts, bool DeletePast)
+void TestPrefsForm::SaveSettingsWith(const std::function<void(TZorvellSettings&)>& Tweak)
 {
-    TSimpleCalendar calendar;
-    QPoint ignored;
-    bool alerts = false, past = false;
-    QString monitor;
-    LoadSettings(&calendar, ignored, alerts, past, monitor);
-    Tweak(calendar);
-    SaveSettings(&calendar, Position, ShowAlerts, DeletePast, monitor);
+    TZorvellSettings settings;
+    Tweak(settings);
+    settings.Save(SettingsFileName());
 }
 
 std::unique_ptr<TZorvellPrefsForm> TestPrefsForm::OpenForm()
 {
-    auto form = std::make_unique<TZorvellPrefsForm>(FMain.get(), FMain->WorkArea(), FMain->MainCalendar);
+    auto form = FMain->CreatePrefsForm();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("Preferences not exposed");
@@ -505,10 +498,10 @@ void TestPrefsForm::pressOutsideTheCalendarIsIgnored()
 
 void TestPrefsForm::loadsSavedWeekSettings()
 {
-    SaveSettingsWith([](TSimpleCalendar& Calendar) {
-        Calendar.SetFirstDayOfWeek(3);
-        Calendar.SetWeekendDay1(5);
-        Calendar.SetWeekendDay2(5);
+    SaveSettingsWith([](TZorvellSettings& Settings) {
+        Settings.Calendar.FirstDayOfWeek = 3;
+        Settings.Calendar.WeekendDay1 = 5;
+        Settings.Calendar.WeekendDay2 = 5;
     });
     const Byte mainFirstDay = FMain->MainCalendar->FirstDayOfWeek();
     auto form = OpenForm();
@@ -551,7 +544,7 @@ void TestPrefsForm::positionFields()
     QFETCH(bool, yAtBottom);
     QFETCH(QPoint, shown);
 
-    SaveSettingsWith([](TSimpleCalendar&) {}, saved);
+    SaveSettingsWith([saved](TZorvellSettings& Settings) { Settings.Position = saved; });
     FMain = std::make_unique<TTolvaneZorvellMainForm>();
     auto form = OpenForm();
     const TRect& area = FMain->WorkArea();
@@ -565,16 +558,11 @@ void TestPrefsForm::positionFields()
 
 void TestPrefsForm::unpluggedMonitorStaysChosen()
 {
-    const auto savedMonitor = [] {
-        TSimpleCalendar calendar;
-        QPoint position;
-        bool alerts = false, past = false;
-        QString monitor;
-        LoadSettings(&calendar, position, alerts, past, monitor);
-        return monitor;
-    };
-    TSimpleCalendar calendar;
-    SaveSettings(&calendar, QPoint(5, 6), false, false, QStringLiteral("HDMI-9"));
+    const auto savedMonitor = [] { return TZorvellSettings::Load(SettingsFileName()).Monitor; };
+    SaveSettingsWith([](TZorvellSettings& Settings) {
+        Settings.Position = QPoint(5, 6);
+        Settings.Monitor = QStringLiteral("HDMI-9");
+    });
     auto form = OpenForm();
     const QComboBox& list = *form->MonitorCBox;
     // The primary monitor first, then the others, then the one that is not there.
@@ -594,9 +582,9 @@ void TestPrefsForm::unpluggedMonitorStaysChosen()
 void TestPrefsForm::noteColourListAndCustomColours()
 {
     const TColor saved = RGBToColor(10, 20, 30);
-    SaveSettingsWith([saved](TSimpleCalendar& Calendar) {
-        Calendar.Theme()->SetEventColour(saved);
-        Calendar.Theme()->SetEventFontColour(clYellow);
+    SaveSettingsWith([saved](TZorvellSettings& Settings) {
+        Settings.Calendar.EventColour = saved;
+        Settings.Calendar.EventFontColour = clYellow;
     });
     auto form = OpenForm();
     TColourComboSel& combo = *form->EventColourCombo;
@@ -789,23 +777,19 @@ void TestPrefsForm::okWritesSettingsAndAutorun()
     QVERIFY(text.indexOf(QStringLiteral("<Monitor"), at) > at);
     QCOMPARE(form->MonitorCBox->currentIndex(), 0);
 
-    TSimpleCalendar reloaded;
-    QPoint position;
-    bool alerts = false, past = false;
-    QString monitor = QStringLiteral("stale");
-    LoadSettings(&reloaded, position, alerts, past, monitor);
-    QVERIFY(monitor.isEmpty());
-    QCOMPARE(position, QPoint(12, 34));
-    QVERIFY(alerts);
-    QVERIFY(past);
-    QVERIFY(!reloaded.Events()->Enabled());
-    QCOMPARE(reloaded.FirstDayOfWeek(), Byte(7));
-    QCOMPARE(reloaded.WeekendDay1(), Byte(5));
-    QCOMPARE(reloaded.WeekendDay2(), Byte(7));
-    QCOMPARE(reloaded.Theme()->HeaderFontColour(), clFuchsia);
-    QCOMPARE(reloaded.Theme()->EventColour(), clBlue);
-    QCOMPARE(reloaded.Theme()->EventFontColour(), clWhite);
-    QCOMPARE(reloaded.Theme()->WeekendColour(), clBlue);
+    const TZorvellSettings reloaded = TZorvellSettings::Load(SettingsFileName());
+    QVERIFY(reloaded.Monitor.isEmpty());
+    QCOMPARE(reloaded.Position, QPoint(12, 34));
+    QVERIFY(reloaded.ShowEventAlerts);
+    QVERIFY(reloaded.DeletePastEvents);
+    QVERIFY(!reloaded.Calendar.EnableEvents);
+    QCOMPARE(reloaded.Calendar.FirstDayOfWeek, Byte(7));
+    QCOMPARE(reloaded.Calendar.WeekendDay1, Byte(5));
+    QCOMPARE(reloaded.Calendar.WeekendDay2, Byte(7));
+    QCOMPARE(reloaded.Calendar.HeaderFontColour, clFuchsia);
+    QCOMPARE(reloaded.Calendar.EventColour, clBlue);
+    QCOMPARE(reloaded.Calendar.EventFontColour, clWhite);
+    QCOMPARE(reloaded.Calendar.WeekendColour, clBlue);
 
     QVERIFY(AutostartEntryExists());
     QVERIFY(
@@ -826,8 +810,7 @@ void TestPrefsForm::unreadableSettingsKeepDialogClosed()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<Settings><Zorvell>");
     file.close();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             TZorvellPrefsForm(FMain.get(), FMain->WorkArea(), FMain->MainCalendar));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, FMain->CreatePrefsForm());
 }
 
 void TestPrefsForm::weekNumbersWidenPreviewAndAreSaved()
@@ -854,12 +837,7 @@ void TestPrefsForm::weekNumbersWidenPreviewAndAreSaved()
     QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
     QVERIFY(FMain->MainCalendar->ShowWeekNumbers());
     QTest::mouseClick(form->OKButton, Qt::LeftButton);
-    TSimpleCalendar reloaded;
-    QPoint position;
-    bool alerts = false, past = false;
-    QString monitor;
-    LoadSettings(&reloaded, position, alerts, past, monitor);
-    QVERIFY(reloaded.ShowWeekNumbers());
+    QVERIFY(TZorvellSettings::Load(SettingsFileName()).Calendar.ShowWeekNumbers);
 
     form = OpenForm();
     QVERIFY(form->WeekNumbersCBox->isChecked());
@@ -887,12 +865,8 @@ void TestPrefsForm::calendarFilesAddedRemovedAndSaved()
     QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
     QCOMPARE(FMain->MainCalendar->ReadOnlyCalendars()->Files(), QStringList({birthdays}));
     QTest::mouseClick(form->OKButton, Qt::LeftButton);
-    TSimpleCalendar reloaded;
-    QPoint position;
-    bool alerts = false, past = false;
-    QString monitor;
-    LoadSettings(&reloaded, position, alerts, past, monitor);
-    QCOMPARE(reloaded.ReadOnlyCalendars()->Files(), QStringList({birthdays}));
+    QCOMPARE(TZorvellSettings::Load(SettingsFileName()).Calendar.CalendarFiles,
+             QStringList({birthdays}));
 
     form = OpenForm();
     QCOMPARE(form->CalendarFilesList->count(), 1);
@@ -907,13 +881,7 @@ void TestPrefsForm::alertStyleIsSaved()
     QCOMPARE(form->AlertStyleCBox->itemText(1), QStringLiteral("As a desktop notification"));
     form->AlertStyleCBox->setCurrentIndex(int(TAlertStyle::Notification));
     QTest::mouseClick(form->OKButton, Qt::LeftButton);
-    TSimpleCalendar reloaded;
-    QPoint position;
-    bool alerts = false, past = false;
-    TAlertStyle style = TAlertStyle::Box;
-    QString monitor;
-    LoadSettings(&reloaded, position, alerts, past, monitor, &style);
-    QCOMPARE(style, TAlertStyle::Notification);
+    QCOMPARE(TZorvellSettings::Load(SettingsFileName()).AlertStyle, TAlertStyle::Notification);
     form = OpenForm();
     QCOMPARE(form->AlertStyleCBox->currentIndex(), int(TAlertStyle::Notification));
 }
