@@ -123,10 +123,10 @@ void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
     });
 }
 
-void ExportICalendarFromMenu(QWidget* Parent, const TSimpleCalendarEvents& Events)
+void ExportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
 {
     RunFromMenu(Parent, true, Events,
-                [](const TSimpleCalendarEvents& Source, const QString& FileName) {
+                [](TSimpleCalendarEvents& Source, const QString& FileName) {
                     return ExportedText(TICalendarTransfer::ExportFile(Source, FileName), FileName);
                 });
 }

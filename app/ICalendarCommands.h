@@ -18,7 +18,7 @@ int ImportICalendar(const QString& FileName);
 // Events is the main calendar's store; while notes are switched off a store of
 // its own opens the same file.
 void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events);
-void ExportICalendarFromMenu(QWidget* Parent, const TSimpleCalendarEvents& Events);
+void ExportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events);
 
 // Lets tests answer the file dialogs: Save tells export from import; an empty
 // answer cancels. An empty function brings the real dialogs back.

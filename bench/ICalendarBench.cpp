@@ -55,12 +55,20 @@ QString HolidayFile(QTemporaryDir& Folder)
     return Path;
 }
 
+// A file this large is read off the GUI thread: the lookups find its days once it is in.
+void WaitUntilRead(const TReadOnlyCalendars& Calendars)
+{
+    while (!Calendars.HasEvents(2021, 6, 1))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The 42 lookups of one paint (three months), once the months have been worked out.
 void BM_HolidayLookupsOfAPaint(benchmark::State& State)
 {
     QTemporaryDir Folder;
     TReadOnlyCalendars Calendars;
     Calendars.SetFiles({HolidayFile(Folder)});
+    WaitUntilRead(Calendars);
     const TSimpleCalendarWalk Walk = WalkMonth(2021, 6, 1);
     for (auto _ : State)
         for (const TSimpleCalendarWalkEntry& Cell : Walk)
@@ -74,7 +82,7 @@ void BM_HolidayNewMonth(benchmark::State& State)
     QTemporaryDir Folder;
     TReadOnlyCalendars Calendars;
     Calendars.SetFiles({HolidayFile(Folder)});
-    Calendars.HasEvents(2021, 6, 1);
+    WaitUntilRead(Calendars);
     Word Year = 1900;
     for (auto _ : State)
         benchmark::DoNotOptimize(Calendars.HasEvents(++Year, 6, 1));
@@ -90,6 +98,7 @@ void BM_PaintWithHolidays(benchmark::State& State)
     Calendar.SetShowWeekNumbers(true);
     Calendar.SetDate(EncodeDate(2021, 6, 1));
     Calendar.ReadOnlyCalendars()->SetFiles({HolidayFile(Folder)});
+    WaitUntilRead(*Calendar.ReadOnlyCalendars());
     QImage Surface(Calendar.size(), QImage::Format_ARGB32_Premultiplied);
     Calendar.render(&Surface);
     for (auto _ : State) {

@@ -15,11 +15,10 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES ${resources}/${ZORVELL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${resources}/${ZORVELL_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvell RENAME copyright)
 
 set(ZORVELL_MAINTAINER "The Zorvell developers <zorvell@users.noreply.github.com>"
   CACHE STRING "Maintainer named in the Debian package")
+set(ZORVELL_HOMEPAGE "https://github.com/zorvell/zorvell")
 
 # Debian's policy wants man pages and the changelog compressed.
 set(packaging ${CMAKE_BINARY_DIR}/packaging)
@@ -38,6 +37,32 @@ zorvell_install_gzipped(${resources}/zorvell.1 ${CMAKE_INSTALL_MANDIR}/man1)
 configure_file(${resources}/changelog.in ${packaging}/source/changelog.Debian @ONLY)
 zorvell_install_gzipped(${packaging}/source/changelog.Debian ${CMAKE_INSTALL_DATADIR}/doc/zorvell)
 
+# The copyright file in Debian's machine-readable format, its notice and licence
+# text taken from LICENSE so the two cannot disagree.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)\n\n(.*[^\n])" license "${license}")
+set(ZORVELL_COPYRIGHT ${CMAKE_MATCH_1})
+# In a field's text every line starts with a space, and an empty line is " .".
+string(REPLACE "\n\n" "\n.\n" license_text "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " ZORVELL_LICENSE_TEXT " ${license_text}")
+configure_file(${resources}/copyright.in ${packaging}/copyright @ONLY)
+install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvell)
+
+# Debian's dh_strip drops the compiler's version notes along with the symbols.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zorvell>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
+# cpack stores each file's time in the package; the build's SOURCE_DATE_EPOCH
+# (cmake/BuildFlags.cmake) makes two packages of one commit alike.
+if(ZORVELL_SOURCE_DATE_EPOCH)
+  set(CPACK_ZORVELL_SOURCE_DATE_EPOCH ${ZORVELL_SOURCE_DATE_EPOCH})
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackSourceDate.cmake)
+endif()
+
 set(CPACK_PACKAGE_NAME zorvell)
 set(CPACK_PACKAGE_VENDOR "The Zorvell developers")
 set(CPACK_PACKAGE_CONTACT ${ZORVELL_MAINTAINER})
@@ -54,7 +79,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/zorvell/zorvell")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZORVELL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own catalogues, so its dialogs and buttons follow the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -439,6 +439,25 @@ void TSimpleCalendarEvents::DeleteEventsBefore(Word Year, Word Month, Word Day)
     SaveChange(false);
 }
 
+QString TSimpleCalendarEvents::FileAttribute(const char* Name) const
+{
+    if (IsDocumentEmpty())
+        return {};
+    return QString::fromUtf8(FDocument->document_element().attribute(Name).value());
+}
+
+void TSimpleCalendarEvents::SetFileAttribute(const char* Name, const QString& Value)
+{
+    if (IsDocumentEmpty() || FileAttribute(Name) == Value)
+        return;
+    pugi::xml_node Root = FDocument->document_element();
+    pugi::xml_attribute Attribute = Root.attribute(Name);
+    if (!Attribute)
+        Attribute = Root.append_attribute(Name);
+    Attribute.set_value(Value.toUtf8().constData());
+    SaveChange();
+}
+
 void TSimpleCalendarEvents::Assign(const TSimpleCalendarEvents* Source)
 {
     if (!Source)

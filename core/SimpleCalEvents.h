@@ -72,6 +72,10 @@ public:
     // Removes every note dated strictly before the given day. While the file another
     // program wrote cannot be read, the removal waits in memory.
     void DeleteEventsBefore(Word Year, Word Month, Word Day);
+    // An attribute of the file's root element: what is said of the notes file as a
+    // whole, kept through every save. Empty while no file is open; setting one saves.
+    QString FileAttribute(const char* Name) const;
+    void SetFileAttribute(const char* Name, const QString& Value);
     // Copies Enabled, FileName and ShowHints as plain values: nothing is reopened.
     void Assign(const TSimpleCalendarEvents* Source);
 

@@ -3,6 +3,7 @@
 #include "core/XMLFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <stdexcept>
@@ -145,6 +146,21 @@ int DigitValue(char Char, int Base)
     return Value < Base ? Value : -1;
 }
 
+// True for a file of nothing but blanks and line breaks, such as the empty file a
+// user puts beside the program to start a portable copy. A file that cannot be
+// read gives false, so that loading it reports why.
+bool HoldsOnlyBlanks(const QString& FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return false;
+    char Char;
+    while (File.getChar(&Char))
+        if (Char != ' ' && Char != '\t' && Char != '\r' && Char != '\n')
+            return false;
+    return File.atEnd();
+}
+
 } // namespace
 
 std::optional<std::int32_t> TextToInteger(std::string_view Text)
@@ -193,7 +209,8 @@ std::optional<std::int32_t> TextToInteger(std::string_view Text)
 
 TXMLRegistryFile::TXMLRegistryFile(const QString& AFileName) : FFileName(AFileName)
 {
-    if (QFileInfo::exists(FFileName))
+    // A blank file holds no settings, like a missing one.
+    if (QFileInfo::exists(FFileName) && !HoldsOnlyBlanks(FFileName))
         LoadXMLFile(
             FDocument, FFileName,
             QCoreApplication::translate("TXMLRegistryFile", "Cannot read the settings file"),

@@ -24,8 +24,9 @@ public:
     // the message goes to standard error.
     static std::function<void(const std::string& Message)> ReportSaveError;
 
-    // Loads the file when it exists; a file that cannot be read or parsed throws
-    // an error naming the file, the position and the reason.
+    // Loads the file when it exists; one of nothing but blanks counts as missing. A
+    // file that cannot be read or parsed throws an error naming the file, the
+    // position and the reason.
     explicit TXMLRegistryFile(const QString& AFileName);
     // Saves the whole file when a value was written. Never throws: a failed save
     // goes to ReportSaveError and the changes are lost.

@@ -1,26 +1,29 @@
 #include "ical/ICalendarTransfer.h"
 
-#include "ical/ICalendarEvents.h"
 #include "core/SimpleCalEvents.h"
 #include "core/XMLFiles.h"
+#include "ical/ICalendarEvents.h"
+#include "ical/ICalendarFile.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <QTime>
+#include <QUuid>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
 const char* const ProductId = "-//Tolvane//Zorvell//EN";
+const char* const FileIdAttribute = "id";
 
-QString FirstLine(const QString& Text)
+struct TICalendarComponentFree
 {
-    const qsizetype Break = Text.indexOf(u'\n');
-    return Break < 0 ? Text : Text.left(Break);
-}
+    void operator()(icalcomponent* Component) const { icalcomponent_free(Component); }
+};
+using TICalendarComponent = std::unique_ptr<icalcomponent, TICalendarComponentFree>;
 
 // The notes an import works on, each read from the store once and written back once,
 // so that a long series of events on one day does not rewrite a growing note each time.
@@ -95,27 +98,54 @@ private:
 
 QString TICalendarImportResult::Report() const
 {
+    // English has no catalogue, so its singular is a text of its own; other languages
+    // take their plural forms from %n.
+    struct TCount
+    {
+        int Count;
+        const char* One;
+        const char* Many;
+    };
+    const TCount Counts[] = {
+        {NotesAdded, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 note added"),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n notes added")},
+        {AlreadyThere, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 already in its note"),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n already in their notes")},
+        {WithoutDate, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event without a date skipped"),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events without a date skipped")},
+        {BadDates, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event with a bad date skipped"),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events with a bad date skipped")},
+        {WithoutText, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event without text skipped"),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events without text skipped")},
+        {BrokenLines, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 broken line skipped"),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n broken lines skipped")},
+    };
     QStringList Parts;
-    Parts << (NotesAdded == 1 ? TICalendarTransfer::tr("1 note added")
-                              : TICalendarTransfer::tr("%1 notes added").arg(NotesAdded));
-    if (AlreadyThere > 0)
-        Parts << (AlreadyThere == 1
-                      ? TICalendarTransfer::tr("1 already in its note")
-                      : TICalendarTransfer::tr("%1 already in their notes").arg(AlreadyThere));
-    if (WithoutDate > 0)
-        Parts
-            << (WithoutDate == 1
-                    ? TICalendarTransfer::tr("1 event without a date skipped")
-                    : TICalendarTransfer::tr("%1 events without a date skipped").arg(WithoutDate));
-    if (WithoutText > 0)
-        Parts << (WithoutText == 1
-                      ? TICalendarTransfer::tr("1 event without text skipped")
-                      : TICalendarTransfer::tr("%1 events without text skipped").arg(WithoutText));
+    for (const TCount& Each : Counts)
+        // The notes added are always told, even none.
+        if (Each.Count > 0 || &Each == Counts)
+            Parts << (Each.Count == 1 ? TICalendarTransfer::tr(Each.One)
+                                      : TICalendarTransfer::tr(Each.Many, nullptr, Each.Count));
     return Parts.join(QStringLiteral(", "));
 }
 
+QString TICalendarTransfer::NotesFileId(TSimpleCalendarEvents& Events)
+{
+    QString Id = Events.FileAttribute(FileIdAttribute);
+    if (!Id.isEmpty())
+        return Id;
+    Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    try {
+        Events.SetFileAttribute(FileIdAttribute, Id);
+    } catch (const std::runtime_error&) {
+        // The notes file cannot be saved now; it keeps the identifier in memory and
+        // saves it with its next change, and this export uses it already.
+    }
+    return Id;
+}
+
 QByteArray TICalendarTransfer::ExportText(const TSimpleCalendarEvents& Events,
-                                          const QDateTime& Stamp)
+                                          const QDateTime& Stamp, const QString& FileId)
 {
     KeepLibicalErrorsNonFatal();
     const TICalendarComponent Calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
@@ -126,11 +156,12 @@ QByteArray TICalendarTransfer::ExportText(const TSimpleCalendarEvents& Events,
     Events.ForEachEvent([&](Word Year, Word Month, Word Day, const QString& Text) {
         icalcomponent* Event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
         icalcomponent_add_component(Calendar.get(), Event);
-        // One note per day, so the day names the event for good.
-        const QByteArray Uid = QStringLiteral("%1%2%3-note@zorvell")
+        // One note per day, so the day and the notes file name the event for good.
+        const QByteArray Uid = QStringLiteral("%1%2%3-%4@zorvell")
                                    .arg(Year, 4, 10, QLatin1Char('0'))
                                    .arg(Month, 2, 10, QLatin1Char('0'))
                                    .arg(Day, 2, 10, QLatin1Char('0'))
+                                   .arg(FileId)
                                    .toUtf8();
         icalcomponent_add_property(Event, icalproperty_new_uid(Uid.constData()));
         icalcomponent_add_property(Event, icalproperty_new_dtstamp(StampTime));
@@ -140,7 +171,7 @@ QByteArray TICalendarTransfer::ExportText(const TSimpleCalendarEvents& Events,
         Start.day = Day;
         icalcomponent_add_property(Event, icalproperty_new_dtstart(Start));
         icalcomponent_add_property(Event,
-                                   icalproperty_new_summary(FirstLine(Text).toUtf8().constData()));
+                                   icalproperty_new_summary(EventTitle(Text).toUtf8().constData()));
         icalcomponent_add_property(Event, icalproperty_new_description(Text.toUtf8().constData()));
     });
     char* Text = icalcomponent_as_ical_string_r(Calendar.get());
@@ -149,11 +180,12 @@ QByteArray TICalendarTransfer::ExportText(const TSimpleCalendarEvents& Events,
     return Result;
 }
 
-int TICalendarTransfer::ExportFile(const TSimpleCalendarEvents& Events, const QString& FileName)
+int TICalendarTransfer::ExportFile(TSimpleCalendarEvents& Events, const QString& FileName)
 {
     int Count = 0;
     Events.ForEachEvent([&Count](Word, Word, Word, const QString&) { ++Count; });
-    const QByteArray Text = ExportText(Events, QDateTime::currentDateTimeUtc());
+    const QByteArray Text =
+        ExportText(Events, QDateTime::currentDateTimeUtc(), NotesFileId(Events));
     TAtomicFileSave File(FileName);
     File.Write(std::string_view(Text.constData(), std::size_t(Text.size())));
     File.Commit(tr("Cannot export the notes to"));
@@ -168,38 +200,29 @@ TICalendarImportResult TICalendarTransfer::ImportText(TSimpleCalendarEvents& Eve
         return EICalendarError(
             tr("Cannot import \"%1\": %2").arg(Name, Reason).toUtf8().toStdString());
     };
-    const TICalendarComponent Root = ParseICalendar(Text);
-    if (!Root)
+    const TICalendar Calendar(Text);
+    if (!Calendar.IsCalendar())
         throw Refuse(tr("it is not an iCalendar file."));
-    const std::vector<icalcomponent*> Found = EventsOf(Root.get());
-    if (Found.empty())
+    if (Calendar.EventCount() == 0)
         throw Refuse(tr("it holds no events."));
 
     TICalendarImportResult Result;
+    Result.WithoutDate = Calendar.WithoutDate();
+    Result.BadDates = Calendar.BadDates();
+    Result.WithoutText = Calendar.WithoutText();
+    Result.BrokenLines = Calendar.BrokenLines();
     const QDate From = Today.addYears(-1);
-    const QDate To = Today.addYears(2);
     TImportedNotes Notes(Events);
     Events.BeginUpdate();
     try {
-        for (icalcomponent* Event : Found) {
-            const icaltimetype Start = icalcomponent_get_dtstart(Event);
-            if (icaltime_is_null_time(Start) || !icaltime_is_valid_time(Start)) {
-                ++Result.WithoutDate;
+        for (const TOccurrence& Each : Calendar.Starts(From, Today.addYears(2))) {
+            // A time at the very edge of the years, moved onto the user's clock, may leave them.
+            if (Each.Date.year() < 1 || Each.Date.year() > 9999)
                 continue;
-            }
-            const QString EventNote = EventText(Event);
-            if (EventNote.isEmpty()) {
-                ++Result.WithoutText;
-                continue;
-            }
-            for (const TLocalStart& Each : EventStarts(Event, Start, From, To)) {
-                if (!Each.Date.isValid() || Each.Date.year() < 1 || Each.Date.year() > 9999)
-                    continue;
-                const QString Line = Each.Time
-                                         ? Each.Time->toString(QStringLiteral("HH:mm ")) + EventNote
-                                         : EventNote;
-                ++(Notes.Add(Each.Date, Line) ? Result.NotesAdded : Result.AlreadyThere);
-            }
+            const QString& EventNote = Calendar.Text(Each.Event);
+            const QString Line =
+                Each.Time ? Each.Time->toString(QStringLiteral("HH:mm ")) + EventNote : EventNote;
+            ++(Notes.Add(Each.Date, Line) ? Result.NotesAdded : Result.AlreadyThere);
         }
         Notes.Store();
     } catch (...) {
@@ -213,9 +236,9 @@ TICalendarImportResult TICalendarTransfer::ImportText(TSimpleCalendarEvents& Eve
 TICalendarImportResult TICalendarTransfer::ImportFile(TSimpleCalendarEvents& Events,
                                                       const QString& FileName)
 {
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    const TCalendarFileText File = ReadCalendarFile(FileName);
+    if (!File.Error.isEmpty())
         throw EICalendarError(
-            tr("Cannot import \"%1\": %2").arg(FileName, File.errorString()).toStdString());
-    return ImportText(Events, File.readAll(), FileName, QDate::currentDate());
+            tr("Cannot import \"%1\": %2").arg(FileName, File.Error).toUtf8().toStdString());
+    return ImportText(Events, File.Text, FileName, QDate::currentDate());
 }

@@ -24,11 +24,15 @@ struct TICalendarImportResult
     int NotesAdded = 0;
     // Texts the day's note held already.
     int AlreadyThere = 0;
-    // Events with no start date, and events with neither a summary nor a description.
+    // Events skipped: without a start date, with a start that is no real day or time,
+    // with neither a summary nor a description.
     int WithoutDate = 0;
+    int BadDates = 0;
     int WithoutText = 0;
+    // Lines of the file that could not be read.
+    int BrokenLines = 0;
 
-    // "12 notes added, 1 event without a date skipped"
+    // "12 notes added, 1 event with a bad date skipped"
     QString Report() const;
 };
 
@@ -41,18 +45,27 @@ class TICalendarTransfer
     Q_DECLARE_TR_FUNCTIONS(TICalendarTransfer)
 
 public:
-    // Every note as a VEVENT of one VCALENDAR; Stamp becomes each DTSTAMP.
-    static QByteArray ExportText(const TSimpleCalendarEvents& Events, const QDateTime& Stamp);
-    // Writes the whole file or leaves the old one; returns the number of notes.
-    static int ExportFile(const TSimpleCalendarEvents& Events, const QString& FileName);
+    // Every note as a VEVENT of one VCALENDAR; Stamp becomes each DTSTAMP. A UID is
+    // the note's day and FileId, so it stays the same from one export to the next
+    // and differs from the notes of other people's files.
+    static QByteArray ExportText(const TSimpleCalendarEvents& Events, const QDateTime& Stamp,
+                                 const QString& FileId);
+    // Writes the whole file or leaves the old one; returns the number of notes. The
+    // first export gives the notes file its identifier (see NotesFileId).
+    static int ExportFile(TSimpleCalendarEvents& Events, const QString& FileName);
+    // The random identifier of the notes file, kept in the file itself (the "id"
+    // attribute of its root element), made and saved the first time it is asked for.
+    static QString NotesFileId(TSimpleCalendarEvents& Events);
 
     // Adds the events of Text, named Name in messages, to the notes and saves the
     // notes file once. Recurring events count for their days from a year before
     // Today to two years after it (at most 5000 times each). An event over several
-    // days counts for its first day only. Throws EICalendarError, changing nothing, when the text
-    // cannot be parsed or holds no events.
+    // days counts for its first day only. Broken lines and events are skipped and
+    // counted. Throws EICalendarError, changing nothing, when the text holds no
+    // iCalendar data or no events.
     static TICalendarImportResult ImportText(TSimpleCalendarEvents& Events, const QByteArray& Text,
                                              const QString& Name, QDate Today);
+    // Only a regular file of bounded size is read (see ReadCalendarFile).
     static TICalendarImportResult ImportFile(TSimpleCalendarEvents& Events,
                                              const QString& FileName);
 };

@@ -1,38 +1,48 @@
 #include "ical/ReadOnlyCalendars.h"
 
 #include "ical/ICalendarEvents.h"
+#include "ical/ICalendarFile.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <algorithm>
 
-namespace {
-
-// An event over more days than this is cut short: a stray end date years later
-// would otherwise mark every day in between.
-constexpr int MaxEventDays = 366;
-
-} // namespace
+// A calendar file as read: its events, or why it could not be read.
+struct TReadOnlyCalendars::TLoaded
+{
+    std::shared_ptr<const TICalendar> Calendar;
+    QString Error;
+    TFileStamp Stamp;
+};
 
 struct TReadOnlyCalendars::TFile
 {
-    struct TEvent
+    enum class TState
     {
-        icalcomponent* Component;
-        icaltimetype Start;
-        int Days;
-        QString Summary;
+        Unread,
+        Loading,
+        Read
     };
 
     QString Path;
-    bool Loaded = false;
-    TICalendarComponent Root;
-    std::vector<TEvent> Events;
+    QString Folder;
+    TState State = TState::Unread;
+    // Kept while the file is read again, so that its days do not flicker.
+    std::shared_ptr<const TICalendar> Calendar;
+    // Of the content last read.
+    TFileStamp Stamp;
+    // A reading started before the file changed again is dropped.
+    int Generation = 0;
+    bool EverRead = false;
+    bool Told = false;
 };
 
 TReadOnlyCalendars::TReadOnlyCalendars()
 {
     connect(&FWatcher, &QFileSystemWatcher::fileChanged, this, &TReadOnlyCalendars::FileChanged);
+    connect(&FWatcher, &QFileSystemWatcher::directoryChanged, this,
+            &TReadOnlyCalendars::FolderChanged);
 }
 
 TReadOnlyCalendars::~TReadOnlyCalendars() = default;
@@ -44,14 +54,15 @@ void TReadOnlyCalendars::SetFiles(const QStringList& Files)
     FFiles = Files;
     FCalendars.clear();
     FMonths.clear();
-    if (!FWatcher.files().isEmpty())
-        FWatcher.removePaths(FWatcher.files());
+    const QStringList Watched = FWatcher.files() + FWatcher.directories();
+    if (!Watched.isEmpty())
+        FWatcher.removePaths(Watched);
     for (const QString& Path : FFiles) {
-        auto File = std::make_unique<TFile>();
+        auto File = std::make_shared<TFile>();
         File->Path = Path;
+        File->Folder = QFileInfo(Path).absolutePath();
+        Watch(*File);
         FCalendars.push_back(std::move(File));
-        if (QFileInfo::exists(Path))
-            FWatcher.addPath(Path);
     }
     if (OnChange)
         OnChange(this);
@@ -79,64 +90,127 @@ const TReadOnlyCalendars::TMonthDays& TReadOnlyCalendars::MonthOf(Word Year, Wor
     if (!First.isValid())
         return Days;
     const QDate Last = First.addDays(First.daysInMonth() - 1);
-    for (const std::unique_ptr<TFile>& File : FCalendars) {
-        if (!File->Loaded)
-            Load(*File);
-        for (const TFile::TEvent& Event : File->Events)
-            for (const TLocalStart& Start :
-                 EventStarts(Event.Component, Event.Start, First.addDays(1 - Event.Days), Last)) {
-                const QDate From = std::max(Start.Date, First);
-                const QDate To = std::min(Start.Date.addDays(Event.Days - 1), Last);
-                for (QDate Date = From; Date.isValid() && Date <= To; Date = Date.addDays(1))
-                    if (!Days[Date.day()].contains(Event.Summary))
-                        Days[Date.day()].append(Event.Summary);
-            }
+    for (const std::shared_ptr<TFile>& File : FCalendars) {
+        if (File->State == TFile::TState::Unread)
+            Load(File);
+        if (!File->Calendar)
+            continue;
+        for (const TOccurrence& Each : File->Calendar->Occurrences(First, Last)) {
+            const QString Summary = EventTitle(File->Calendar->Text(Each.Event));
+            const QDate To = std::min(Each.Date.addDays(Each.Days - 1), Last);
+            for (QDate Date = std::max(Each.Date, First); Date.isValid() && Date <= To;
+                 Date = Date.addDays(1))
+                if (!Days[Date.day()].contains(Summary))
+                    Days[Date.day()].append(Summary);
+        }
     }
     return Days;
 }
 
-void TReadOnlyCalendars::Load(TFile& File) const
+TReadOnlyCalendars::TLoaded TReadOnlyCalendars::Read(const QString& Path)
 {
-    File.Loaded = true;
-    const auto Broken = [&](const QString& Reason) {
-        if (OnBrokenFile)
-            OnBrokenFile(tr("Cannot read the calendar \"%1\": %2").arg(File.Path, Reason));
-    };
-    QFile Source(File.Path);
-    if (!Source.open(QIODevice::ReadOnly))
-        return Broken(Source.errorString());
-    File.Root = ParseICalendar(Source.readAll());
-    if (!File.Root)
-        return Broken(tr("it is not an iCalendar file."));
-    for (icalcomponent* Event : EventsOf(File.Root.get())) {
-        const icaltimetype Start = icalcomponent_get_dtstart(Event);
-        const QString Text = EventText(Event);
-        if (icaltime_is_null_time(Start) || !icaltime_is_valid_time(Start) || Text.isEmpty())
-            continue;
-        // A whole-day event ends before its end date; a timed one shows on its first day.
-        int Days = 1;
-        const icaltimetype End = icalcomponent_get_dtend(Event);
-        if (Start.is_date && !icaltime_is_null_time(End) && End.is_date) {
-            const qint64 Span = QDate(Start.year, Start.month, Start.day)
-                                    .daysTo(QDate(End.year, End.month, End.day));
-            Days = int(std::clamp<qint64>(Span, 1, MaxEventDays));
-        }
-        File.Events.push_back({Event, Start, Days, Text.section(u'\n', 0, 0)});
+    TLoaded Loaded;
+    Loaded.Stamp = StampOf(Path);
+    const TCalendarFileText File = ReadCalendarFile(Path);
+    if (!File.Error.isEmpty()) {
+        Loaded.Error = File.Error;
+        return Loaded;
     }
+    auto Calendar = std::make_shared<const TICalendar>(File.Text);
+    if (Calendar->IsCalendar())
+        Loaded.Calendar = std::move(Calendar);
+    else
+        Loaded.Error = tr("it is not an iCalendar file.");
+    return Loaded;
+}
+
+void TReadOnlyCalendars::Load(const std::shared_ptr<TFile>& File) const
+{
+    if (!TakesLongToRead(File->Path) || !QCoreApplication::instance()) {
+        Apply(*File, Read(File->Path));
+        return;
+    }
+    File->State = TFile::TState::Loading;
+    const std::weak_ptr<TFile> Target = File;
+    const int Generation = File->Generation;
+    QThreadPool::globalInstance()->start([this, Target, Path = File->Path, Generation] {
+        TLoaded Loaded = Read(Path);
+        // Back on the GUI thread, where the calendars are only ever changed; files
+        // set anew in the meantime are gone, and with them the way back.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, Target, Generation, Loaded] {
+                const std::shared_ptr<TFile> Loading = Target.lock();
+                if (!Loading || Loading->Generation != Generation)
+                    return;
+                Apply(*Loading, Loaded);
+                FMonths.clear();
+                if (OnChange)
+                    OnChange(const_cast<TReadOnlyCalendars*>(this));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TReadOnlyCalendars::Apply(TFile& File, TLoaded Loaded) const
+{
+    File.State = TFile::TState::Read;
+    File.Stamp = Loaded.Stamp;
+    File.Calendar = std::move(Loaded.Calendar);
+    if (File.Calendar) {
+        File.EverRead = true;
+        File.Told = false;
+        return;
+    }
+    // A file that was read and is now gone or empty is being written anew, or was
+    // removed on purpose: its days go without a word.
+    if (File.EverRead && (!Loaded.Stamp.Exists || Loaded.Stamp.Size == 0))
+        return;
+    if (File.Told)
+        return;
+    File.Told = true;
+    if (OnBrokenFile)
+        OnBrokenFile(tr("Cannot read the calendar \"%1\": %2").arg(File.Path, Loaded.Error));
+}
+
+// A rename over the file or its deletion ends a watch on the file itself; its folder
+// sees both, and a file made later.
+void TReadOnlyCalendars::Watch(const TFile& File)
+{
+    if (!FWatcher.directories().contains(File.Folder) && QFileInfo(File.Folder).isDir())
+        FWatcher.addPath(File.Folder);
+    const QFileInfo Info(File.Path);
+    if (!FWatcher.files().contains(File.Path) && Info.exists() && !Info.isDir())
+        FWatcher.addPath(File.Path);
 }
 
 void TReadOnlyCalendars::FileChanged(const QString& Path)
 {
-    for (const std::unique_ptr<TFile>& File : FCalendars)
+    for (const std::shared_ptr<TFile>& File : FCalendars)
         if (File->Path == Path) {
-            File->Loaded = false;
-            File->Events.clear();
-            File->Root.reset();
+            Watch(*File);
+            Reload(*File);
         }
+}
+
+void TReadOnlyCalendars::FolderChanged(const QString& Folder)
+{
+    for (const std::shared_ptr<TFile>& File : FCalendars)
+        if (File->Folder == Folder) {
+            Watch(*File);
+            if (StampOf(File->Path) != File->Stamp)
+                Reload(*File);
+        }
+}
+
+void TReadOnlyCalendars::Reload(TFile& File)
+{
+    // Already waiting for its first lookup.
+    if (File.State == TFile::TState::Unread)
+        return;
+    File.State = TFile::TState::Unread;
+    ++File.Generation;
     FMonths.clear();
-    // An editor that saves by renaming a new file over the old one ends the watch.
-    if (QFileInfo::exists(Path) && !FWatcher.files().contains(Path))
-        FWatcher.addPath(Path);
     if (OnChange)
         OnChange(this);
 }

@@ -13,9 +13,11 @@
 
 // Calendars the user only looks at, such as the public holidays of a country:
 // iCalendar files read with libical and never written. A file is read at the
-// first lookup, and the days of a month are worked out when that month is first
-// asked for; a file that changes on disk is read again. An event covers each day
-// from its start to its end (at most a year), on the user's clock.
+// first lookup: a small one at once, a large one off the GUI thread, its days
+// showing when it is read. The days of a month are worked out when that month is
+// first asked for. Each file is followed through its folder, so a file written
+// anew, deleted, or missing at start and made later is read again. An event covers
+// each day from its start to its end (at most a year), on the user's clock.
 class TReadOnlyCalendars : public QObject
 {
     Q_OBJECT
@@ -32,22 +34,30 @@ public:
     // The summaries of the day's events, file by file, in the order of each file.
     QStringList Summaries(Word Year, Word Month, Word Day) const;
 
-    // A file changed on disk and will be read again.
+    // A file changed on disk, or a file read off the GUI thread is in: the days may
+    // have changed.
     std::function<void(TReadOnlyCalendars* Sender)> OnChange;
-    // A file that cannot be read or parsed, with the message to show; once per
-    // file until it changes.
+    // A file that cannot be read or parsed, with the message to show; once per file
+    // until it has been read well again. A file that disappears after it was read
+    // (as when a program saves by deleting and writing it anew) is not told.
     std::function<void(const QString& Message)> OnBrokenFile;
 
 private:
     struct TFile;
+    struct TLoaded;
     using TMonthDays = std::array<QStringList, 32>;
 
     const TMonthDays& MonthOf(Word Year, Word Month) const;
-    void Load(TFile& File) const;
+    static TLoaded Read(const QString& Path);
+    void Load(const std::shared_ptr<TFile>& File) const;
+    void Apply(TFile& File, TLoaded Loaded) const;
+    void Watch(const TFile& File);
     void FileChanged(const QString& Path);
+    void FolderChanged(const QString& Folder);
+    void Reload(TFile& File);
 
     QStringList FFiles;
-    std::vector<std::unique_ptr<TFile>> FCalendars;
+    std::vector<std::shared_ptr<TFile>> FCalendars;
     // The days of every month asked for, all files merged.
     mutable std::map<int, TMonthDays> FMonths;
     QFileSystemWatcher FWatcher;

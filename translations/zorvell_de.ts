@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>TCalendarFile</name>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file.</source>
+        <translation>Es ist eine benannte Pipe (FIFO), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>Es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any calendar holds.</source>
+        <translation>Es ist größer als %1 MB, mehr als ein Kalender je enthält.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -64,32 +87,16 @@
         <translation>1 Notiz hinzugefügt</translation>
     </message>
     <message>
-        <source>%1 notes added</source>
-        <translation>%1 Notizen hinzugefügt</translation>
-    </message>
-    <message>
         <source>1 already in its note</source>
         <translation>1 schon in seiner Notiz</translation>
-    </message>
-    <message>
-        <source>%1 already in their notes</source>
-        <translation>%1 schon in ihren Notizen</translation>
     </message>
     <message>
         <source>1 event without a date skipped</source>
         <translation>1 Termin ohne Datum übersprungen</translation>
     </message>
     <message>
-        <source>%1 events without a date skipped</source>
-        <translation>%1 Termine ohne Datum übersprungen</translation>
-    </message>
-    <message>
         <source>1 event without text skipped</source>
         <translation>1 Termin ohne Text übersprungen</translation>
-    </message>
-    <message>
-        <source>%1 events without text skipped</source>
-        <translation>%1 Termine ohne Text übersprungen</translation>
     </message>
     <message>
         <source>Cannot export the notes to</source>
@@ -106,6 +113,56 @@
     <message>
         <source>it holds no events.</source>
         <translation>Sie enthält keine Termine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added</source>
+        <translation>
+            <numerusform>%n Notiz hinzugefügt</numerusform>
+            <numerusform>%n Notizen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in their notes</source>
+        <translation>
+            <numerusform>%n schon in seiner Notiz</numerusform>
+            <numerusform>%n schon in ihren Notizen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date skipped</source>
+        <translation>
+            <numerusform>%n Termin ohne Datum übersprungen</numerusform>
+            <numerusform>%n Termine ohne Datum übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event with a bad date skipped</source>
+        <translation>1 Termin mit ungültigem Datum übersprungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date skipped</source>
+        <translation>
+            <numerusform>%n Termin mit ungültigem Datum übersprungen</numerusform>
+            <numerusform>%n Termine mit ungültigem Datum übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text skipped</source>
+        <translation>
+            <numerusform>%n Termin ohne Text übersprungen</numerusform>
+            <numerusform>%n Termine ohne Text übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 broken line skipped</source>
+        <translation>1 beschädigte Zeile übersprungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines skipped</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile übersprungen</numerusform>
+            <numerusform>%n beschädigte Zeilen übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

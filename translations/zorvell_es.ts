@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>TCalendarFile</name>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file.</source>
+        <translation>es una tubería con nombre (FIFO), no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any calendar holds.</source>
+        <translation>ocupa más de %1 MB, más de lo que contiene cualquier calendario.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -64,32 +87,16 @@
         <translation>1 nota añadida</translation>
     </message>
     <message>
-        <source>%1 notes added</source>
-        <translation>%1 notas añadidas</translation>
-    </message>
-    <message>
         <source>1 already in its note</source>
         <translation>1 ya estaba en su nota</translation>
-    </message>
-    <message>
-        <source>%1 already in their notes</source>
-        <translation>%1 ya estaban en sus notas</translation>
     </message>
     <message>
         <source>1 event without a date skipped</source>
         <translation>1 evento sin fecha omitido</translation>
     </message>
     <message>
-        <source>%1 events without a date skipped</source>
-        <translation>%1 eventos sin fecha omitidos</translation>
-    </message>
-    <message>
         <source>1 event without text skipped</source>
         <translation>1 evento sin texto omitido</translation>
-    </message>
-    <message>
-        <source>%1 events without text skipped</source>
-        <translation>%1 eventos sin texto omitidos</translation>
     </message>
     <message>
         <source>Cannot export the notes to</source>
@@ -106,6 +113,56 @@
     <message>
         <source>it holds no events.</source>
         <translation>no contiene ningún evento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added</source>
+        <translation>
+            <numerusform>%n nota añadida</numerusform>
+            <numerusform>%n notas añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in their notes</source>
+        <translation>
+            <numerusform>%n ya en su nota</numerusform>
+            <numerusform>%n ya en sus notas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date skipped</source>
+        <translation>
+            <numerusform>%n evento sin fecha omitido</numerusform>
+            <numerusform>%n eventos sin fecha omitidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event with a bad date skipped</source>
+        <translation>1 evento con una fecha no válida omitido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date skipped</source>
+        <translation>
+            <numerusform>%n evento con una fecha no válida omitido</numerusform>
+            <numerusform>%n eventos con una fecha no válida omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text skipped</source>
+        <translation>
+            <numerusform>%n evento sin texto omitido</numerusform>
+            <numerusform>%n eventos sin texto omitidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 broken line skipped</source>
+        <translation>1 línea dañada omitida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines skipped</source>
+        <translation>
+            <numerusform>%n línea dañada omitida</numerusform>
+            <numerusform>%n líneas dañadas omitidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

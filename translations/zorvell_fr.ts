@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>TCalendarFile</name>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file.</source>
+        <translation>c&apos;est un tube nommé (FIFO), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>c&apos;est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>c&apos;est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any calendar holds.</source>
+        <translation>il dépasse %1 Mo, plus que ne contient aucun calendrier.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -64,32 +87,16 @@
         <translation>1 note ajoutée</translation>
     </message>
     <message>
-        <source>%1 notes added</source>
-        <translation>%1 notes ajoutées</translation>
-    </message>
-    <message>
         <source>1 already in its note</source>
         <translation>1 déjà dans sa note</translation>
-    </message>
-    <message>
-        <source>%1 already in their notes</source>
-        <translation>%1 déjà dans leurs notes</translation>
     </message>
     <message>
         <source>1 event without a date skipped</source>
         <translation>1 événement sans date ignoré</translation>
     </message>
     <message>
-        <source>%1 events without a date skipped</source>
-        <translation>%1 événements sans date ignorés</translation>
-    </message>
-    <message>
         <source>1 event without text skipped</source>
         <translation>1 événement sans texte ignoré</translation>
-    </message>
-    <message>
-        <source>%1 events without text skipped</source>
-        <translation>%1 événements sans texte ignorés</translation>
     </message>
     <message>
         <source>Cannot export the notes to</source>
@@ -106,6 +113,56 @@
     <message>
         <source>it holds no events.</source>
         <translation>il ne contient aucun événement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added</source>
+        <translation>
+            <numerusform>%n note ajoutée</numerusform>
+            <numerusform>%n notes ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in their notes</source>
+        <translation>
+            <numerusform>%n déjà dans sa note</numerusform>
+            <numerusform>%n déjà dans leurs notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date skipped</source>
+        <translation>
+            <numerusform>%n événement sans date ignoré</numerusform>
+            <numerusform>%n événements sans date ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event with a bad date skipped</source>
+        <translation>1 événement avec une date invalide ignoré</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date skipped</source>
+        <translation>
+            <numerusform>%n événement avec une date invalide ignoré</numerusform>
+            <numerusform>%n événements avec une date invalide ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text skipped</source>
+        <translation>
+            <numerusform>%n événement sans texte ignoré</numerusform>
+            <numerusform>%n événements sans texte ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 broken line skipped</source>
+        <translation>1 ligne endommagée ignorée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines skipped</source>
+        <translation>
+            <numerusform>%n ligne endommagée ignorée</numerusform>
+            <numerusform>%n lignes endommagées ignorées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

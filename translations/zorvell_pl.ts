@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>TCalendarFile</name>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>to folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file.</source>
+        <translation>to potok nazwany (FIFO), a nie plik.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>to gniazdo, a nie plik.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>to urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than any calendar holds.</source>
+        <translation>ma ponad %1 MB, więcej niż zawiera jakikolwiek kalendarz.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -64,32 +87,16 @@
         <translation>dodano 1 notatkę</translation>
     </message>
     <message>
-        <source>%1 notes added</source>
-        <translation>dodane notatki: %1</translation>
-    </message>
-    <message>
         <source>1 already in its note</source>
         <translation>1 już jest w swojej notatce</translation>
-    </message>
-    <message>
-        <source>%1 already in their notes</source>
-        <translation>już w notatkach: %1</translation>
     </message>
     <message>
         <source>1 event without a date skipped</source>
         <translation>pominięto 1 wydarzenie bez daty</translation>
     </message>
     <message>
-        <source>%1 events without a date skipped</source>
-        <translation>pominięte wydarzenia bez daty: %1</translation>
-    </message>
-    <message>
         <source>1 event without text skipped</source>
         <translation>pominięto 1 wydarzenie bez tekstu</translation>
-    </message>
-    <message>
-        <source>%1 events without text skipped</source>
-        <translation>pominięte wydarzenia bez tekstu: %1</translation>
     </message>
     <message>
         <source>Cannot export the notes to</source>
@@ -106,6 +113,62 @@
     <message>
         <source>it holds no events.</source>
         <translation>nie zawiera żadnych wydarzeń.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added</source>
+        <translation>
+            <numerusform>dodano %n notatkę</numerusform>
+            <numerusform>dodano %n notatki</numerusform>
+            <numerusform>dodano %n notatek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in their notes</source>
+        <translation>
+            <numerusform>%n już jest w swojej notatce</numerusform>
+            <numerusform>%n już są w swoich notatkach</numerusform>
+            <numerusform>%n już jest w swoich notatkach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date skipped</source>
+        <translation>
+            <numerusform>pominięto %n wydarzenie bez daty</numerusform>
+            <numerusform>pominięto %n wydarzenia bez daty</numerusform>
+            <numerusform>pominięto %n wydarzeń bez daty</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event with a bad date skipped</source>
+        <translation>pominięto 1 wydarzenie z błędną datą</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date skipped</source>
+        <translation>
+            <numerusform>pominięto %n wydarzenie z błędną datą</numerusform>
+            <numerusform>pominięto %n wydarzenia z błędną datą</numerusform>
+            <numerusform>pominięto %n wydarzeń z błędną datą</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text skipped</source>
+        <translation>
+            <numerusform>pominięto %n wydarzenie bez tekstu</numerusform>
+            <numerusform>pominięto %n wydarzenia bez tekstu</numerusform>
+            <numerusform>pominięto %n wydarzeń bez tekstu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 broken line skipped</source>
+        <translation>pominięto 1 uszkodzony wiersz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines skipped</source>
+        <translation>
+            <numerusform>pominięto %n uszkodzony wiersz</numerusform>
+            <numerusform>pominięto %n uszkodzone wiersze</numerusform>
+            <numerusform>pominięto %n uszkodzonych wierszy</numerusform>
+        </translation>
     </message>
 </context>
 <context>

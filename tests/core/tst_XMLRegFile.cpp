@@ -243,6 +243,34 @@ private slots:
         QCOMPARE(Store.ReadInteger("XPos"), 2);
     }
 
+    // A blank file, as one made to start a portable copy, is read as no settings
+    // and stays as it is until a value is written.
+    void blankFileCountsAsMissing_data()
+    {
+        QTest::addColumn<QByteArray>("Content");
+        QTest::newRow("0 bytes") << QByteArray();
+        QTest::newRow("blanks and line breaks") << QByteArray(" \r\n\t\n  ");
+    }
+    void blankFileCountsAsMissing()
+    {
+        QFETCH(QByteArray, Content);
+        WriteAll(FileName, Content);
+        {
+            TXMLRegistryFile Store(FileName);
+            QVERIFY(!Store.OpenKey("Zorvell", false));
+            QVERIFY(Store.OpenKey("Zorvell", true));
+            QVERIFY(!Store.ValueExists("XPos"));
+        }
+        QCOMPARE(ReadAll(FileName), Content);
+        {
+            TXMLRegistryFile Store(FileName);
+            QVERIFY(Store.OpenKey("Zorvell", true));
+            Store.WriteInteger("XPos", -1);
+        }
+        QCOMPARE(ReadAll(FileName), OneValueFile);
+        QVERIFY(Reported.empty());
+    }
+
     void unparseableFileFailsAndStaysUntouched_data()
     {
         QTest::addColumn<QByteArray>("Content");
@@ -250,7 +278,6 @@ private slots:
         QTest::newRow("mismatched tags")
             << QByteArray("<?xml version=\"1.0\"?>\r\n<Settings>\r\n  <Zorvell></Zorv>\r\n")
             << "line 3, column 14";
-        QTest::newRow("empty file") << QByteArray() << "line 1, column 1";
         QTest::newRow("text only") << QByteArray("not xml") << "line 1";
     }
     void unparseableFileFailsAndStaysUntouched()

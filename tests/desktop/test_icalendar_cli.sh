@@ -33,9 +33,12 @@ pass "--export wrote three all-day events without a display"
 
 out=$(run "$dir/to/zorvell" --import "$dir/notes.ics") || fail "--import failed: $out"
 [ "$out" = "\"$dir/notes.ics\": 3 notes added" ] || fail "--import said: $out"
-cmp "$dir/from/ZorvellEvents.xml" "$dir/to/ZorvellEvents.xml" ||
-    fail "the imported notes file differs: $(diff <(cat -A "$dir/from/ZorvellEvents.xml") <(cat -A "$dir/to/ZorvellEvents.xml"))"
-pass "export then import gives the same notes file byte for byte"
+# The export gave the source its identifier, which the UIDs carry.
+grep -q '^<Events id="[0-9a-f-]\{36\}">' "$dir/from/ZorvellEvents.xml" || fail "no identifier kept"
+sed 's/^<Events id="[^"]*">/<Events>/' "$dir/from/ZorvellEvents.xml" >"$dir/from.xml"
+cmp "$dir/from.xml" "$dir/to/ZorvellEvents.xml" ||
+    fail "the imported notes file differs: $(diff <(cat -A "$dir/from.xml") <(cat -A "$dir/to/ZorvellEvents.xml"))"
+pass "export then import gives the same notes file byte for byte, less the identifier"
 
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n' >"$dir/empty.ics"
 cp "$dir/to/ZorvellEvents.xml" "$dir/before.xml"

@@ -1,12 +1,14 @@
-#include "ical/ICalendarTransfer.h"
 #include "core/SimpleCalEvents.h"
+#include "ical/ICalendarEvents.h"
+#include "ical/ICalendarTransfer.h"
 #include "tests/fuzz/FuzzTargets.h"
 
 using namespace FuzzSupport;
 
 // Any bytes as an iCalendar file, imported into a notes file that holds one note.
 // A refused file changes nothing; an accepted one keeps the note at the head of
-// its day, and a second import of the same file finds everything in place.
+// its day, and a second import of the same file finds everything in place. Read as
+// a calendar only looked at, each occurrence of a month covers a day of it.
 int FuzzICalendarImport(const std::uint8_t* Data, std::size_t Size)
 {
     const QString Notes = ScratchFile(QStringLiteral("ImportedEvents.xml"));
@@ -23,6 +25,15 @@ int FuzzICalendarImport(const std::uint8_t* Data, std::size_t Size)
     }
     const QByteArray Before = ReadFile(Notes);
     const QByteArray Text = ReadFile(Calendar);
+
+    const TICalendar Shown(Text);
+    const QDate MonthStart(2026, 12, 1);
+    const QDate MonthEnd(2026, 12, 31);
+    for (const TOccurrence& Each : Shown.Occurrences(MonthStart, MonthEnd))
+        Require(Each.Days >= 1 && Each.Date <= MonthEnd &&
+                    Each.Date.addDays(Each.Days - 1) >= MonthStart &&
+                    !Shown.Text(Each.Event).isEmpty(),
+                "an occurrence of a month covers a day of it and has a text");
 
     TSimpleCalendarEvents Events;
     Events.SetFileName(Notes);

@@ -1,39 +1,22 @@
-#include "ical/ICalendarTransfer.h"
 #include "core/SimpleCalEvents.h"
+#include "ical/ICalendarTransfer.h"
 #include "tests/TestFiles.h"
+#include "tests/ical/PeerPython.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+#include <QUuid>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 
 namespace {
-
-// Debian's interpreter, which has python3-icalendar, before any other on the path.
-QString Python()
-{
-    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                             : QStringLiteral("python3");
-}
-
-// Runs a script of the independent reader; its standard output, or nothing when it fails.
-std::optional<QByteArray> RunPython(const QString& Script, const QStringList& Arguments)
-{
-    QProcess process;
-    process.start(Python(), QStringList{QStringLiteral("-c"), Script} + Arguments);
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-        process.exitCode() == 0)
-        return process.readAllStandardOutput();
-    qWarning("python3 failed: %s", process.readAllStandardError().constData());
-    return std::nullopt;
-}
 
 // Each VEVENT as python3-icalendar reads it.
 const char* const ReadEvents = R"(
@@ -99,7 +82,14 @@ private slots:
     void initTestCase();
     void init();
     void exportReadsBackInAnotherReader();
+    void uidsStayAndDifferBetweenNotesFiles();
     void exportThenImportGivesTheSameFile();
+    void exportThenImportIsTheIdentity_data();
+    void exportThenImportIsTheIdentity();
+    void summaryAndDescriptionMakeTheNote_data();
+    void summaryAndDescriptionMakeTheNote();
+    void damageIsSkippedAndCounted_data();
+    void damageIsSkippedAndCounted();
     void importFromAnotherProgram();
     void importAddsBelowAndOnlyOnce();
     void importFindsTextOfSeveralLinesAsWholeLines_data();
@@ -120,7 +110,7 @@ void TestICalendarTransfer::initTestCase()
     // Central Europe, winter: one hour ahead of UTC; a rule, so no zone files are needed.
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     tzset();
-    QVERIFY2(RunPython(QStringLiteral("import icalendar"), {}).has_value(),
+    QVERIFY2(RunPeerPython(QStringLiteral("import icalendar"), {}).has_value(),
              "python3-icalendar is missing (scripts/install-deps test)");
 }
 
@@ -146,37 +136,84 @@ void TestICalendarTransfer::exportReadsBackInAnotherReader()
         QStringLiteral("<b>Party</b> & \"cake\" at Bob's; bring chairs, plates\\");
     const QString Lines = QStringLiteral("Zoë's birthday — 東京\n\tline two\n\nline four");
     const QString Long = QString(QStringLiteral("Ärger ")).repeated(40).trimmed();
+    const QString Blank = QStringLiteral("\n  \n   Indented title\nbody");
     Events.SetEventText(2008, 11, 15, Markup);
     Events.SetEventText(2026, 1, 1, Lines);
     Events.SetEventText(1, 1, 1, Long);
+    Events.SetEventText(2027, 2, 3, Blank);
 
     const QString File = FFolder.filePath(QStringLiteral("out.ics"));
-    QCOMPARE(TICalendarTransfer::ExportFile(Events, File), 3);
+    QCOMPARE(TICalendarTransfer::ExportFile(Events, File), 4);
+    const QString Id = Events.FileAttribute("id");
+    QVERIFY2(!QUuid::fromString(Id).isNull(), qPrintable(Id));
     const QByteArray Text = ReadAll(File);
     QVERIFY(Text.contains("DTSTART;VALUE=DATE:20081115\r\n"));
     const QJsonObject Read =
-        QJsonDocument::fromJson(RunPython(ReadEvents, {File}).value_or("")).object();
+        QJsonDocument::fromJson(RunPeerPython(ReadEvents, {File}).value_or("")).object();
     QCOMPARE(Read[QStringLiteral("prodid")].toString(), QStringLiteral("-//Tolvane//Zorvell//EN"));
     QCOMPARE(Read[QStringLiteral("version")].toString(), QStringLiteral("2.0"));
     const QJsonArray Found = Read[QStringLiteral("events")].toArray();
-    QCOMPARE(Found.size(), 3);
+    QCOMPARE(Found.size(), 4);
+    // The summary is the first line that is not blank: what other programs show.
     const struct
     {
-        QString Start, Uid, Summary, Description;
+        QString Start, Day, Summary, Description;
     } Expected[] = {
-        {"2008-11-15", "20081115-note@zorvell", Markup, Markup},
-        {"2026-01-01", "20260101-note@zorvell", QStringLiteral("Zoë's birthday — 東京"), Lines},
-        {"0001-01-01", "00010101-note@zorvell", Long, Long},
+        {"2008-11-15", "20081115", Markup, Markup},
+        {"2026-01-01", "20260101", QStringLiteral("Zoë's birthday — 東京"), Lines},
+        {"0001-01-01", "00010101", Long, Long},
+        {"2027-02-03", "20270203", QStringLiteral("Indented title"), Blank},
     };
-    for (int Index = 0; Index < 3; ++Index) {
+    for (int Index = 0; Index < 4; ++Index) {
         const QJsonObject Event = Found[Index].toObject();
         QCOMPARE(Event[QStringLiteral("start")].toString(), Expected[Index].Start);
         QVERIFY(Event[QStringLiteral("allday")].toBool());
         QVERIFY(Event[QStringLiteral("stamp")].toBool());
-        QCOMPARE(Event[QStringLiteral("uid")].toString(), Expected[Index].Uid);
+        QCOMPARE(Event[QStringLiteral("uid")].toString(),
+                 QStringLiteral("%1-%2@zorvell").arg(Expected[Index].Day, Id));
         QCOMPARE(Event[QStringLiteral("summary")].toString(), Expected[Index].Summary);
         QCOMPARE(Event[QStringLiteral("description")].toString(), Expected[Index].Description);
     }
+}
+
+// The identifier is made once, kept in the notes file through its saves and used
+// in every UID; another notes file has another one.
+void TestICalendarTransfer::uidsStayAndDifferBetweenNotesFiles()
+{
+    const auto Uids = [](const QByteArray& Text) {
+        QStringList Found;
+        for (const QByteArray& Line : Text.split('\n'))
+            if (Line.startsWith("UID:"))
+                Found << QString::fromUtf8(Line.mid(4).trimmed());
+        return Found;
+    };
+    const QDateTime Stamp(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc());
+    QStringList First;
+    {
+        TSimpleCalendarEvents Events;
+        OpenNotes(Events, QStringLiteral("mine.xml"));
+        Events.SetEventText(2026, 12, 24, QStringLiteral("Carols"));
+        QCOMPARE(TICalendarTransfer::ExportFile(Events, FFolder.filePath("1.ics")), 1);
+        First = Uids(ReadAll(FFolder.filePath("1.ics")));
+        QCOMPARE(First.size(), 1);
+        QVERIFY(First.front().startsWith(QStringLiteral("20261224-")));
+        // A later change saves the file again, identifier and all.
+        Events.SetEventText(2026, 12, 25, QStringLiteral("Lunch"));
+    }
+    TSimpleCalendarEvents Again;
+    OpenNotes(Again, QStringLiteral("mine.xml"));
+    const QString Id = TICalendarTransfer::NotesFileId(Again);
+    QCOMPARE(First.front(), QStringLiteral("20261224-%1@zorvell").arg(Id));
+    QCOMPARE(Uids(TICalendarTransfer::ExportText(Again, Stamp, Id)),
+             QStringList({First.front(), QStringLiteral("20261225-%1@zorvell").arg(Id)}));
+
+    TSimpleCalendarEvents Other;
+    OpenNotes(Other, QStringLiteral("yours.xml"));
+    Other.SetEventText(2026, 12, 24, QStringLiteral("Carols"));
+    const QString OtherId = TICalendarTransfer::NotesFileId(Other);
+    QVERIFY(OtherId != Id);
+    QCOMPARE(Uids(TICalendarTransfer::ExportText(Other, Stamp, OtherId)),
+             QStringList({QStringLiteral("20261224-%1@zorvell").arg(OtherId)}));
 }
 
 void TestICalendarTransfer::exportThenImportGivesTheSameFile()
@@ -196,7 +233,10 @@ void TestICalendarTransfer::exportThenImportGivesTheSameFile()
     const TICalendarImportResult Result = TICalendarTransfer::ImportFile(Target, Ics);
     QCOMPARE(Result.NotesAdded, 4);
     QCOMPARE(Result.Report(), QStringLiteral("4 notes added"));
-    const QByteArray Original = ReadAll(FFolder.filePath(QStringLiteral("source.xml")));
+    // The same file but for the identifier the export gave the source.
+    const QByteArray Original =
+        ReadAll(FFolder.filePath(QStringLiteral("source.xml")))
+            .replace(" id=\"" + Source.FileAttribute("id").toUtf8() + '"', "");
     QCOMPARE(ReadAll(FFolder.filePath(QStringLiteral("target.xml"))), Original);
 
     // A second import finds every text in place and changes nothing.
@@ -209,7 +249,7 @@ void TestICalendarTransfer::exportThenImportGivesTheSameFile()
 void TestICalendarTransfer::importFromAnotherProgram()
 {
     const QString Ics = FFolder.filePath(QStringLiteral("other.ics"));
-    QVERIFY(RunPython(WriteEvents, {Ics}).has_value());
+    QVERIFY(RunPeerPython(WriteEvents, {Ics}).has_value());
     TSimpleCalendarEvents Events;
     OpenNotes(Events, QStringLiteral("notes.xml"));
     const TICalendarImportResult Result =
@@ -321,6 +361,130 @@ void TestICalendarTransfer::importFindsTextOfSeveralLinesAsWholeLines()
              alreadyThere ? Before : Before + QStringLiteral("\r\n") + Added);
     QCOMPARE(Result.AlreadyThere, alreadyThere ? 1 : 0);
     QCOMPARE(Result.NotesAdded, alreadyThere ? 1 : 2);
+}
+
+void TestICalendarTransfer::exportThenImportIsTheIdentity_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::newRow("leading spaces") << QStringLiteral("   Indented note");
+    QTest::newRow("a tab first") << QStringLiteral("\tTabbed\n\t\tand more");
+    QTest::newRow("trailing spaces inside") << QStringLiteral("First line   \n  second  \nthird");
+    QTest::newRow("blank first line") << QStringLiteral("\nstarts after a blank line");
+    QTest::newRow("blank lines and spaces first") << QStringLiteral("\n\n   \n  Title\nbody");
+    QTest::newRow("XML and iCalendar specials")
+        << QStringLiteral("<b>&amp;</b> \"q\" 'a' & < > ; , \\ : \\n ]]>");
+    QTest::newRow("emoji") << QStringLiteral("🎂 Zoë 🎉 東京\n👨‍👩‍👧 family");
+    QTest::newRow("CR LF inside") << QStringLiteral("Dentist\r\nat 9\r\n\r\nbring the card");
+    QTest::newRow("long lines") << QString(QStringLiteral("Ärger 🎉 ")).repeated(60) + u'\n' +
+                                       QString(500, u'x');
+}
+
+// A note exported and imported into empty notes comes back as it was, and a second
+// import finds it in place.
+void TestICalendarTransfer::exportThenImportIsTheIdentity()
+{
+    QFETCH(QString, note);
+    TSimpleCalendarEvents Source;
+    OpenNotes(Source, QStringLiteral("source.xml"));
+    Source.SetEventText(2027, 3, 1, note);
+    const QByteArray Text = TICalendarTransfer::ExportText(
+        Source, QDateTime(QDate(2027, 1, 1), QTime(0, 0), QTimeZone::utc()), QStringLiteral("x"));
+
+    TSimpleCalendarEvents Target;
+    OpenNotes(Target, QStringLiteral("target.xml"));
+    const TICalendarImportResult First =
+        TICalendarTransfer::ImportText(Target, Text, QStringLiteral("n.ics"), FToday);
+    QCOMPARE(First.Report(), QStringLiteral("1 note added"));
+    QCOMPARE(Target.GetEventText(2027, 3, 1), Source.GetEventText(2027, 3, 1));
+    const TICalendarImportResult Second =
+        TICalendarTransfer::ImportText(Target, Text, QStringLiteral("n.ics"), FToday);
+    QCOMPARE(Second.Report(), QStringLiteral("0 notes added, 1 already in its note"));
+}
+
+void TestICalendarTransfer::summaryAndDescriptionMakeTheNote_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("summary the start of a longer first line")
+        << QByteArray("SUMMARY:Lunch\r\nDESCRIPTION:Lunchroom 3 is booked\r\n")
+        << QStringLiteral("Lunch\r\nLunchroom 3 is booked");
+    QTest::newRow("summary the whole first line")
+        << QByteArray("SUMMARY:Lunch\r\nDESCRIPTION:Lunch\\nroom 3 is booked\r\n")
+        << QStringLiteral("Lunch\r\nroom 3 is booked");
+    QTest::newRow("summary the whole description")
+        << QByteArray("SUMMARY:Lunch\r\nDESCRIPTION:Lunch\r\n") << QStringLiteral("Lunch");
+    QTest::newRow("summary after blank lines")
+        << QByteArray("SUMMARY:Lunch\r\nDESCRIPTION:\\n  \\n  Lunch\\nat one\r\n")
+        << QStringLiteral("\r\n  \r\n  Lunch\r\nat one");
+    QTest::newRow("another text") << QByteArray("SUMMARY:Lunch\r\nDESCRIPTION:Bring cake\r\n")
+                                  << QStringLiteral("Lunch\r\nBring cake");
+    QTest::newRow("summary only") << QByteArray("SUMMARY:Lunch\r\n") << QStringLiteral("Lunch");
+    QTest::newRow("description only")
+        << QByteArray("DESCRIPTION:  Bring cake\r\n") << QStringLiteral("  Bring cake");
+}
+
+void TestICalendarTransfer::summaryAndDescriptionMakeTheNote()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, note);
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    TICalendarTransfer::ImportText(Events,
+                                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\n"
+                                   "UID:1\r\nDTSTART;VALUE=DATE:20261220\r\n" +
+                                       lines + "END:VEVENT\r\nEND:VCALENDAR\r\n",
+                                   QStringLiteral("s.ics"), FToday);
+    QCOMPARE(Events.GetEventText(2026, 12, 20), note);
+}
+
+void TestICalendarTransfer::damageIsSkippedAndCounted_data()
+{
+    QTest::addColumn<QByteArray>("middle");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("middleNote");
+    QTest::newRow("a NUL byte in a line")
+        << QByteArray("LOCATION:Hall") + '\0' + QByteArray(" B\r\nSUMMARY:Middle\r\n")
+        << QStringLiteral("3 notes added, 1 broken line skipped") << QStringLiteral("Middle");
+    QTest::newRow("a NUL byte in the only text")
+        << QByteArray("SUMMARY:Mid") + '\0' + QByteArray("dle\r\n")
+        << QStringLiteral("2 notes added, 1 event without text skipped, 1 broken line skipped")
+        << QString();
+    QTest::newRow("an impossible day and time")
+        << QByteArray("DTSTART:20261345T250000\r\nSUMMARY:Middle\r\n")
+        << QStringLiteral("2 notes added, 1 event with a bad date skipped") << QString();
+    QTest::newRow("30 February") << QByteArray("DTSTART;VALUE=DATE:20270230\r\nSUMMARY:Middle\r\n")
+                                 << QStringLiteral("2 notes added, 1 event with a bad date skipped")
+                                 << QString();
+    QTest::newRow("a line that is no property")
+        << QByteArray("this is no property\r\nSUMMARY:Middle\r\n")
+        << QStringLiteral("3 notes added, 1 broken line skipped") << QStringLiteral("Middle");
+}
+
+// A broken line or event costs itself only: the events around it come in, and the
+// report says what was skipped.
+void TestICalendarTransfer::damageIsSkippedAndCounted()
+{
+    QFETCH(QByteArray, middle);
+    QFETCH(QString, report);
+    QFETCH(QString, middleNote);
+    const QByteArray Start = middle.contains("DTSTART") ? "" : "DTSTART;VALUE=DATE:20261206\r\n";
+    const QByteArray Calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+                                "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20261205\r\n"
+                                "SUMMARY:Before\r\nEND:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:2\r\n" +
+                                Start + middle +
+                                "END:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;VALUE=DATE:20261207\r\n"
+                                "SUMMARY:After\r\nEND:VEVENT\r\n"
+                                "END:VCALENDAR\r\n";
+    TSimpleCalendarEvents Events;
+    OpenNotes(Events, QStringLiteral("notes.xml"));
+    const TICalendarImportResult Result =
+        TICalendarTransfer::ImportText(Events, Calendar, QStringLiteral("d.ics"), FToday);
+    QCOMPARE(Result.Report(), report);
+    QCOMPARE(Events.GetEventText(2026, 12, 5), QStringLiteral("Before"));
+    QCOMPARE(Events.GetEventText(2026, 12, 6), middleNote);
+    QCOMPARE(Events.GetEventText(2026, 12, 7), QStringLiteral("After"));
 }
 
 void TestICalendarTransfer::badInputChangesNothing_data()

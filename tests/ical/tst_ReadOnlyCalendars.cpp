@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -131,6 +132,57 @@ private slots:
         WriteAll(FBirthdays, Calendar(Event("DTSTART;VALUE=DATE:20261222\r\nSUMMARY:Dan\r\n")));
         QTRY_VERIFY(Changes > AfterRename);
         QCOMPARE(Calendars.Summaries(2026, 12, 22), QStringList({"Dan"}));
+    }
+
+    // A file missing at start, made, deleted and written anew, also by a rename over
+    // it, is followed through its folder; only the first reading that failed is told.
+    void followsTheFileThroughItsFolder()
+    {
+        const QString Path = FFolder.filePath(QStringLiteral("later.ics"));
+        TReadOnlyCalendars Calendars;
+        QStringList Told;
+        Calendars.OnBrokenFile = [&](const QString& Message) { Told << Message; };
+        Calendars.SetFiles({Path});
+        QVERIFY(!Calendars.HasEvents(2026, 12, 20));
+        QCOMPARE(Told.size(), 1);
+
+        WriteAll(Path, Calendar(Event("DTSTART;VALUE=DATE:20261220\r\nSUMMARY:Made\r\n")));
+        QTRY_COMPARE(Calendars.Summaries(2026, 12, 20), QStringList({"Made"}));
+        QVERIFY(QFile::remove(Path));
+        QTRY_VERIFY(!Calendars.HasEvents(2026, 12, 20));
+        WriteAll(Path, Calendar(Event("DTSTART;VALUE=DATE:20261221\r\nSUMMARY:Anew\r\n")));
+        QTRY_COMPARE(Calendars.Summaries(2026, 12, 21), QStringList({"Anew"}));
+
+        const QString Temporary = FFolder.filePath(QStringLiteral("later.ics.tmp"));
+        WriteAll(Temporary, Calendar(Event("DTSTART;VALUE=DATE:20261222\r\nSUMMARY:Renamed\r\n")));
+        QVERIFY(::rename(QFile::encodeName(Temporary).constData(),
+                         QFile::encodeName(Path).constData()) == 0);
+        QTRY_COMPARE(Calendars.Summaries(2026, 12, 22), QStringList({"Renamed"}));
+        QVERIFY(!Calendars.HasEvents(2026, 12, 21));
+        QCOMPARE(Told.size(), 1);
+    }
+
+    // A large file is read off the GUI thread: the lookups answer at once, without its
+    // days, and OnChange tells when they are in.
+    void largeFileReadOffTheGuiThread()
+    {
+        QByteArray Events;
+        for (int Index = 0; Index < 5000; ++Index)
+            Events +=
+                Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:Event " + QByteArray::number(Index) +
+                      "\r\nDESCRIPTION:" + QByteArray(40, 'x') + "\r\n");
+        const QString Large = FFolder.filePath(QStringLiteral("large.ics"));
+        WriteAll(Large, Calendar(Events));
+        QVERIFY(QFileInfo(Large).size() > 300 * 1024);
+        TReadOnlyCalendars Calendars;
+        int Changes = 0;
+        Calendars.OnChange = [&](TReadOnlyCalendars*) { ++Changes; };
+        Calendars.SetFiles({Large, FBirthdays});
+        QCOMPARE(Calendars.Summaries(2026, 12, 25), QStringList({"Anna"}));
+        QVERIFY(!Calendars.HasEvents(2026, 12, 24));
+        QTRY_VERIFY(Changes > 1);
+        QCOMPARE(Calendars.Summaries(2026, 12, 24).size(), 5000);
+        QCOMPARE(Calendars.Summaries(2026, 12, 24).front(), QStringLiteral("Event 0"));
     }
 
 private:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built by cpack from a Release build,
-# no lintian errors, installed with dpkg -i, the installed program runs on a
-# throw-away desktop, and dpkg -r leaves none of its files behind.
+# installed with dpkg -i, the installed program runs on a throw-away desktop, and
+# dpkg -r leaves none of its files behind (test_release_package.sh lints it).
 # Usage: test_deb.sh <source folder> <Release build folder>
 # Needs root for dpkg (CI runs as root); skipped otherwise.
 set -euo pipefail
@@ -39,9 +39,6 @@ deb=$(ls "$build"/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends" | grep -q 'libqt6widgets6' || fail "the dependencies do not come from dpkg-shlibdeps: $depends"
 pass "$(basename "$deb") built, depends on: $depends"
-
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
-pass "lintian reports no errors"
 
 # Anything the package or the program leaves in the program's folder shows as newer than this.
 stamp="$build/install-stamp"

@@ -279,7 +279,6 @@ void TBadFilesTest::SettingsFile_data()
     const QByteArray Good = SettingsFileText("    <XPos>40</XPos>\r\n    <Note>plain</Note>");
     QTest::newRow("truncated") << TKind::Content << Good.left(60) << false << QString();
     QTest::newRow("not XML") << TKind::Content << QByteArray("XPos=40\n") << false << QString();
-    QTest::newRow("empty") << TKind::Content << QByteArray() << false << QString();
     QTest::newRow("bytes that are not UTF-8")
         << TKind::Content << SettingsFileText("    <Note>caf\xe9</Note>") << true
         << QStringLiteral("caf\uFFFD");

@@ -29,7 +29,9 @@ import sys, xml.etree.ElementTree as ET
 for context in ET.parse(sys.argv[1]).getroot().iter("context"):
     for message in context.iter("message"):
         translation = message.find("translation")
-        if translation.get("type") == "unfinished" or not (translation.text or "").strip():
+        # A text with %n has one form for each plural of the language.
+        texts = [translation.text or ""] + [form.text or "" for form in translation.findall("numerusform")]
+        if translation.get("type") == "unfinished" or not any(text.strip() for text in texts):
             if translation.get("type") not in ("vanished", "obsolete"):
                 print(f'{context.findtext("name")}: {message.findtext("source")}')
 PY
