@@ -450,12 +450,15 @@ void TSimpleCalendarEvents::SetFileAttribute(const char* Name, const QString& Va
 {
     if (IsDocumentEmpty() || FileAttribute(Name) == Value)
         return;
+    // Set on the file as it is now: a merge with another writer's version carries the
+    // notes across, not the root's attributes.
+    Refresh();
     pugi::xml_node Root = FDocument->document_element();
     pugi::xml_attribute Attribute = Root.attribute(Name);
     if (!Attribute)
         Attribute = Root.append_attribute(Name);
     Attribute.set_value(Value.toUtf8().constData());
-    SaveChange();
+    SaveChange(true);
 }
 
 void TSimpleCalendarEvents::Assign(const TSimpleCalendarEvents* Source)

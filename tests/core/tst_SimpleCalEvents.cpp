@@ -667,8 +667,9 @@ Line two</Day>
         auto Store = OpenFixture(SmallFile);
         Store->Refresh();
         QCOMPARE(FChanges, 0);
-        const QByteArray Changed =
-            WithCrLf(SmallFile).replace("Dentist", "Dentist moved").replace("December", "");
+        const QByteArray Changed = WithCrLf(SmallFile)
+                                       .replace("Dentist", "Dentist moved")
+                                       .replace("<Day value=\"1\">December</Day>", "");
         WriteAll(FPath, Changed);
         Store->Refresh();
         QCOMPARE(FChanges, 1);
