@@ -20,7 +20,7 @@ no_drafts()
 start_calendar()
 {
     local log="$TEST_DIR/app-starting.log"
-    start_process "$app" 2>"$log"
+    QT_FORCE_STDERR_LOGGING=1 start_process "$app" 2>"$log"
     APP_PID=$LAST_PID
     APP_LOG="$TEST_DIR/app-$APP_PID.log"
     mv "$log" "$APP_LOG"

@@ -21,10 +21,11 @@ click_desktop
 wait_until gone "$editor" || fail "the editor stayed open after a click elsewhere"
 wait_until grep -q "first note" "$notes" || fail "the first note was not saved"
 
-# A note of another program, for a day of 2030 named by the way it was written.
+# A note of another program, for a year of its own (2031 to 2034) named by the way it was
+# written.
 other_year()
 {
-    echo "<Year value=\"2030\"><Month value=\"1\"><Day value=\"$1\">written by $2</Day></Month></Year>"
+    echo "<Year value=\"203$1\"><Month value=\"1\"><Day value=\"1\">written by $2</Day></Month></Year>"
 }
 
 in_place()
