@@ -10,24 +10,35 @@ TNoteDraftKeeper::TNoteDraftKeeper(TZorvellEventForm* Editor, TNoteDraftFile Fil
     : QObject(Editor), FEditor(Editor), FFile(std::move(File)), FDraft(std::move(Start))
 {
     FDraft.Stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    FTimer.setSingleShot(true);
+    for (QTimer* Timer : {&FTimer, &FDeadline}) {
+        Timer->setSingleShot(true);
+        connect(Timer, &QTimer::timeout, this, &TNoteDraftKeeper::WriteDraft);
+    }
     FTimer.setInterval(WriteDelay);
-    connect(&FTimer, &QTimer::timeout, this, &TNoteDraftKeeper::WriteDraft);
-    connect(Editor->EventEdit, &QPlainTextEdit::textChanged, &FTimer, qOverload<>(&QTimer::start));
+    FDeadline.setInterval(MaxLag);
+    connect(Editor->EventEdit, &QPlainTextEdit::textChanged, this, [this] {
+        FTimer.start();
+        if (!FDeadline.isActive())
+            FDeadline.start();
+    });
     // Once the editor closes, its text has been saved or thrown away.
     Editor->installEventFilter(this);
 }
 
 bool TNoteDraftKeeper::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FEditor && Event->type() == QEvent::Hide)
+    if (Watched == FEditor && Event->type() == QEvent::Hide) {
         FTimer.stop();
+        FDeadline.stop();
+    }
     return QObject::eventFilter(Watched, Event);
 }
 
 void TNoteDraftKeeper::WriteDraft()
 {
-    FDraft.Typed = FEditor->EventEdit->toPlainText();
+    FTimer.stop();
+    FDeadline.stop();
+    FDraft.Typed = FEditor->TypedText();
     if (FDraft.Typed == FDraft.Stored) {
         FFile.Remove();
         return;

@@ -8,8 +8,9 @@
 class TZorvellEventForm;
 
 // Writes the text of an open note editor to the draft file a moment after the last
-// keystroke, while it differs from the note the editor started from, so that an ending
-// no handler sees loses at most that moment. Lives as a child of the editor; whoever
+// keystroke, and during steady typing at the latest MaxLag after the first keystroke the
+// draft lacks, while it differs from the note the editor started from, so that an ending
+// no handler sees loses at most that much typing. Lives as a child of the editor; whoever
 // owns the editor removes the draft once the editor has saved or was dismissed.
 class TNoteDraftKeeper : public QObject
 {
@@ -21,6 +22,8 @@ public:
 
     // How long typing must pause before the draft is written.
     static constexpr int WriteDelay = 1000;
+    // How far the draft may fall behind typing that never pauses that long.
+    static constexpr int MaxLag = 2000;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -32,5 +35,6 @@ private:
     TNoteDraftFile FFile;
     TNoteDraft FDraft;
     QTimer FTimer;
+    QTimer FDeadline;
     bool FFailureReported = false;
 };

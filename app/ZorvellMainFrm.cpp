@@ -9,6 +9,7 @@
 #include "controls/FocusReturn.h"
 #include "controls/MessageBoxes.h"
 #include "core/CalendarMetricsCache.h"
+#include "core/FileWatch.h"
 #include "core/NoteDraft.h"
 #include "core/TolvaneGenUtils.h"
 #include "core/ZorvellGlobal.h"
@@ -106,6 +107,12 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
                 &TTolvaneZorvellMainForm::ScreenAreaChanged);
     ShowDateOfToday();
     MainCalendar->Events()->SetFileName(EventsFileName());
+    MainCalendar->Events()->OnNotice = [this](TSimpleCalendarEvents*, const QString& Message) {
+        ShowNotesNotice(Message);
+    };
+    auto* NotesWatch = new TFileWatch(this);
+    connect(NotesWatch, &TFileWatch::Changed, this, [this] { MainCalendar->Events()->Refresh(); });
+    NotesWatch->SetFileName(EventsFileName());
     TraceStartup("settings and notes read");
 }
 
@@ -328,9 +335,9 @@ void TTolvaneZorvellMainForm::AfterShow()
     // The alert would take the activation from the editor, which saves when it loses it:
     // a draft comes back once the alert is gone, and never saves itself.
     if (FTodayAlert)
-        connect(FTodayAlert, &QObject::destroyed, this, &TTolvaneZorvellMainForm::RestoreDraft);
+        connect(FTodayAlert, &QObject::destroyed, this, &TTolvaneZorvellMainForm::RestoreDrafts);
     else
-        RestoreDraft();
+        RestoreDrafts();
 }
 
 void TTolvaneZorvellMainForm::ShowCaptionMenu(QPoint Position)
@@ -381,7 +388,14 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
     TSimpleCalendarEvents* Events = MainCalendar->Events();
     if (!Events->Enabled() || !FSettings.ShowEventAlerts || !Events->HasEvent(Year, Month, Day))
         return;
-    const QString Text = Events->GetEventText(Year, Month, Day);
+    QString Text;
+    try {
+        Text = Events->GetEventText(Year, Month, Day);
+    } catch (const std::runtime_error& Error) {
+        // A damaged note has no alert; what comes after the alert still happens.
+        ShowNotesNotice(QString::fromUtf8(Error.what()));
+        return;
+    }
     if (FSettings.AlertStyle == TAlertStyle::Notification &&
         FNotifications->Notify(DateCaption(Year, Month, Day),
                                QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))))
@@ -413,8 +427,9 @@ void TTolvaneZorvellMainForm::OpenEditor(Word Year, Word Month, Word Day, const 
         EditorDestroyed(Editor);
         DialogDestroy(Sender);
     };
-    Editor->OnSave = [this](QObject* Sender, Word Y, Word M, Word D, const QString& Text) {
-        return EventEditorSave(Sender, Y, M, D, Text);
+    Editor->OnSave = [this, Base = Stored](QObject*, Word Y, Word M, Word D,
+                                           const QString& Text) mutable {
+        return EventEditorSave(Y, M, D, Base, Text);
     };
     new TNoteDraftKeeper(Editor, DraftFile(), {Year, Month, Day, Stored, {}});
     new TFocusReturn(*Editor, *MainCalendar);
@@ -428,41 +443,77 @@ void TTolvaneZorvellMainForm::EditorDestroyed(TZorvellEventForm* Editor)
 {
     if (Editor->Closing() || !FDestroying)
         DraftFile().Remove();
+    if (!FDestroying && !FDraftsToRestore.isEmpty())
+        QTimer::singleShot(0, this, &TTolvaneZorvellMainForm::RestoreNextDraft);
 }
 
 TNoteDraftFile TTolvaneZorvellMainForm::DraftFile() const
 {
-    return TNoteDraftFile::Beside(MainCalendar->Events()->FileName());
+    return TNoteDraftFile::OfThisCopy(MainCalendar->Events()->FileName());
 }
 
 // A draft left by an ending nothing could handle opens its editor again, with the typed
 // text, to be saved by a click elsewhere or thrown away by Escape; the stored note stays
-// as it is until then. A damaged draft is set aside and reported, once.
-void TTolvaneZorvellMainForm::RestoreDraft()
+// as it is until then. Drafts of copies that still run are theirs. A damaged draft is set
+// aside and reported, once.
+void TTolvaneZorvellMainForm::RestoreDrafts()
 {
     if (!MainCalendar->Events()->Enabled() || !MainCalendar->Events()->HasFileName())
         return;
-    const TNoteDraftFile File = DraftFile();
+    FDraftsToRestore.clear();
+    for (const TNoteDraftFile& File : TNoteDraftFile::Abandoned(MainCalendar->Events()->FileName()))
+        FDraftsToRestore << File.FileName();
+    RestoreNextDraft();
+}
+
+void TTolvaneZorvellMainForm::RestoreNextDraft()
+{
+    if (FDraftsToRestore.isEmpty() ||
+        findChild<TZorvellEventForm*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    const TNoteDraftFile File(FDraftsToRestore.takeFirst());
     std::optional<TNoteDraft> Draft;
     try {
         Draft = File.Read();
     } catch (const std::exception& Error) {
-        File.SetAside();
+        const QString Aside = File.SetAside();
         ShowErrorBox(QCoreApplication::applicationName(),
                      QString::fromUtf8(Error.what()) +
-                         QStringLiteral("\n\nThe draft was kept as \"%1\".")
-                             .arg(File.FileName() + QStringLiteral(".bad")),
+                         QStringLiteral("\n\nThe draft was kept as \"%1\".").arg(Aside),
                      this);
+        RestoreNextDraft();
         return;
     }
-    if (Draft)
-        OpenEditor(Draft->Year, Draft->Month, Draft->Day, Draft->Typed, Draft->Stored);
+    if (!Draft) {
+        RestoreNextDraft();
+        return;
+    }
+    // The draft becomes this copy's before the one it came from goes, so that a kill in
+    // between leaves one of them.
+    const TNoteDraftFile Own = DraftFile();
+    if (File.FileName() != Own.FileName()) {
+        try {
+            Own.Write(*Draft);
+            File.Remove();
+        } catch (const std::exception& Error) {
+            qWarning("%s", Error.what());
+        }
+    }
+    OpenEditor(Draft->Year, Draft->Month, Draft->Day, Draft->Typed, Draft->Stored);
 }
 
-bool TTolvaneZorvellMainForm::EventEditorSave(QObject*, Word Year, Word Month, Word Day,
+bool TTolvaneZorvellMainForm::EventEditorSave(Word Year, Word Month, Word Day, QString& Base,
                                               const QString& Text)
 {
-    return MainCalendar->Events()->SetEventText(Year, Month, Day, Text);
+    return MainCalendar->Events()->MergeEventText(Year, Month, Day, Base, Text);
+}
+
+// Told without a box: the typing in an open editor goes on undisturbed.
+void TTolvaneZorvellMainForm::ShowNotesNotice(const QString& Message)
+{
+    qWarning("%s", qPrintable(Message));
+    TrayIcon()->setToolTip(QStringLiteral("Zorvell\n") + Message);
+    FNotifications->Notify(QCoreApplication::applicationName(), Message);
 }
 
 void TTolvaneZorvellMainForm::DialogDestroy(QObject*)

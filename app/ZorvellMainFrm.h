@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -72,7 +73,9 @@ public:
     void PurgePastEvents();
     void ShowTodayAlert();
     void OpenEventEditor(Word Year, Word Month, Word Day);
-    bool EventEditorSave(QObject* Sender, Word Year, Word Month, Word Day, const QString& Text);
+    // Saves the text an editor typed over Base, merged with a change the note had since,
+    // and makes the text the base of the editor's next save.
+    bool EventEditorSave(Word Year, Word Month, Word Day, QString& Base, const QString& Text);
     void DialogDestroy(QObject* Sender);
     // Saves what is open through the note editor's own save and retries a save that
     // failed before. False, with the error shown, when something could not be saved.
@@ -107,7 +110,9 @@ private:
     void OpenEditor(Word Year, Word Month, Word Day, const QString& Text, const QString& Stored);
     void EditorDestroyed(TZorvellEventForm* Editor);
     TNoteDraftFile DraftFile() const;
-    void RestoreDraft();
+    void RestoreDrafts();
+    void RestoreNextDraft();
+    void ShowNotesNotice(const QString& Message);
 
     QSystemTrayIcon* FTrayIcon = nullptr;
     TWallpaper* FWallpaper;
@@ -119,4 +124,6 @@ private:
     // Set while the window is destroyed: an editor that goes with it keeps its draft.
     bool FDestroying = false;
     TDesktopNotifications* FNotifications;
+    // Drafts left by copies that ended without a word, restored one editor at a time.
+    QStringList FDraftsToRestore;
 };

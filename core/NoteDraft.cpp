@@ -2,13 +2,19 @@
 
 #include "core/XMLFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <pugixml.hpp>
+#include <signal.h>
 #include <sstream>
+#include <sys/types.h>
 
 namespace {
 
@@ -48,14 +54,70 @@ QString TextOf(const QString& FileName, pugi::xml_node Root, const char* Name)
     return QString::fromUtf8(Element.text().get());
 }
 
+// The host name as a part of a file name: a name without a slash, never empty.
+QString HostName()
+{
+    QString Name = QSysInfo::machineHostName();
+    Name.replace(u'/', u'_');
+    return Name.isEmpty() ? QStringLiteral("localhost") : Name;
+}
+
+// "<folder>/ZorvellEvents.draft." for "<folder>/ZorvellEvents.xml".
+QString DraftPrefix(const QString& NotesFileName)
+{
+    const QFileInfo Notes(NotesFileName);
+    return Notes.dir().filePath(Notes.completeBaseName() + QStringLiteral(".draft."));
+}
+
+// Whether a process with this id runs here; one that runs under another user counts too.
+bool ProcessRuns(qint64 Id)
+{
+    return Id > 0 && Id <= std::numeric_limits<pid_t>::max() &&
+           (kill(pid_t(Id), 0) == 0 || errno == EPERM);
+}
+
+// Whether the owner "<host>.<id>" of a draft is a process of this host that no longer
+// runs, or this very process, which has not written a draft of its own yet when it looks.
+// An owner of another host may run there; a name of another form is not a draft.
+bool OwnerGone(const QString& Owner)
+{
+    const qsizetype Dot = Owner.lastIndexOf(u'.');
+    bool Number = false;
+    const qint64 Id = Owner.mid(Dot + 1).toLongLong(&Number);
+    if (Dot <= 0 || !Number || Owner.left(Dot) != HostName())
+        return false;
+    return Id == QCoreApplication::applicationPid() || !ProcessRuns(Id);
+}
+
 } // namespace
 
 TNoteDraftFile TNoteDraftFile::Beside(const QString& NotesFileName)
 {
-    const QFileInfo Notes(NotesFileName);
-    return TNoteDraftFile(
-        Notes.dir().filePath(Notes.completeBaseName() + QStringLiteral(".draft.xml")),
-        NotesFileName);
+    return TNoteDraftFile(DraftPrefix(NotesFileName) + QStringLiteral("xml"), NotesFileName);
+}
+
+TNoteDraftFile TNoteDraftFile::OfThisCopy(const QString& NotesFileName)
+{
+    return TNoteDraftFile(DraftPrefix(NotesFileName) + HostName() + u'.' +
+                          QString::number(QCoreApplication::applicationPid()) +
+                          QStringLiteral(".xml"),
+                          NotesFileName);
+}
+
+std::vector<TNoteDraftFile> TNoteDraftFile::Abandoned(const QString& NotesFileName)
+{
+    const QDir Folder = QFileInfo(NotesFileName).dir();
+    const QString Prefix = QFileInfo(DraftPrefix(NotesFileName)).fileName();
+    std::vector<TNoteDraftFile> Drafts;
+    const QString Extension = QStringLiteral(".xml");
+    for (const QString& Name : Folder.entryList({Prefix + QStringLiteral("*xml")},
+                                                QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString Rest = Name.mid(Prefix.size());
+        const bool OldDraft = Rest == QStringLiteral("xml");
+        if (OldDraft || (Rest.endsWith(Extension) && OwnerGone(Rest.chopped(Extension.size()))))
+            Drafts.emplace_back(Folder.filePath(Name), NotesFileName);
+    }
+    return Drafts;
 }
 
 void TNoteDraftFile::Write(const TNoteDraft& Draft) const

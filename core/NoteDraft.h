@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // What an open note editor holds, kept on disk while it differs from the stored note, so
 // that an ending no handler sees (a kill, a crash, power loss) loses at most the last
@@ -21,7 +22,9 @@ struct TNoteDraft
     bool operator==(const TNoteDraft&) const = default;
 };
 
-// The draft file beside a notes file, written whole or not at all.
+// A draft file beside a notes file, written whole or not at all. Each running copy of the
+// program has a draft of its own, named after its host and process like an editor's swap
+// file, so that copies sharing a notes file never take each other's drafts.
 class TNoteDraftFile
 {
 public:
@@ -30,8 +33,16 @@ public:
         : FFileName(std::move(FileName)), FNotesFileName(std::move(NotesFileName))
     {
     }
-    // "ZorvellEvents.xml" gives "ZorvellEvents.draft.xml" in the same folder.
+    // "ZorvellEvents.xml" gives "ZorvellEvents.draft.xml" in the same folder: the one
+    // draft of versions before drafts had owners.
     static TNoteDraftFile Beside(const QString& NotesFileName);
+    // "ZorvellEvents.xml" gives "ZorvellEvents.draft.<host>.<process id>.xml" for this
+    // copy of the program.
+    static TNoteDraftFile OfThisCopy(const QString& NotesFileName);
+    // The drafts beside the notes file that no running copy owns: this copy's own (left
+    // by an earlier process with the same id), those of copies on this host that no longer
+    // run, and the draft of older versions. Drafts of other hosts are left to them.
+    static std::vector<TNoteDraftFile> Abandoned(const QString& NotesFileName);
 
     const QString& FileName() const { return FFileName; }
     // Throws std::runtime_error naming the file and the reason when the disk refuses it.

@@ -4,9 +4,14 @@
 #include "core/XMLFiles.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
 #include <charconv>
 #include <cstring>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -79,19 +84,49 @@ pugi::xml_node FindChild(pugi::xml_node Parent, const char* Name, Word Value, bo
     return Create ? AddValueChild(Parent, Name, Text.Digits) : pugi::xml_node();
 }
 
-// The day a "value" text names when it is written the way lookups ask for it: decimal
-// digits without a leading zero, 1 to 31. Any other text gives 0.
-std::size_t IndexedDay(const char* Text)
+// The value a "value" text names when it is written the way lookups ask for it: decimal
+// digits without a leading zero. Any other text names none.
+std::optional<Word> LookupValue(pugi::xml_node Node)
 {
-    if (Text[0] < '1' || Text[0] > '9')
-        return 0;
-    std::size_t Day = static_cast<std::size_t>(Text[0] - '0');
-    if (Text[1] == 0)
-        return Day;
-    if (Text[1] < '0' || Text[1] > '9' || Text[2] != 0)
-        return 0;
-    Day = Day * 10 + static_cast<std::size_t>(Text[1] - '0');
-    return Day <= 31 ? Day : 0;
+    const char* Text = Node.attribute(ValueName).value();
+    const char* End = Text + std::strlen(Text);
+    Word Value = 0;
+    const auto [Stop, Error] = std::from_chars(Text, End, Value);
+    if (Error != std::errc() || Stop != End || (Text[0] == '0' && End - Text > 1))
+        return std::nullopt;
+    return Value;
+}
+
+// The elements of that name a lookup can reach, each with its value: of several with the
+// same value text, the first one.
+template <typename TVisit>
+void ForEachReachable(pugi::xml_node Parent, const char* Name, TVisit&& Visit)
+{
+    std::set<Word> Seen;
+    for (pugi::xml_node Child = Parent.first_child(); Child; Child = Child.next_sibling()) {
+        if (Child.type() != pugi::node_element || std::strcmp(Child.name(), Name) != 0)
+            continue;
+        if (const std::optional<Word> Value = LookupValue(Child);
+            Value && Seen.insert(*Value).second)
+            Visit(*Value, Child);
+    }
+}
+
+// Every Day element a lookup can reach, in the order of the file.
+template <typename TVisit> void ForEachReachableDay(pugi::xml_node Root, TVisit&& Visit)
+{
+    ForEachReachable(Root, YearName, [&](Word Year, pugi::xml_node YearNode) {
+        ForEachReachable(YearNode, MonthName, [&](Word Month, pugi::xml_node MonthNode) {
+            ForEachReachable(MonthNode, DayName, [&](Word Day, pugi::xml_node DayNode) {
+                Visit(Year, Month, Day, DayNode);
+            });
+        });
+    });
+}
+
+std::uint64_t DayKey(Word Year, Word Month, Word Day)
+{
+    return std::uint64_t(Year) << 32 | std::uint64_t(Month) << 16 | Day;
 }
 
 bool PurgeNode(pugi::xml_node Node, Word Year, Word Month, Word Day)
@@ -164,6 +199,52 @@ QString StoredText(pugi::xml_node DayNode, const QString& FileName)
     return QString::fromUtf8(Text);
 }
 
+// The text of a Day element even where markup breaks it up, for comparing and merging.
+QString PlainText(pugi::xml_node DayNode)
+{
+    struct TCollector : pugi::xml_tree_walker
+    {
+        QByteArray Text;
+        bool for_each(pugi::xml_node& Node) override
+        {
+            if (Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata)
+                Text += Node.value();
+            return true;
+        }
+    } Collector;
+    DayNode.traverse(Collector);
+    return QString::fromUtf8(Collector.Text);
+}
+
+// The notes a document holds where lookups find them, in their stored form.
+TNotes NotesOf(const pugi::xml_document& Document)
+{
+    TNotes Notes;
+    ForEachReachableDay(Document.document_element(),
+                        [&](Word Year, Word Month, Word Day, pugi::xml_node DayNode) {
+                            QString Text = NoteStoredForm(PlainText(DayNode));
+                            if (!Text.isEmpty())
+                                Notes.emplace(TNoteDay{Year, Month, Day}, std::move(Text));
+                        });
+    return Notes;
+}
+
+QString ReadFailure()
+{
+    return QCoreApplication::translate("TSimpleCalendarEvents", "Cannot read the notes file");
+}
+
+QString ConflictMessage(const std::vector<TNoteDay>& Days, const QString& FileName)
+{
+    QStringList Dates;
+    for (const TNoteDay& Day : Days)
+        Dates << QLocale().toString(QDate(Day.Year, Day.Month, Day.Day), QLocale::ShortFormat);
+    return QCoreApplication::translate("TSimpleCalendarEvents",
+                                       "The note of %1 was changed both here and in \"%2\": "
+                                       "both texts are kept, the one typed here first.")
+        .arg(Dates.join(QStringLiteral(", ")), FileName);
+}
+
 // The note becomes the Day's one text node, whatever pieces held the old one.
 void SetStoredText(pugi::xml_node DayNode, const QString& Note)
 {
@@ -192,6 +273,8 @@ class TCrLfFileWriter : public pugi::xml_writer
 public:
     explicit TCrLfFileWriter(TAtomicFileSave& File) : FFile(File) {}
 
+    std::size_t Written() const { return FWritten; }
+
     void write(const void* Data, size_t Size) override
     {
         FChunk.clear();
@@ -204,11 +287,13 @@ public:
         }
         FChunk.append(Rest, End);
         FFile.Write(FChunk);
+        FWritten += FChunk.size();
     }
 
 private:
     TAtomicFileSave& FFile;
     std::string FChunk;
+    std::size_t FWritten = 0;
 };
 
 // A change rewrites the file indented by depth and the purge walks it depth first, so a
@@ -248,14 +333,15 @@ void TSimpleCalendarEvents::SetFileName(const QString& Value)
 
 bool TSimpleCalendarEvents::HasEvent(Word Year, Word Month, Word Day) const
 {
-    return Locate(Year, Month, Day, false);
+    return static_cast<bool>(FindDay(Year, Month, Day));
 }
 
 QString TSimpleCalendarEvents::GetEventText(Word Year, Word Month, Word Day) const
 {
-    if (!Locate(Year, Month, Day, false))
+    const pugi::xml_node DayNode = FindDay(Year, Month, Day);
+    if (!DayNode)
         return {};
-    return StoredText(FCache.DayNode, FFileName).replace(u'\n', QStringLiteral("\r\n"));
+    return StoredText(DayNode, FFileName).replace(u'\n', QStringLiteral("\r\n"));
 }
 
 bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const QString& Text)
@@ -264,28 +350,60 @@ bool TSimpleCalendarEvents::SetEventText(Word Year, Word Month, Word Day, const 
     // After a failed save the file lags behind the tree, so asking again for what the tree
     // already holds saves it: a retry of the same note must reach the disk.
     if (FDocument && TrimmedLength(Note) == 0) {
-        if (Locate(Year, Month, Day, false))
-            RemoveLocatedDay();
+        if (const pugi::xml_node DayNode = FindDay(Year, Month, Day))
+            RemoveDay(DayNode);
         else if (!FUnsaved)
             return false;
     } else {
-        if (!Locate(Year, Month, Day, true))
+        const pugi::xml_node DayNode = FindOrCreateDay(Year, Month, Day);
+        if (!DayNode)
             return false;
         // Compared as the store would hold it: a note this store did not write (read from
         // the file) may carry characters the stored form drops, and those alone are no change.
-        if (NoteStoredForm(StoredText(FCache.DayNode, FFileName)) != Note)
-            SetStoredText(FCache.DayNode, Note);
+        if (NoteStoredForm(StoredText(DayNode, FFileName)) != Note)
+            SetStoredText(DayNode, Note);
         else if (!FUnsaved)
             return false;
     }
-    SaveChange();
+    SaveChange(true);
     return true;
+}
+
+bool TSimpleCalendarEvents::MergeEventText(Word Year, Word Month, Word Day, QString& Base,
+                                           const QString& Text)
+{
+    const TNoteMergeResult Merged = MergeNote(NoteStoredForm(Base), NoteStoredForm(Text),
+                                              NoteStoredForm(GetEventText(Year, Month, Day)));
+    if (Merged.Conflict)
+        Notice(ConflictMessage({{Year, Month, Day}}, FFileName));
+    Base = Text;
+    return SetEventText(Year, Month, Day, Merged.Text);
+}
+
+void TSimpleCalendarEvents::Refresh()
+{
+    if (IsDocumentEmpty() || FUpdateCount > 0)
+        return;
+    const TFolderLock Lock(FFileName);
+    const TDiskState State = TakeInDiskChange();
+    if (State == TDiskState::Known || State == TDiskState::Unreadable)
+        return;
+    if (State == TDiskState::Combined || FUnsaved) {
+        try {
+            WriteFile();
+            FUnsaved = false;
+        } catch (const std::exception& Error) {
+            FUnsaved = true;
+            Notice(QString::fromUtf8(Error.what()));
+        }
+    }
+    Changed();
 }
 
 void TSimpleCalendarEvents::SaveUnsaved()
 {
     if (FUnsaved)
-        SaveChange();
+        SaveChange(true);
 }
 
 void TSimpleCalendarEvents::ForEachEvent(
@@ -293,25 +411,13 @@ void TSimpleCalendarEvents::ForEachEvent(
 {
     if (IsDocumentEmpty())
         return;
-    const auto Children = [](pugi::xml_node Parent, const char* Name) {
-        return Parent.children(Name);
-    };
-    for (const pugi::xml_node YearNode : Children(FDocument->document_element(), YearName)) {
-        const long long Year = ValueNumber(YearNode.attribute(ValueName).value());
-        for (const pugi::xml_node MonthNode : Children(YearNode, MonthName)) {
-            const long long Month = ValueNumber(MonthNode.attribute(ValueName).value());
-            for (const pugi::xml_node DayNode : Children(MonthNode, DayName)) {
-                const long long Day = ValueNumber(DayNode.attribute(ValueName).value());
-                if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 ||
-                    Day > DaysInMonth(Word(Year), Word(Month)))
-                    continue;
-                // Only the element a lookup finds: the first of its year, month and day.
-                if (!Locate(Word(Year), Word(Month), Word(Day), false) || FCache.DayNode != DayNode)
-                    continue;
-                Visit(Word(Year), Word(Month), Word(Day), StoredText(DayNode, FFileName));
-            }
-        }
-    }
+    ForEachReachableDay(FDocument->document_element(),
+                        [&](Word Year, Word Month, Word Day, pugi::xml_node DayNode) {
+                            if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 ||
+                                Day > DaysInMonth(Year, Month))
+                                return;
+                            Visit(Year, Month, Day, StoredText(DayNode, FFileName));
+                        });
 }
 
 void TSimpleCalendarEvents::EndUpdate()
@@ -319,7 +425,7 @@ void TSimpleCalendarEvents::EndUpdate()
     if (FUpdateCount == 0 || --FUpdateCount > 0 || !FSavePending)
         return;
     FSavePending = false;
-    SaveChange();
+    SaveChange(true);
 }
 
 void TSimpleCalendarEvents::DeleteEventsBefore(Word Year, Word Month, Word Day)
@@ -329,8 +435,8 @@ void TSimpleCalendarEvents::DeleteEventsBefore(Word Year, Word Month, Word Day)
     const pugi::xml_node Root = FDocument->document_element();
     if (!Root || !PurgeNode(Root, Year, Month, Day))
         return;
-    FCache = {};
-    SaveChange();
+    IndexDays();
+    SaveChange(false);
 }
 
 QString TSimpleCalendarEvents::FileAttribute(const char* Name) const
@@ -344,12 +450,15 @@ void TSimpleCalendarEvents::SetFileAttribute(const char* Name, const QString& Va
 {
     if (IsDocumentEmpty() || FileAttribute(Name) == Value)
         return;
+    // Set on the file as it is now: a merge with another writer's version carries the
+    // notes across, not the root's attributes.
+    Refresh();
     pugi::xml_node Root = FDocument->document_element();
     pugi::xml_attribute Attribute = Root.attribute(Name);
     if (!Attribute)
         Attribute = Root.append_attribute(Name);
     Attribute.set_value(Value.toUtf8().constData());
-    SaveChange();
+    SaveChange(true);
 }
 
 void TSimpleCalendarEvents::Assign(const TSimpleCalendarEvents* Source)
@@ -368,36 +477,46 @@ void TSimpleCalendarEvents::Changed()
         OnChange(this);
 }
 
+void TSimpleCalendarEvents::Notice(const QString& Message)
+{
+    if (OnNotice)
+        OnNotice(this, Message);
+}
+
 void TSimpleCalendarEvents::OpenDocument()
 {
     if (!FDocument)
         FDocument = std::make_unique<pugi::xml_document>();
-    FCache = {};
+    FDays.clear();
     FDocument->reset();
     FDocumentActive = false;
     FUnsaved = false;
     FSavePending = false;
+    RememberFile({}, {});
+    FFaultReported = false;
     if (!FHasFileName)
         return;
+    // Taken before the read: a change during the read then shows at the next look.
+    const TFileIdentity Identity = TFileIdentity::Of(FFileName);
     if (QFileInfo::exists(FFileName))
-        LoadXMLFile(
-            *FDocument, FFileName,
-            QCoreApplication::translate("TSimpleCalendarEvents", "Cannot read the notes file"),
-            ParseOptions, MaxDepth);
+        LoadXMLFile(*FDocument, FFileName, ReadFailure(), ParseOptions, MaxDepth);
     if (!FDocument->document_element()) {
         FDocument->append_child(pugi::node_declaration).append_attribute("version") = "1.0";
         FDocument->append_child(RootName);
     }
     FDocumentActive = true;
+    IndexDays();
+    RememberFile(Identity, NotesOf(*FDocument));
 }
 
 void TSimpleCalendarEvents::ReleaseDocument()
 {
-    FCache = {};
+    FDays.clear();
     FDocument.reset();
     FDocumentActive = false;
     FUnsaved = false;
     FSavePending = false;
+    RememberFile({}, {});
 }
 
 bool TSimpleCalendarEvents::IsDocumentEmpty() const
@@ -405,84 +524,139 @@ bool TSimpleCalendarEvents::IsDocumentEmpty() const
     return !FDocument || !FDocumentActive || !FDocument->first_child();
 }
 
-bool TSimpleCalendarEvents::Locate(Word Year, Word Month, Word Day, bool Create) const
+pugi::xml_node TSimpleCalendarEvents::FindDay(Word Year, Word Month, Word Day) const
 {
     if (IsDocumentEmpty())
-        return false;
-    if (Year != FCache.Year || (!FCache.YearNode && Create)) {
-        FCache = {};
-        FCache.Year = Year;
-        FCache.YearNode = FindChild(FDocument->document_element(), YearName, Year, Create);
-    }
-    if (Month != FCache.Month || (!FCache.MonthNode && Create)) {
-        FCache.Month = Month;
-        FCache.Day = 0;
-        FCache.DayNode = {};
-        FCache.MonthNode = FindChild(FCache.YearNode, MonthName, Month, Create);
-        FCache.IndexDaysOfMonth();
-    }
-    if (Day != FCache.Day || (!FCache.DayNode && Create)) {
-        FCache.Day = Day;
-        FCache.DayNode = FCache.FindDay(Day, Create);
-    }
-    return static_cast<bool>(FCache.DayNode);
+        return {};
+    const auto Found = FDays.find(DayKey(Year, Month, Day));
+    return Found == FDays.end() ? pugi::xml_node() : Found->second;
 }
 
-void TSimpleCalendarEvents::TLookupCache::IndexDaysOfMonth()
+pugi::xml_node TSimpleCalendarEvents::FindOrCreateDay(Word Year, Word Month, Word Day)
 {
-    DaysOfMonth = {};
-    for (pugi::xml_node Child = MonthNode.first_child(); Child; Child = Child.next_sibling()) {
-        if (Child.type() != pugi::node_element || std::strcmp(Child.name(), DayName) != 0)
+    if (IsDocumentEmpty())
+        return {};
+    if (const pugi::xml_node Found = FindDay(Year, Month, Day))
+        return Found;
+    const pugi::xml_node YearNode = FindChild(FDocument->document_element(), YearName, Year, true);
+    const pugi::xml_node MonthNode = FindChild(YearNode, MonthName, Month, true);
+    const pugi::xml_node DayNode = AddValueChild(MonthNode, DayName, ValueText(Day).Digits);
+    FDays.emplace(DayKey(Year, Month, Day), DayNode);
+    return DayNode;
+}
+
+// Another element with the same value may become the one lookups find: the index is
+// made again.
+void TSimpleCalendarEvents::RemoveDay(pugi::xml_node DayNode)
+{
+    pugi::xml_node MonthNode = DayNode.parent();
+    pugi::xml_node YearNode = MonthNode.parent();
+    MonthNode.remove_child(DayNode);
+    if (!MonthNode.first_child()) {
+        YearNode.remove_child(MonthNode);
+        if (!YearNode.first_child())
+            YearNode.parent().remove_child(YearNode);
+    }
+    IndexDays();
+}
+
+void TSimpleCalendarEvents::IndexDays()
+{
+    FDays.clear();
+    if (!FDocument)
+        return;
+    ForEachReachableDay(FDocument->document_element(),
+                        [this](Word Year, Word Month, Word Day, pugi::xml_node DayNode) {
+                            FDays.emplace(DayKey(Year, Month, Day), DayNode);
+                        });
+}
+
+// A file that is gone, or a folder in its place, holds no notes to take in: the next save
+// puts the notes back, or says why it cannot. Losing the file is never read as the loss
+// of every note.
+TSimpleCalendarEvents::TDiskState TSimpleCalendarEvents::TakeInDiskChange()
+{
+    const TFileIdentity Found = TFileIdentity::Of(FFileName);
+    if ((Found == FIdentity && !FIdentityUnsure) || !Found.RegularFile)
+        return TDiskState::Known;
+    auto Disk = std::make_unique<pugi::xml_document>();
+    try {
+        LoadXMLFile(*Disk, FFileName, ReadFailure(), ParseOptions, MaxDepth);
+    } catch (const std::runtime_error& Error) {
+        // A file caught in the middle of a write is looked at again once that write ends.
+        if (!FFaultReported && TFileIdentity::Of(FFileName) == Found) {
+            FFaultReported = true;
+            Notice(QString::fromUtf8(Error.what()) + u'\n' +
+                   QCoreApplication::translate("TSimpleCalendarEvents",
+                                               "The notes are kept here and saved once the "
+                                               "file can be read again."));
+        }
+        return TDiskState::Unreadable;
+    }
+    FFaultReported = false;
+    return AdoptDocument(std::move(Disk), Found);
+}
+
+// The file's document takes the place of the tree, so that what another program put
+// around the notes stays, and the days this side changed since the base are carried
+// over.
+TSimpleCalendarEvents::TDiskState
+TSimpleCalendarEvents::AdoptDocument(std::unique_ptr<pugi::xml_document> Disk,
+                                     const TFileIdentity& Identity)
+{
+    TNotes Theirs = NotesOf(*Disk);
+    const TNotes Ours = NotesOf(*FDocument);
+    // No note changed there (a copy of the file, or the file this store wrote, read again):
+    // the tree stays as it is, with whatever else it holds.
+    if (Theirs == FBase) {
+        RememberFile(Identity, std::move(Theirs));
+        return Ours == FBase ? TDiskState::Known : TDiskState::Combined;
+    }
+    const TNotesMerge Merge = MergeNotes(FBase, Ours, Theirs);
+    FDocument = std::move(Disk);
+    IndexDays();
+    bool Differs = false;
+    for (const auto& [Day, Text] : Merge.Result) {
+        const auto Found = Theirs.find(Day);
+        if (Found != Theirs.end() && Found->second == Text)
             continue;
-        const std::size_t Value = IndexedDay(Child.attribute(ValueName).value());
-        if (Value != 0 && !DaysOfMonth[Value])
-            DaysOfMonth[Value] = Child;
+        SetStoredText(FindOrCreateDay(Day.Year, Day.Month, Day.Day), Text);
+        Differs = true;
     }
+    for (const auto& Note : Theirs) {
+        if (Merge.Result.count(Note.first))
+            continue;
+        RemoveDay(FindDay(Note.first.Year, Note.first.Month, Note.first.Day));
+        Differs = true;
+    }
+    RememberFile(Identity, std::move(Theirs));
+    if (!Merge.Conflicts.empty())
+        Notice(ConflictMessage(Merge.Conflicts, FFileName));
+    if (Differs)
+        return TDiskState::Combined;
+    return Merge.Result == Ours ? TDiskState::Known : TDiskState::TakenIn;
 }
 
-pugi::xml_node TSimpleCalendarEvents::TLookupCache::FindDay(Word Value, bool Create)
+void TSimpleCalendarEvents::RememberFile(const TFileIdentity& Identity, TNotes Notes)
 {
-    if (!MonthNode || Value < 1 || Value >= DaysOfMonth.size())
-        return FindChild(MonthNode, DayName, Value, Create);
-    pugi::xml_node& Found = DaysOfMonth[Value];
-    if (!Found && Create)
-        Found = AddValueChild(MonthNode, DayName, ValueText(Value).Digits);
-    return Found;
-}
-
-// Removes the Day element the cache points at, then its Month and Year when they are
-// left empty. The cache forgets every level it no longer holds, so a second element
-// with the same value is found by the next lookup.
-void TSimpleCalendarEvents::RemoveLocatedDay()
-{
-    TLookupCache& Cache = FCache;
-    Cache.MonthNode.remove_child(Cache.DayNode);
-    Cache.Day = 0;
-    Cache.DayNode = {};
-    if (Cache.MonthNode.first_child()) {
-        Cache.IndexDaysOfMonth();
-        return;
-    }
-    Cache.YearNode.remove_child(Cache.MonthNode);
-    Cache.Month = 0;
-    Cache.MonthNode = {};
-    Cache.IndexDaysOfMonth();
-    if (Cache.YearNode.first_child())
-        return;
-    FDocument->document_element().remove_child(Cache.YearNode);
-    Cache = {};
+    FIdentity = Identity;
+    FIdentityUnsure = Identity.ModifiedJustNow();
+    FBase = std::move(Notes);
 }
 
 // The change stays in memory when the save fails; OnChange still runs so that the
-// calendar shows what the store holds.
-void TSimpleCalendarEvents::SaveChange()
+// calendar shows what the store holds. While the file cannot be read, only a save the
+// user asked for replaces it.
+void TSimpleCalendarEvents::SaveChange(bool Explicit)
 {
     if (FUpdateCount > 0) {
         FSavePending = true;
         return;
     }
     try {
-        SaveDocument();
+        const TFolderLock Lock(FFileName);
+        if (TakeInDiskChange() != TDiskState::Unreadable || Explicit)
+            WriteFile();
     } catch (...) {
         FUnsaved = true;
         Changed();
@@ -492,10 +666,16 @@ void TSimpleCalendarEvents::SaveChange()
     Changed();
 }
 
-void TSimpleCalendarEvents::SaveDocument() const
+void TSimpleCalendarEvents::WriteFile()
 {
     TAtomicFileSave File(FFileName);
     TCrLfFileWriter Writer(File);
     FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
     File.Commit(QCoreApplication::translate("TSimpleCalendarEvents", "Cannot save the notes file"));
+    // A writer that came right after this one shows in a size other than the one written;
+    // an unknown identity then has the file read again at the next look.
+    TFileIdentity Written = TFileIdentity::Of(FFileName);
+    RememberFile(Written, NotesOf(*FDocument));
+    FIdentityUnsure = FIdentityUnsure || Written.Size != std::int64_t(Writer.Written());
+    FFaultReported = false;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/NoteMerge.h"
+#include "core/SharedFile.h"
 #include "core/SimpleCalDates.h"
 
 #include <QString>
-#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 // A note as the store keeps it: without the characters XML 1.0 cannot carry (C0
 // controls other than tab, CR and LF), line breaks as single LF, as a parsed file
@@ -15,6 +18,9 @@ QString NoteStoredForm(const QString& Text);
 
 // At most one text note per day, kept in an XML file that is rewritten whole after
 // every change. The store does not test Enabled itself: its callers do.
+// Other programs may write the file too: before every save, and on Refresh, a file that
+// changed since it was last read or written is read again and merged day by day with the
+// notes held here, the notes of that last read or write being the common base.
 class TSimpleCalendarEvents
 {
 public:
@@ -44,6 +50,16 @@ public:
     // Stores, changes or (for blank text) removes the note and saves the file at once.
     // Returns whether anything changed. A failed save throws; the change stays in memory.
     bool SetEventText(Word Year, Word Month, Word Day, const QString& Text);
+    // SetEventText for a text typed over Base: when the note changed since, the two
+    // changes are merged as MergeNote does, and a conflict is told through OnNotice. Once
+    // the note holds the text (even when the save then fails) Text becomes the Base, so
+    // that a retry merges nothing twice.
+    bool MergeEventText(Word Year, Word Month, Word Day, QString& Base, const QString& Text);
+    // Takes in what another program wrote to the file, and saves at once when the notes
+    // held here then differ from it. Never throws: what goes wrong is told through OnNotice,
+    // a file that cannot be read once until it can be read again; it is never overwritten
+    // but by a note saved with SetEventText.
+    void Refresh();
     // Calls Visit for every note, in the order of the file, with LF line breaks. A day
     // the file holds twice counts once, as lookups see it; days that do not exist are
     // passed over.
@@ -53,7 +69,8 @@ public:
     // pair (which throws when that save fails).
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
-    // Removes every note dated strictly before the given day.
+    // Removes every note dated strictly before the given day. While the file another
+    // program wrote cannot be read, the removal waits in memory.
     void DeleteEventsBefore(Word Year, Word Month, Word Day);
     // An attribute of the file's root element: what is said of the notes file as a
     // whole, kept through every save. Empty while no file is open; setting one saves.
@@ -63,36 +80,43 @@ public:
     void Assign(const TSimpleCalendarEvents* Source);
 
     std::function<void(TSimpleCalendarEvents* Sender)> OnChange;
+    // Something the user should hear of without being stopped: both sides changed a note,
+    // or the file another program wrote cannot be read.
+    std::function<void(TSimpleCalendarEvents* Sender, const QString& Message)> OnNotice;
 
 protected:
     void Changed();
 
 private:
-    // The last path walked, including paths that found nothing, so that a month without
-    // notes is not searched again on every paint. DaysOfMonth holds the first Day element
-    // of the cached month for each value "1" to "31", so that the days of a paint are
-    // found without walking the month once per day.
-    struct TLookupCache
+    // What the file held when it was looked at again.
+    enum class TDiskState
     {
-        Word Year = 0;
-        Word Month = 0;
-        Word Day = 0;
-        pugi::xml_node YearNode;
-        pugi::xml_node MonthNode;
-        pugi::xml_node DayNode;
-        std::array<pugi::xml_node, 32> DaysOfMonth;
-
-        void IndexDaysOfMonth();
-        pugi::xml_node FindDay(Word Value, bool Create);
+        // The notes held here are as they were.
+        Known,
+        // Taken in; the notes held here are the file's.
+        TakenIn,
+        // Taken in, and changes made here are still missing from the file.
+        Combined,
+        Unreadable,
     };
 
     void OpenDocument();
     void ReleaseDocument();
     bool IsDocumentEmpty() const;
-    bool Locate(Word Year, Word Month, Word Day, bool Create) const;
-    void RemoveLocatedDay();
-    void SaveChange();
-    void SaveDocument() const;
+    // The Day element a lookup finds: the first with the exact value text at each level.
+    pugi::xml_node FindDay(Word Year, Word Month, Word Day) const;
+    pugi::xml_node FindOrCreateDay(Word Year, Word Month, Word Day);
+    // Removes the element, and its Month and Year when they are left empty.
+    void RemoveDay(pugi::xml_node DayNode);
+    void IndexDays();
+    TDiskState TakeInDiskChange();
+    TDiskState AdoptDocument(std::unique_ptr<pugi::xml_document> Disk,
+                             const TFileIdentity& Identity);
+    void RememberFile(const TFileIdentity& Identity, TNotes Notes);
+    // Explicit: asked for by the user, so it also replaces a file that cannot be read.
+    void SaveChange(bool Explicit);
+    void WriteFile();
+    void Notice(const QString& Message);
 
     std::unique_ptr<pugi::xml_document> FDocument;
     bool FDocumentActive = false;
@@ -100,7 +124,15 @@ private:
     bool FUnsaved = false;
     int FUpdateCount = 0;
     bool FSavePending = false;
-    mutable TLookupCache FCache;
+    std::unordered_map<std::uint64_t, pugi::xml_node> FDays;
+    // The file and its notes as last read or written: what tells another writer's change
+    // and the base of the merge with it.
+    TFileIdentity FIdentity;
+    // The identity alone cannot tell: the file is read again at the next look.
+    bool FIdentityUnsure = false;
+    TNotes FBase;
+    // The file changed into something that cannot be read, and that was told.
+    bool FFaultReported = false;
     bool FEnabled = false;
     QString FFileName;
     bool FHasFileName = false;

@@ -209,6 +209,14 @@
         <translation>Fehler beim Lesen der Notizdatei</translation>
     </message>
     <message>
+        <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
+        <translation>Die Notiz vom %1 wurde hier und in „%2“ geändert: beide Texte bleiben erhalten, der hier getippte zuerst.</translation>
+    </message>
+    <message>
+        <source>The notes are kept here and saved once the file can be read again.</source>
+        <translation>Die Notizen bleiben hier erhalten und werden gespeichert, sobald die Datei wieder lesbar ist.</translation>
+    </message>
+    <message>
         <source>Cannot save the notes file</source>
         <translation>Fehler beim Speichern der Notizdatei</translation>
     </message>

@@ -209,6 +209,14 @@
         <translation>No se puede leer el archivo de notas</translation>
     </message>
     <message>
+        <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
+        <translation>La nota del %1 se cambió aquí y en «%2»: se conservan ambos textos, primero el escrito aquí.</translation>
+    </message>
+    <message>
+        <source>The notes are kept here and saved once the file can be read again.</source>
+        <translation>Las notas se conservan aquí y se guardarán en cuanto el archivo pueda leerse de nuevo.</translation>
+    </message>
+    <message>
         <source>Cannot save the notes file</source>
         <translation>No se puede guardar el archivo de notas</translation>
     </message>

@@ -209,6 +209,14 @@
         <translation>Impossible de lire le fichier des notes</translation>
     </message>
     <message>
+        <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
+        <translation>La note du %1 a été modifiée ici et dans « %2 » : les deux textes sont conservés, celui saisi ici en premier.</translation>
+    </message>
+    <message>
+        <source>The notes are kept here and saved once the file can be read again.</source>
+        <translation>Les notes sont conservées ici et enregistrées dès que le fichier pourra de nouveau être lu.</translation>
+    </message>
+    <message>
         <source>Cannot save the notes file</source>
         <translation>Impossible d&apos;enregistrer le fichier des notes</translation>
     </message>

@@ -215,6 +215,14 @@
         <translation>Nie można odczytać pliku notatek</translation>
     </message>
     <message>
+        <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
+        <translation>Notatka z dnia %1 została zmieniona zarówno tutaj, jak i w „%2”: zachowano oba teksty, najpierw ten wpisany tutaj.</translation>
+    </message>
+    <message>
+        <source>The notes are kept here and saved once the file can be read again.</source>
+        <translation>Notatki pozostają tutaj i zostaną zapisane, gdy plik znów da się odczytać.</translation>
+    </message>
+    <message>
         <source>Cannot save the notes file</source>
         <translation>Nie można zapisać pliku notatek</translation>
     </message>

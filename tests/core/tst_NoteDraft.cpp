@@ -1,10 +1,29 @@
 #include "core/NoteDraft.h"
 #include "tests/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The id of a process of this host that has ended.
+qint64 EndedProcess()
+{
+    const pid_t Child = fork();
+    if (Child == 0)
+        _exit(0);
+    waitpid(Child, nullptr, 0);
+    return Child;
+}
+
+} // namespace
 
 class TestNoteDraft : public QObject
 {
@@ -133,6 +152,46 @@ private slots:
         QCOMPARE(File.SetAside(), File.FileName() + ".bad");
         QVERIFY(!File.Read());
         QCOMPARE(ReadAll(File.FileName() + ".bad"), content);
+    }
+
+    // Each copy of the program drafts into a file named after its host and process.
+    void eachCopyHasItsOwnDraft()
+    {
+        const QString Notes = FDir->filePath("ZorvellEvents.xml");
+        QCOMPARE(TNoteDraftFile::OfThisCopy(Notes).FileName(),
+                 FDir->filePath(QStringLiteral("ZorvellEvents.draft.%1.%2.xml")
+                                    .arg(QSysInfo::machineHostName())
+                                    .arg(QCoreApplication::applicationPid())));
+    }
+
+    // A copy at its start takes the drafts no running copy owns: the draft of older
+    // versions, its own name's (an earlier process with its id), and those of copies of
+    // this host that ended. The drafts of running copies, of other hosts, of other notes
+    // files, and what is not a draft, stay where they are.
+    void abandonedDraftsAreThoseNoCopyRuns()
+    {
+        const QString Host = QSysInfo::machineHostName();
+        const QString Ended = QString::number(EndedProcess());
+        const QString Own = QString::number(QCoreApplication::applicationPid());
+        const QString Running = QString::number(getppid());
+        const QStringList Abandoned = {"ZorvellEvents.draft." + Host + "." + Ended + ".xml",
+                                       "ZorvellEvents.draft." + Host + "." + Own + ".xml",
+                                       "ZorvellEvents.draft.xml"};
+        const QStringList Kept = {"ZorvellEvents.draft." + Host + "." + Running + ".xml",
+                                  "ZorvellEvents.draft.other-host." + Ended + ".xml",
+                                  "Other.draft." + Host + "." + Ended + ".xml",
+                                  "ZorvellEvents.draft." + Host + "." + Ended + ".xml.bad",
+                                  "ZorvellEvents.draft.notes.xml"};
+        for (const QString& Name : Abandoned + Kept)
+            WriteAll(FDir->filePath(Name), "<Draft/>");
+        QStringList Found;
+        for (const TNoteDraftFile& File :
+             TNoteDraftFile::Abandoned(FDir->filePath("ZorvellEvents.xml")))
+            Found << QFileInfo(File.FileName()).fileName();
+        Found.sort();
+        QStringList Expected = Abandoned;
+        Expected.sort();
+        QCOMPARE(Found, Expected);
     }
 
     void unwritableFolderIsReported()

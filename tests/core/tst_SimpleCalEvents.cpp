@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -57,6 +58,7 @@ class TestSimpleCalEvents : public QObject
     std::unique_ptr<QTemporaryDir> FDir;
     QString FPath;
     int FChanges = 0;
+    QStringList FNotices;
 
     std::unique_ptr<TSimpleCalendarEvents> OpenStore(const QString& Path)
     {
@@ -64,6 +66,9 @@ class TestSimpleCalEvents : public QObject
         Store->SetEnabled(true);
         Store->SetFileName(Path);
         Store->OnChange = [this](TSimpleCalendarEvents*) { ++FChanges; };
+        Store->OnNotice = [this](TSimpleCalendarEvents*, const QString& Message) {
+            FNotices << Message;
+        };
         return Store;
     }
 
@@ -80,6 +85,7 @@ private slots:
         QVERIFY(FDir->isValid());
         FPath = FDir->filePath("ZorvellEvents.xml");
         FChanges = 0;
+        FNotices.clear();
     }
 
     void missingFileStartsEmptyAndTheFirstNoteCreatesIt()
@@ -588,6 +594,160 @@ Line two</Day>
         QVERIFY(!Store->Unsaved());
         QCOMPARE(OpenStore(FPath)->GetEventText(2008, 11, 7), "Unsaved");
         QVERIFY(!QFile::exists(Other));
+    }
+
+    // Another program's change, however it was written, is merged into the next save:
+    // its notes and the one saved here are both in the file.
+    void otherWriterIsMergedBeforeASave_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<QByteArray>("change");
+        QTest::newRow("renamed over, day changed and day added")
+            << false
+            << QByteArray("<Day value=\"5\">Dentist moved</Day>\n"
+                          "      <Day value=\"9\">Added there</Day>");
+        QTest::newRow("written in place")
+            << true << QByteArray("<Day value=\"5\">Dentist moved</Day>");
+        // Same size: only the modification time tells.
+        QTest::newRow("written in place, same size")
+            << true << QByteArray("<Day value=\"5\">Dantist</Day>");
+    }
+
+    void otherWriterIsMergedBeforeASave()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(QByteArray, change);
+        auto Store = OpenFixture(SmallFile);
+        const QByteArray Changed =
+            WithCrLf(SmallFile).replace("<Day value=\"5\">Dentist</Day>", change);
+        if (inPlace) {
+            QFile File(FPath);
+            QVERIFY(File.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            QCOMPARE(File.write(Changed), Changed.size());
+        } else {
+            WriteAll(FPath + ".new", Changed);
+            QVERIFY(std::rename(qPrintable(FPath + ".new"), qPrintable(FPath)) == 0);
+        }
+        QVERIFY(Store->SetEventText(2008, 12, 1, "December here"));
+        auto Reread = OpenStore(FPath);
+        QCOMPARE(Reread->GetEventText(2008, 12, 1), "December here");
+        const QString Moved = QString::fromUtf8(change).section('>', 1).section('<', 0, 0);
+        QCOMPARE(Reread->GetEventText(2008, 11, 5), Moved);
+        QCOMPARE(Reread->GetEventText(2008, 11, 9), change.contains("Added") ? "Added there" : "");
+        QCOMPARE(Reread->GetEventText(2009, 1, 2), "New year");
+        QVERIFY2(FNotices.isEmpty(), qPrintable(FNotices.join('\n')));
+        // What the other program put around the notes stays.
+        QVERIFY(ReadAll(FPath).startsWith("<?xml version=\"1.0\"?>\r\n<Events>"));
+    }
+
+    // Two stores on one file (two copies of the program) keep each other's notes, also
+    // on the same day, where both texts stay, this store's first, and that is told once.
+    void twoStoresOnOneFileKeepEachOthersNotes()
+    {
+        auto First = OpenFixture(SmallFile);
+        auto Second = OpenStore(FPath);
+        QVERIFY(First->SetEventText(2026, 12, 17, "First's day"));
+        QVERIFY(Second->SetEventText(2026, 12, 18, "Second's day"));
+        QVERIFY(First->SetEventText(2008, 11, 5, "First's dentist"));
+        QCOMPARE(FNotices.size(), 0);
+        QVERIFY(Second->SetEventText(2008, 11, 5, "Second's dentist"));
+        QCOMPARE(FNotices.size(), 1);
+        QVERIFY2(FNotices.front().contains(FPath), qPrintable(FNotices.front()));
+        auto Reread = OpenStore(FPath);
+        QCOMPARE(Reread->GetEventText(2026, 12, 17), "First's day");
+        QCOMPARE(Reread->GetEventText(2026, 12, 18), "Second's day");
+        QCOMPARE(Reread->GetEventText(2008, 11, 5), "Second's dentist\r\nFirst's dentist");
+        QCOMPARE(Reread->GetEventText(2009, 1, 2), "New year");
+    }
+
+    // A change on disk alone shows at a refresh and writes nothing; a file the program
+    // itself wrote last is not read again.
+    void refreshTakesInAChangeOnDiskAlone()
+    {
+        auto Store = OpenFixture(SmallFile);
+        Store->Refresh();
+        QCOMPARE(FChanges, 0);
+        const QByteArray Changed = WithCrLf(SmallFile)
+                                       .replace("Dentist", "Dentist moved")
+                                       .replace("<Day value=\"1\">December</Day>", "");
+        WriteAll(FPath, Changed);
+        Store->Refresh();
+        QCOMPARE(FChanges, 1);
+        QCOMPARE(Store->GetEventText(2008, 11, 5), "Dentist moved");
+        QVERIFY(!Store->HasEvent(2008, 12, 1));
+        QCOMPARE(ReadAll(FPath), Changed);
+        QVERIFY(Store->SetEventText(2008, 11, 6, "Saved here"));
+        Store->Refresh();
+        QCOMPARE(FChanges, 2);
+        QVERIFY(FNotices.isEmpty());
+    }
+
+    // A file that changed into something that cannot be read is told once and never
+    // written by the store on its own; what the store holds waits and is merged once the
+    // file reads again. A note the user saves replaces it.
+    void unreadableChangeIsLeftAloneAndToldOnce()
+    {
+        auto Store = OpenFixture(SmallFile);
+        WriteAll(FPath, "<Events><Year value=\"2008\">");
+        Store->Refresh();
+        Store->Refresh();
+        QCOMPARE(FNotices.size(), 1);
+        QVERIFY2(FNotices.front().contains(FPath), qPrintable(FNotices.front()));
+        Store->DeleteEventsBefore(2008, 12, 1);
+        QVERIFY(!Store->HasEvent(2008, 11, 5));
+        QCOMPARE(ReadAll(FPath), "<Events><Year value=\"2008\">");
+        QCOMPARE(FNotices.size(), 1);
+
+        WriteAll(FPath, WithCrLf(SmallFile).replace("New year", "Fixed there"));
+        Store->Refresh();
+        auto Reread = OpenStore(FPath);
+        QVERIFY(!Reread->HasEvent(2008, 11, 5));
+        QCOMPARE(Reread->GetEventText(2008, 12, 1), "December");
+        QCOMPARE(Reread->GetEventText(2009, 1, 2), "Fixed there");
+        QCOMPARE(FNotices.size(), 1);
+
+        WriteAll(FPath, "broken again");
+        QVERIFY(Store->SetEventText(2008, 12, 2, "Saved by the user"));
+        Reread = OpenStore(FPath);
+        QCOMPARE(Reread->GetEventText(2008, 12, 2), "Saved by the user");
+        QCOMPARE(Reread->GetEventText(2009, 1, 2), "Fixed there");
+        QCOMPARE(FNotices.size(), 2);
+    }
+
+    // A file that is gone is not read as every note deleted: the next save brings them back.
+    void vanishedFileIsNoDeletion()
+    {
+        auto Store = OpenFixture(SmallFile);
+        QVERIFY(QFile::remove(FPath));
+        Store->Refresh();
+        QVERIFY(Store->HasEvent(2008, 11, 5));
+        QVERIFY(Store->SetEventText(2008, 11, 7, "New"));
+        auto Reread = OpenStore(FPath);
+        QCOMPARE(Reread->GetEventText(2008, 11, 5), "Dentist");
+        QCOMPARE(Reread->GetEventText(2008, 11, 7), "New");
+    }
+
+    // An editor's text typed over the note it opened with keeps a change the note had
+    // since; a retry after a failed save adds nothing twice.
+    void typedTextMergesWithAChangeSinceTheEditorOpened()
+    {
+        auto Store = OpenFixture(SmallFile);
+        QString Base = Store->GetEventText(2008, 11, 6);
+        WriteAll(FPath, WithCrLf(SmallFile).replace("Line two", "Line two, changed there"));
+        Store->Refresh();
+        const QString Typed = "Line one\r\nLine two\r\ntyped here";
+        QVERIFY(Store->MergeEventText(2008, 11, 6, Base, Typed));
+        QCOMPARE(Store->GetEventText(2008, 11, 6),
+                 "Line one\r\nLine two\r\ntyped here\r\nLine one\r\nLine two, changed there");
+        QCOMPARE(FNotices.size(), 1);
+        QCOMPARE(Base, Typed);
+        QVERIFY(!Store->MergeEventText(2008, 11, 6, Base, Typed));
+
+        // Nothing changed since: the typed text is the note.
+        Base = Store->GetEventText(2008, 11, 5);
+        QVERIFY(Store->MergeEventText(2008, 11, 5, Base, "Dentist at 9"));
+        QCOMPARE(OpenStore(FPath)->GetEventText(2008, 11, 5), "Dentist at 9");
+        QCOMPARE(FNotices.size(), 1);
     }
 
     // A note this store did not write may hold control characters it never stores; asking

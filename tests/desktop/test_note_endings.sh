@@ -10,46 +10,7 @@ source "$(dirname "$0")/dialogs_helpers.sh"
 desktop_start
 app=$(install_zorvell "$1")
 logout_session=${2:-}
-# No file beside the program, so the notes live in the configuration folder.
-notes="$XDG_CONFIG_HOME/Zorvell/ZorvellEvents.xml"
-draft="$XDG_CONFIG_HOME/Zorvell/ZorvellEvents.draft.xml"
-
-start_calendar()
-{
-    start_process "$app"
-    APP_PID=$LAST_PID
-    main=$(WAIT_SECONDS=60 wait_for_window --class TTolvaneZorvellMainForm) ||
-        fail "the calendar did not appear"
-}
-
-# Prints the note editor: the window right below the calendar, with its size (the day's
-# hint window is another window of the program).
-wait_for_editor()
-{
-    local mx my mw mh id deadline=$((SECONDS + ${WAIT_SECONDS:-20}))
-    read -r mx my mw mh < <(window_geometry "$main")
-    while [ $SECONDS -lt $deadline ]; do
-        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-            if [ "$(window_geometry "$id")" = "$mx $((my + mh)) $mw $mh" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-# Opens the editor on a day in the middle of the grid and types the text into it.
-type_note()
-{
-    local mx my mw mh
-    read -r mx my mw mh < <(window_geometry "$main")
-    xdotool mousemove $((mx + mw / 2)) $((my + mh * 62 / 100)) click 1
-    editor=$(wait_for_editor) || fail "no editor opened on a day click"
-    wait_until window_has_focus "$editor" || fail "the editor did not take the keyboard"
-    xdotool type --delay 20 "$1"
-}
+source "$(dirname "$0")/notes_helpers.sh"
 
 ended_with_note()
 {
@@ -57,7 +18,7 @@ ended_with_note()
     WAIT_SECONDS=60 wait_for_exit "$APP_PID" || fail "$how did not end the program"
     [ "$EXIT_CODE" = 0 ] || fail "$how ended the program with code $EXIT_CODE"
     grep -q "$text" "$notes" || fail "$how lost the typed note: $(cat "$notes" 2>/dev/null)"
-    [ ! -e "$draft" ] || fail "$how left a draft behind"
+    no_drafts || fail "$how left a draft behind"
     pass "$how saved the typed note and ended the program"
 }
 
@@ -125,7 +86,7 @@ fi
 cp "$notes" "$TEST_DIR/before-kill.xml"
 start_calendar
 type_note "typed before a kill"
-wait_until grep -q "typed before a kill" "$draft" || fail "no draft was written"
+wait_until grep -q "typed before a kill" "$(draft_of "$APP_PID")" || fail "no draft was written"
 kill -s KILL "$APP_PID"
 wait_for_exit "$APP_PID" || fail "SIGKILL did not end the program"
 cmp -s "$notes" "$TEST_DIR/before-kill.xml" || fail "the kill changed the notes file"
@@ -139,13 +100,13 @@ xdotool type --delay 20 "restored: "
 click_desktop
 wait_until gone "$editor" || fail "the restored editor stayed open after a click elsewhere"
 wait_until grep -q "restored: typed before a kill" "$notes" || fail "the restored text was not saved"
-[ ! -e "$draft" ] || fail "the saved draft was left behind"
+no_drafts || fail "the saved draft was left behind"
 pass "after SIGKILL the editor came back with the text and a click elsewhere saved it"
 
 # Escape in a restored editor throws the draft away.
 cp "$notes" "$TEST_DIR/before-escape.xml"
 type_note " never kept"
-wait_until grep -q "never kept" "$draft" || fail "no draft was written"
+wait_until grep -q "never kept" "$(draft_of "$APP_PID")" || fail "no draft was written"
 kill -s KILL "$APP_PID"
 wait_for_exit "$APP_PID" || fail "SIGKILL did not end the program"
 start_calendar
@@ -153,7 +114,7 @@ editor=$(wait_for_editor) || fail "the restarted program opened no editor"
 wait_until window_has_focus "$editor" || fail "the restored editor did not take the keyboard"
 xdotool key Escape
 wait_until gone "$editor" || fail "Escape did not close the restored editor"
-wait_until test ! -e "$draft" || fail "Escape left the draft behind"
+wait_until no_drafts || fail "Escape left the draft behind"
 cmp -s "$notes" "$TEST_DIR/before-escape.xml" || fail "Escape in the restored editor changed the notes file"
 pass "Escape in the restored editor left the notes file as it was and removed the draft"
 kill -s TERM "$APP_PID"

@@ -1,4 +1,5 @@
 #include "controls/MessageBoxes.h"
+#include "app/NoteDraftKeeper.h"
 #include "app/ZorvellMainFrm.h"
 #include "core/NoteDraft.h"
 #include "calendar/SimpleCal.h"
@@ -9,10 +10,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSysInfo>
+#include <QSystemTrayIcon>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <limits>
+#include <unistd.h>
 
 // How the main window opens the note editor and lives with it.
 class TestDialogWiring : public QObject
@@ -31,12 +38,17 @@ private slots:
     void draftComesBackAtStart();
     void damagedDraftIsSetAsideAndReported();
     void windowDestroyedWithEditorOpenKeepsTheDraft();
+    void draftFollowsSteadyTyping();
+    void draftsOfEndedCopiesAreTakenOver();
+    void damagedNoteOfTodayDoesNotStopTheDraftRestore();
+    void editorSaveKeepsAChangeMadeSinceItOpened();
+    void changeOnDiskShowsWithoutASave();
 
 private:
     void StartMain();
     TZorvellEventForm* OpenEditorByClick(Word Year, Word Month, Word Day);
     QString NotesPath() const { return FDir->filePath(QStringLiteral("ZorvellEvents.xml")); }
-    TNoteDraftFile DraftFile() const { return TNoteDraftFile::Beside(NotesPath()); }
+    TNoteDraftFile DraftFile() const { return TNoteDraftFile::OfThisCopy(NotesPath()); }
     // The note as a fresh store reads it from the file.
     QString NoteOnDisk(Word Year, Word Month, Word Day) const;
 
@@ -248,6 +260,130 @@ void TestDialogWiring::windowDestroyedWithEditorOpenKeepsTheDraft()
     QVERIFY(editor.isNull());
     QVERIFY(NoteOnDisk(2026, 12, 9).isEmpty());
     QCOMPARE(DraftFile().Read()->Typed, QStringLiteral("typed, never saved"));
+}
+
+// Typing that never pauses for the write delay is drafted all the same, at most
+// MaxLag behind.
+void TestDialogWiring::draftFollowsSteadyTyping()
+{
+    StartMain();
+    QPointer<TZorvellEventForm> editor = OpenEditorByClick(2026, 12, 10);
+    QElapsedTimer typing;
+    typing.start();
+    bool drafted = false;
+    while (!drafted && typing.elapsed() < 3 * TNoteDraftKeeper::MaxLag) {
+        QTest::keyClicks(editor->EventEdit, QStringLiteral("x"));
+        QTest::qWait(TNoteDraftKeeper::WriteDelay / 4);
+        drafted = QFile::exists(DraftFile().FileName());
+    }
+    QVERIFY(drafted);
+    QVERIFY(editor->EventEdit->toPlainText().startsWith(DraftFile().Read()->Typed));
+}
+
+// A copy at its start restores the draft of a copy that ended and makes it its own; the
+// draft of a copy that still runs is left to it.
+void TestDialogWiring::draftsOfEndedCopiesAreTakenOver()
+{
+    const QString host = QSysInfo::machineHostName();
+    const QString ended =
+        FDir->filePath(QStringLiteral("ZorvellEvents.draft.%1.%2.xml")
+                           .arg(host, QString::number(std::numeric_limits<int>::max())));
+    const QString running =
+        FDir->filePath(QStringLiteral("ZorvellEvents.draft.%1.%2.xml").arg(host).arg(getppid()));
+    TNoteDraftFile(ended).Write({2026, 12, 11, QString(), QStringLiteral("ended copy's typing")});
+    TNoteDraftFile(running).Write({2026, 12, 12, QString(), QStringLiteral("running copy's")});
+    StartMain();
+    TZorvellEventForm* editor = nullptr;
+    QTRY_VERIFY((editor = FMain->findChild<TZorvellEventForm*>()));
+    QCOMPARE(editor->EventEdit->toPlainText(), QStringLiteral("ended copy's typing"));
+    QVERIFY(!QFile::exists(ended));
+    QCOMPARE(DraftFile().Read()->Typed, QStringLiteral("ended copy's typing"));
+    QVERIFY(QFile::exists(running));
+
+    QPointer<TZorvellEventForm> guard = editor;
+    editor->CloseButtonClick(editor);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(NoteOnDisk(2026, 12, 11), QStringLiteral("ended copy's typing"));
+    QVERIFY(!QFile::exists(DraftFile().FileName()));
+    QVERIFY(QFile::exists(running));
+    QTest::qWait(50);
+    QVERIFY(!FMain->findChild<TZorvellEventForm*>());
+}
+
+// Today's note holding markup has no alert, which is told without a box; the draft
+// restore that comes after the alert still happens.
+void TestDialogWiring::damagedNoteOfTodayDoesNotStopTheDraftRestore()
+{
+    const QDate today = QDate::currentDate();
+    WriteAll(FDir->filePath(QStringLiteral("Zorvell.xml")),
+             "<?xml version=\"1.0\"?>\r\n<Settings>\r\n  <Zorvell><ShowEventAlerts>Yes"
+             "</ShowEventAlerts></Zorvell>\r\n</Settings>\r\n");
+    WriteAll(NotesPath(), QStringLiteral("<Events><Year value=\"%1\"><Month value=\"%2\">"
+                                         "<Day value=\"%3\">a <b>bold</b> note</Day>"
+                                         "</Month></Year></Events>")
+                              .arg(today.year())
+                              .arg(today.month())
+                              .arg(today.day())
+                              .toUtf8());
+    DraftFile().Write({2026, 12, 13, QString(), QStringLiteral("typed before the end")});
+    QStringList errors;
+    const TMessageBoxOverride boxes(
+        [&errors](TMessageBoxKind, const QString&, const QString& Text) { errors << Text; });
+    StartMain();
+    TZorvellEventForm* editor = nullptr;
+    QTRY_VERIFY((editor = FMain->findChild<TZorvellEventForm*>()));
+    QCOMPARE(editor->EventEdit->toPlainText(), QStringLiteral("typed before the end"));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QVERIFY2(FMain->TrayIcon()->toolTip().contains(QStringLiteral("not plain text")),
+             qPrintable(FMain->TrayIcon()->toolTip()));
+}
+
+// The editor's save keeps what another writer put in the same note while it was open:
+// the typed text first, then the other, and says so without a box.
+void TestDialogWiring::editorSaveKeepsAChangeMadeSinceItOpened()
+{
+    StartMain();
+    QVERIFY(FMain->MainCalendar->Events()->SetEventText(2026, 12, 14, QStringLiteral("stored")));
+    QPointer<TZorvellEventForm> editor = OpenEditorByClick(2026, 12, 14);
+    QTest::keyClick(editor->EventEdit, Qt::Key_End);
+    QTest::keyClicks(editor->EventEdit, QStringLiteral(", typed here"));
+    {
+        TSimpleCalendarEvents other;
+        other.SetFileName(NotesPath());
+        other.SetEnabled(true);
+        QVERIFY(other.SetEventText(2026, 12, 14, QStringLiteral("stored, changed elsewhere")));
+    }
+    QStringList errors;
+    const TMessageBoxOverride boxes(
+        [&errors](TMessageBoxKind, const QString&, const QString& Text) { errors << Text; });
+    editor->CloseButtonClick(editor);
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(NoteOnDisk(2026, 12, 14),
+             QStringLiteral("stored, typed here\r\nstored, changed elsewhere"));
+    QVERIFY(errors.isEmpty());
+    QVERIFY(FMain->TrayIcon()->toolTip().contains(NotesPath()));
+}
+
+// Another program's change shows on the calendar by itself, and nothing is written back.
+void TestDialogWiring::changeOnDiskShowsWithoutASave()
+{
+    StartMain();
+    TSimpleCalendarEvents& store = *FMain->MainCalendar->Events();
+    QVERIFY(store.SetEventText(2026, 12, 15, QStringLiteral("here")));
+    int repaints = 0;
+    const auto OnChange = store.OnChange;
+    store.OnChange = [&](TSimpleCalendarEvents* Sender) {
+        ++repaints;
+        OnChange(Sender);
+    };
+    const QByteArray written = ReadAll(NotesPath()).replace("here", "there");
+    WriteAll(NotesPath() + QStringLiteral(".new"), written);
+    QVERIFY(std::rename(qPrintable(NotesPath() + QStringLiteral(".new")),
+                        qPrintable(NotesPath())) == 0);
+    QTRY_COMPARE(store.GetEventText(2026, 12, 15), QStringLiteral("there"));
+    QCOMPARE(repaints, 1);
+    QCOMPARE(ReadAll(NotesPath()), written);
+    store.OnChange = OnChange;
 }
 
 QTEST_MAIN(TestDialogWiring)
