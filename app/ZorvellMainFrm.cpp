@@ -413,7 +413,14 @@ void TTolvaneZorvellMainForm::ShowTodayAlert()
 
 void TTolvaneZorvellMainForm::OpenEventEditor(Word Year, Word Month, Word Day)
 {
-    const QString Stored = MainCalendar->Events()->GetEventText(Year, Month, Day);
+    QString Stored;
+    try {
+        Stored = MainCalendar->Events()->GetEventText(Year, Month, Day);
+    } catch (const std::exception& Error) {
+        // No editor over a note that cannot be read: saving it would write over the note.
+        ShowErrorBox(QCoreApplication::applicationName(), QString::fromUtf8(Error.what()), this);
+        return;
+    }
     OpenEditor(Year, Month, Day, Stored, Stored);
 }
 

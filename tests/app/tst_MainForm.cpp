@@ -83,6 +83,7 @@ private slots:
     void sameDateChangesNothing();
     void disabledNotesIgnoreClicksAlertsAndPurging();
     void dayClickOpensTheEditor();
+    void unreadableNoteOpensNoEditor();
     void closeHidesWindowAndIcon();
     void rightPressOnTheCaptionRowOpensTheMenu_data();
     void rightPressOnTheCaptionRowOpensTheMenu();
@@ -312,6 +313,29 @@ void TestMainForm::dayClickOpensTheEditor()
     QCOMPARE(Form->MainCalendar->Events()->GetEventText(2026, 3, 20),
              QStringLiteral("dentist at 9"));
     delete Editor;
+}
+
+// A note holding markup (a hand-edited or merged file) cannot be read as text: the click
+// says so in one box, there and not through the event loop, and opens no editor that could
+// save over it.
+void TestMainForm::unreadableNoteOpensNoEditor()
+{
+    WriteAll(EventsFileName(), "<?xml version=\"1.0\"?>\n<Events><Year value=\"2026\">"
+                               "<Month value=\"3\"><Day value=\"20\">Call <b>Anna</b></Day>"
+                               "</Month></Year></Events>\n");
+    const QByteArray Before = ReadAll(EventsFileName());
+    QStringList Boxes;
+    const TMessageBoxOverride Override(
+        [&Boxes](TMessageBoxKind Kind, const QString&, const QString& Text) {
+            QCOMPARE(Kind, TMessageBoxKind::Error);
+            Boxes << Text;
+        });
+    const auto Form = CreateForm();
+    Form->MainCalendarDateClick(Form->MainCalendar, 2026, 3, 20);
+    QCOMPARE(Boxes.size(), 1);
+    QVERIFY2(Boxes.front().contains(EventsFileName()), qPrintable(Boxes.front()));
+    QVERIFY(!Form->findChild<TZorvellEventForm*>());
+    QCOMPARE(ReadAll(EventsFileName()), Before);
 }
 
 void TestMainForm::closeHidesWindowAndIcon()
