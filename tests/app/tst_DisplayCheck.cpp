@@ -81,7 +81,7 @@ void TestDisplayCheck::waylandSocketIsTried()
     // Any listening Unix socket stands in for the compositor.
     auto Compositor = std::make_unique<TLocalCommandSocket>(
         QFile::encodeName(RuntimeDir.filePath(QStringLiteral("wayland-7"))));
-    QVERIFY(Compositor->Claim());
+    QCOMPARE(Compositor->Claim(), TLocalCommandSocket::TClaim::Ours);
     QVERIFY(WaylandReachable(QStringLiteral("wayland-7"), RuntimeDir.path()));
     // WAYLAND_DISPLAY may also be a full path.
     QVERIFY(WaylandReachable(RuntimeDir.filePath(QStringLiteral("wayland-7")), QString()));
