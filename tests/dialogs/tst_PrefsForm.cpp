@@ -154,8 +154,6 @@ std::unique_ptr<TZorvellPrefsForm> TestPrefsForm::OpenForm()
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("Preferences not exposed");
-    // The preview's cell table is written by its paint.
-    form->PreviewCalendar->repaint();
     return form;
 }
 
@@ -742,7 +740,6 @@ void TestPrefsForm::previewThenCancelRestoresSavedLook()
         QVERIFY(form);
         const auto closeForm = qScopeGuard([form] { form->reject(); });
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->PreviewCalendar->repaint();
         const std::optional<QPoint> header = PointOfArea(*form, AreaHeader);
         QVERIFY(header.has_value());
         FDialogAnswer = clYellow;
@@ -895,7 +892,6 @@ void TestPrefsForm::weekNumbersWidenPreviewAndAreSaved()
     SaveArtefact(*form, QStringLiteral("prefs-general-week-numbers.png"));
 
     // A click on the week numbers picks the weekday names' colour they are drawn in.
-    preview.repaint();
     const QPoint weekColumn(preview.CalendarRect().left() + 1,
                             preview.Cells(1, 3).Rect.center().y());
     FDialogAnswer = clYellow;
