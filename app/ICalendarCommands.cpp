@@ -1,9 +1,9 @@
 #include "app/ICalendarCommands.h"
 
 #include "controls/MessageBoxes.h"
-#include "ical/ICalendarTransfer.h"
 #include "core/SimpleCalEvents.h"
 #include "core/ZorvellGlobal.h"
+#include "ical/ICalendarTransfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,10 +125,9 @@ void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
 
 void ExportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
 {
-    RunFromMenu(Parent, true, Events,
-                [](TSimpleCalendarEvents& Source, const QString& FileName) {
-                    return ExportedText(TICalendarTransfer::ExportFile(Source, FileName), FileName);
-                });
+    RunFromMenu(Parent, true, Events, [](TSimpleCalendarEvents& Source, const QString& FileName) {
+        return ExportedText(TICalendarTransfer::ExportFile(Source, FileName), FileName);
+    });
 }
 
 void SetICalendarFileAnswer(TICalendarFileAnswer Answer)

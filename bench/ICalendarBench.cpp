@@ -2,10 +2,10 @@
 // read-only calendar lookups and the whole paint of a calendar with a
 // 2,000-event holiday calendar attached.
 
-#include "ical/ICalendarTransfer.h"
-#include "ical/ReadOnlyCalendars.h"
 #include "calendar/SimpleCal.h"
 #include "core/SimpleCalEvents.h"
+#include "ical/ICalendarTransfer.h"
+#include "ical/ReadOnlyCalendars.h"
 
 #include <QApplication>
 #include <QFile>

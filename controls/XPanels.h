@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Colours.h"
 #include "controls/NotifyEvent.h"
+#include "core/Colours.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "controls/ZorvellBaseFrm.h"
 
 #include "core/Colours.h"
+#include "core/ZorvellGlobal.h"
 #include "platform/DesktopWindow.h"
 #include "platform/Wallpaper.h"
-#include "core/ZorvellGlobal.h"
 
 #include <QShowEvent>
 #include <QTimer>

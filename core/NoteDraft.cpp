@@ -99,8 +99,8 @@ TNoteDraftFile TNoteDraftFile::Beside(const QString& NotesFileName)
 TNoteDraftFile TNoteDraftFile::OfThisCopy(const QString& NotesFileName)
 {
     return TNoteDraftFile(DraftPrefix(NotesFileName) + HostName() + u'.' +
-                          QString::number(QCoreApplication::applicationPid()) +
-                          QStringLiteral(".xml"),
+                              QString::number(QCoreApplication::applicationPid()) +
+                              QStringLiteral(".xml"),
                           NotesFileName);
 }
 

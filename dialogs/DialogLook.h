@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SimpleCalDates.h"
 #include "core/Colours.h"
+#include "core/SimpleCalDates.h"
 
 #include <QFont>
 #include <QString>

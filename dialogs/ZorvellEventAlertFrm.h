@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SimpleCalDates.h"
 #include "controls/NotifyEvent.h"
+#include "core/SimpleCalDates.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "app/ICalendarCommands.h"
-#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
+#include "controls/MessageBoxes.h"
 #include "core/ZorvellGlobal.h"
 #include "tests/TestFiles.h"
 

@@ -1,6 +1,6 @@
 #include "app/ApplicationIcon.h"
-#include "controls/MessageBoxes.h"
 #include "app/ZorvellApplication.h"
+#include "controls/MessageBoxes.h"
 #include "controls/ZorvellBaseFrm.h"
 #include "platform/SingleInstance.h"
 

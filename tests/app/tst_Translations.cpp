@@ -2,9 +2,9 @@
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "core/TolvaneGenUtils.h"
+#include "core/ZorvellGlobal.h"
 #include "dialogs/ZorvellAboutFrm.h"
 #include "dialogs/ZorvellPrefsFrm.h"
-#include "core/ZorvellGlobal.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "core/TolvaneGenUtils.h"
 #include "core/SystemInfo.h"
+#include "core/TolvaneGenUtils.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "core/TolvaneGenUtils.h"
 #include "controls/XPanels.h"
-#include "dialogs/ZorvellAboutFrm.h"
+#include "core/TolvaneGenUtils.h"
 #include "core/ZorvellGlobal.h"
+#include "dialogs/ZorvellAboutFrm.h"
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QAccessible>

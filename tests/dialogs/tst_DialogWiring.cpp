@@ -1,20 +1,20 @@
-#include "controls/MessageBoxes.h"
 #include "app/NoteDraftKeeper.h"
 #include "app/ZorvellMainFrm.h"
-#include "core/NoteDraft.h"
 #include "calendar/SimpleCal.h"
-#include "dialogs/ZorvellEventFrm.h"
+#include "controls/MessageBoxes.h"
+#include "core/NoteDraft.h"
 #include "core/ZorvellGlobal.h"
+#include "dialogs/ZorvellEventFrm.h"
 #include "tests/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSysInfo>
-#include <QSystemTrayIcon>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSysInfo>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>

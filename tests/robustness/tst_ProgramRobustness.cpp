@@ -1,11 +1,11 @@
-#include "controls/MessageBoxes.h"
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
-#include "core/SimpleCalEvents.h"
+#include "controls/MessageBoxes.h"
 #include "controls/XExtCtrls.h"
-#include "dialogs/ZorvellEventFrm.h"
+#include "core/SimpleCalEvents.h"
 #include "core/XMLRegFile.h"
 #include "core/ZorvellGlobal.h"
+#include "dialogs/ZorvellEventFrm.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
