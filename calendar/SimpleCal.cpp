@@ -259,12 +259,16 @@ void TCustomSimpleCalendar::ApplyAutoSize()
 void TCustomSimpleCalendar::RebuildGrid()
 {
     FLayout.CalcCalendarRect(width(), height());
-    QFont bold = font();
-    bold.setBold(true);
-    FGrid.Build(FLayout, FDateYear, FDateMonth, FFirstDayOfWeek,
-                QFontMetrics(bold).size(0, CaptionText()));
+    FGrid.Build(FLayout, FDateYear, FDateMonth, FFirstDayOfWeek);
     FPrevButton->SetRect(FLayout.PrevButtonRect());
     FNextButton->SetRect(FLayout.NextButtonRect());
+}
+
+QRect TCustomSimpleCalendar::CaptionRect() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return FGrid.CaptionRect(QFontMetrics(bold).size(0, CaptionText()));
 }
 
 void TCustomSimpleCalendar::RefreshMetrics()

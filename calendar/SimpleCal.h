@@ -106,7 +106,8 @@ public:
     bool PointInDays(int X, int Y) const { return FLayout.PointInDays(X, Y); }
     const TSimpleCalendarLayout& Layout() const { return FLayout; }
     const QRect& CalendarRect() const { return FLayout.CalendarRect(); }
-    const QRect& CaptionRect() const { return FGrid.CaptionRect(); }
+    // The caption's text measured now, so that building the calendar loads no font.
+    QRect CaptionRect() const;
     // Column 1..7, row 1..6.
     const TSimpleCalendarCell& Cells(int Column, int Row) const { return FGrid.Cell(Column, Row); }
     int HoverCol() const { return FHoverCol; }

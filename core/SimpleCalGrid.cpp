@@ -1,12 +1,10 @@
 #include "core/SimpleCalGrid.h"
 
 void TSimpleCalendarGrid::Build(const TSimpleCalendarLayout& Layout, Word Year, Word Month,
-                                Byte FirstDayOfWeek, const QSize& CaptionExtent)
+                                Byte FirstDayOfWeek)
 {
     const QRect& area = Layout.CalendarRect();
-    FCaptionRect = QRect(area.left() + (Layout.CalendarWidth() - CaptionExtent.width()) / 2,
-                         area.top() + (Layout.HeaderHeight() - CaptionExtent.height()) / 2,
-                         CaptionExtent.width(), CaptionExtent.height());
+    FHeaderRect = QRect(area.left(), area.top(), Layout.CalendarWidth(), Layout.HeaderHeight());
     const int top = area.top() + Layout.GridTop();
     const TSimpleCalendarWalk walk = WalkMonth(Year, Month, FirstDayOfWeek);
     for (const TSimpleCalendarWalkEntry& entry : walk) {
@@ -26,4 +24,11 @@ void TSimpleCalendarGrid::Build(const TSimpleCalendarLayout& Layout, Word Year, 
 const TSimpleCalendarCell& TSimpleCalendarGrid::Cell(int Column, int Row) const
 {
     return FCells.at(std::size_t(Column - 1)).at(std::size_t(Row - 1));
+}
+
+QRect TSimpleCalendarGrid::CaptionRect(const QSize& Extent) const
+{
+    return QRect(FHeaderRect.left() + (FHeaderRect.width() - Extent.width()) / 2,
+                 FHeaderRect.top() + (FHeaderRect.height() - Extent.height()) / 2,
+                 Extent.width(), Extent.height());
 }
