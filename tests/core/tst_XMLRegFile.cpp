@@ -1,5 +1,6 @@
 #include "core/XMLRegFile.h"
 #include "tests/TestFiles.h"
+#include "tests/core/SettingsFileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,25 +18,12 @@ const QByteArray OneValueFile = "<?xml version=\"1.0\"?>\r\n"
 
 } // namespace
 
-class TestXMLRegFile : public QObject
+class TestXMLRegFile : public QObject, private TSettingsFileFixture
 {
     Q_OBJECT
 
-    QTemporaryDir Folder;
-    QString FileName;
-    std::vector<std::string> Reported;
-
 private slots:
-    void init()
-    {
-        QVERIFY(Folder.isValid());
-        FileName = Folder.filePath("Zorvell.xml");
-        QFile::remove(FileName);
-        Reported.clear();
-        TXMLRegistryFile::ReportSaveError = [this](const std::string& Message) {
-            Reported.push_back(Message);
-        };
-    }
+    void init() { ResetSettingsFile(); }
 
     void missingFileWithoutWriteLeavesNoFile_data()
     {

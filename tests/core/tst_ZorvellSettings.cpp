@@ -1,6 +1,7 @@
 #include "core/XMLRegFile.h"
 #include "core/ZorvellSettings.h"
 #include "tests/TestFiles.h"
+#include "tests/core/SettingsFileFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,25 +49,12 @@ using TChange = std::function<void(TZorvellSettings&)>;
 
 Q_DECLARE_METATYPE(TChange)
 
-class TestZorvellSettings : public QObject
+class TestZorvellSettings : public QObject, private TSettingsFileFixture
 {
     Q_OBJECT
 
-    QTemporaryDir Folder;
-    QString FileName;
-    std::vector<std::string> Reported;
-
 private slots:
-    void init()
-    {
-        QVERIFY(Folder.isValid());
-        FileName = Folder.filePath("Zorvell.xml");
-        QFile::remove(FileName);
-        Reported.clear();
-        TXMLRegistryFile::ReportSaveError = [this](const std::string& Message) {
-            Reported.push_back(Message);
-        };
-    }
+    void init() { ResetSettingsFile(); }
 
     void loadWithoutFileGivesDefaults()
     {
