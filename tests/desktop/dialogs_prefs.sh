@@ -20,7 +20,7 @@ alert=$(wait_for_other_window "$main") || fail "no alert for today's note"
 sleep 0.5
 screenshot "$TEST_DIR/alert.png"
 keep_artefact "$TEST_DIR/alert.png" desktop-alert.png
-xdotool windowactivate --sync "$alert" key Return
+press_in_window "$alert" Return
 wait_until gone "$alert" || fail "Enter did not close the alert"
 pass "today's note was shown in the alert at start and Enter closed it"
 
@@ -32,7 +32,7 @@ icon=$(wait_for_tray_icon) || fail "no tray icon"
 read -r ix iy < <(window_centre "$icon")
 xdotool mousemove "$ix" "$iy" click --repeat 2 --delay 80 1
 prefs=$(wait_for_title Preferences) || fail "a double click on the tray icon did not open Preferences"
-wait_until window_has_focus "$prefs" || xdotool windowactivate --sync "$prefs"
+wait_until window_has_focus "$prefs" || activate_window "$prefs" || true
 sleep 0.5
 screenshot "$TEST_DIR/prefs.png"
 keep_artefact "$TEST_DIR/prefs.png" desktop-prefs.png
@@ -61,6 +61,6 @@ screenshot "$TEST_DIR/about.png"
 keep_artefact "$TEST_DIR/about.png" desktop-about.png
 read -r ax ay aw ah < <(window_geometry "$about")
 [ "$aw" -ge 215 ] && [ "$ah" -ge 215 ] || fail "the About box is only ${aw}x${ah}"
-xdotool windowactivate --sync "$about" key Return
+press_in_window "$about" Return
 wait_until gone "$about" || fail "Enter did not close the About box"
 pass "About opened from the tray menu and closed with Enter"

@@ -36,7 +36,14 @@ desktop_cleanup()
         pid=${STARTED_PIDS[$i]}
         kill "$pid" 2>/dev/null || true
     done
+    # A process that ignores the request to end (one stuck in a modal loop, say) is
+    # killed after ten seconds, so that a failing test reports instead of hanging.
+    local deadline=$((SECONDS + 10))
     for pid in "${STARTED_PIDS[@]}"; do
+        while kill -0 "$pid" 2>/dev/null && [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != Z ]; do
+            [ $SECONDS -lt $deadline ] || kill -KILL "$pid" 2>/dev/null || true
+            sleep 0.1
+        done
         wait "$pid" 2>/dev/null || true
     done
     if [ -n "$TEST_DIR" ] && [ "${KEEP_TEST_DIR:-0}" != 1 ]; then
@@ -162,6 +169,23 @@ wait_for_window()
         [ $SECONDS -lt $deadline ] || return 1
         sleep 0.1
     done
+}
+
+# Activates a window through the window manager and waits up to 10 s until it is active:
+# xdotool's own --sync waits forever when the window manager declines.
+activate_window()
+{
+    timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+}
+
+# Presses keys in a window, activated first; where the window manager declines, the keys
+# go where the focus is, which is that window for the dialogs the tests close this way.
+press_in_window()
+{
+    local window=$1
+    shift
+    activate_window "$window" || true
+    xdotool key "$@"
 }
 
 # Waits for a process started here to end and puts its exit code in EXIT_CODE

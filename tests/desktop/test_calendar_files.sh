@@ -50,7 +50,7 @@ pass "four boxes, and --about answered meanwhile"
 closed=0
 while box=$(boxes | tail -n1) && [ -n "$box" ]; do
     [ $closed -lt 4 ] || fail "more than four boxes"
-    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+    press_in_window "$box" Return
     WAIT_SECONDS=20 wait_until bash -c "! xdotool search --onlyvisible --name '^Calendar files\$' | grep -qx $box" ||
         fail "a box did not close"
     closed=$((closed + 1))

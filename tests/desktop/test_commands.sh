@@ -83,7 +83,7 @@ send()
 }
 close_window()
 {
-    xdotool windowactivate --sync "$1" key Escape 2>/dev/null || xdotool key Escape
+    press_in_window "$1" Escape
     WAIT_SECONDS=20 wait_until bash -c "! xdotool search --onlyvisible --name '^$2\$' | grep -qx $1" ||
         fail "$2 did not close"
 }
@@ -110,7 +110,7 @@ pass "zorvell --preferences opened Preferences of the running copy and ended wit
 start_process "$app"
 second=$LAST_PID
 box=$(wait_for_window --name '^Information$') || fail "a plain second start showed no information box"
-xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+press_in_window "$box" Return
 wait_for_exit "$second" || fail "the plain second start did not end"
 [ "$EXIT_CODE" = 0 ] || fail "the plain second start ended with $EXIT_CODE"
 kill -0 "$pid" || fail "the running copy ended after a plain second start"

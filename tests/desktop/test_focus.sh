@@ -54,7 +54,7 @@ pass "Enter, typing and Ctrl+Enter saved today's note, and the focus came back"
 # Another program takes the keyboard; --focus from a second start brings it back.
 start_process xmessage -name other-program "another program"
 other=$(wait_for_window --classname '^other-program$') || fail "the other program did not appear"
-xdotool windowactivate --sync "$other"
+activate_window "$other" || true
 wait_until window_has_focus "$other" || fail "the other program did not take the keyboard"
 send_focus
 pass "zorvell --focus took the keyboard back from another program"
@@ -72,7 +72,7 @@ editor=$(wait_for_other_window "$main") || fail "Enter on the calendar opened no
 wait_until window_has_focus "$editor" || fail "the editor opened without the keyboard"
 xdotool key ctrl+a
 xdotool type --delay 20 "left for another program"
-xdotool windowactivate --sync "$other"
+activate_window "$other" || true
 wait_until gone "$editor" || fail "the editor stayed open when another program took the keyboard"
 wait_until test "$(note_of "$year" "$month" "$day")" = "left for another program" ||
     fail "the note left for another program reads '$(note_of "$year" "$month" "$day")'"
@@ -99,7 +99,7 @@ pass "the focus came back to the calendar after the menu and after Preferences"
 
 # Openbox's Super+D shows the desktop and focuses the calendar; the editor Enter
 # opens there must be shown and take the keyboard, not wait unmapped.
-xdotool windowactivate --sync "$other"
+activate_window "$other" || true
 wait_until window_has_focus "$other" || fail "the other program did not take the keyboard back"
 xdotool key super+d
 wait_until test "$(xprop -root _NET_SHOWING_DESKTOP | awk '{print $3}')" = 1 ||

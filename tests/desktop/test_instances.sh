@@ -20,7 +20,7 @@ expect_refused_copy()
     start_process "$app" "$@"
     local pid=$LAST_PID box
     box=$(wait_for_window --name '^Information$') || fail "$what: no information box"
-    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+    press_in_window "$box" Return
     wait_for_exit "$pid" || fail "$what: the second copy did not end"
     [ "$EXIT_CODE" = 0 ] || fail "$what: the second copy ended with code $EXIT_CODE"
     [ "$(count_calendars)" = 1 ] || fail "$what: the second copy opened a window"
@@ -31,7 +31,7 @@ twin_a=$LAST_PID
 start_process "$app"
 twin_b=$LAST_PID
 box=$(wait_for_window --name '^Information$') || fail "two copies started together: no information box"
-xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+press_in_window "$box" Return
 sleep 1
 running=0
 for pid in $twin_a $twin_b; do

@@ -68,7 +68,7 @@ pass "a right press on the month name opened the menu (${mw}x$mh at $mx,$my)"
 xdotool key Down key Return
 prefs=$(wait_for_window --name '^Preferences$') || fail "Preferences did not open from the caption menu"
 WAIT_SECONDS=10 wait_until skips_taskbar "$prefs" || fail "Preferences has a taskbar entry"
-xdotool windowactivate --sync "$prefs" key Escape 2>/dev/null || xdotool key Escape
+press_in_window "$prefs" Escape
 wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
 pass "Preferences opened from the caption menu, without a taskbar entry"
 
@@ -76,7 +76,7 @@ open_caption_menu
 xdotool key Down key Down key Return
 about=$(wait_for_window --name '^About Zorvell$') || fail "About did not open from the caption menu"
 WAIT_SECONDS=10 wait_until skips_taskbar "$about" || fail "the About box has a taskbar entry"
-xdotool windowactivate --sync "$about" key Escape 2>/dev/null || xdotool key Escape
+press_in_window "$about" Escape
 wait_until bash -c "! xdotool search --onlyvisible --name '^About Zorvell\$'" || fail "About did not close"
 pass "About opened from the caption menu, without a taskbar entry"
 
@@ -85,7 +85,7 @@ start_process "$app"
 second=$LAST_PID
 box=$(wait_for_window --name '^Information$') || fail "a second start showed no information box"
 WAIT_SECONDS=10 wait_until skips_taskbar "$box" || fail "the information box has a taskbar entry"
-xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+press_in_window "$box" Return
 wait_for_exit "$second" || fail "the second start did not end"
 pass "the \"already running\" box has no taskbar entry"
 

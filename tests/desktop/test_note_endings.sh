@@ -69,7 +69,7 @@ if [ -n "$logout_session" ]; then
     }
     wait_until error_box || fail "a failed save at logout showed no error"
     box=$(error_box)
-    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+    press_in_window "$box" Return
     wait_until test -e "$TEST_DIR/logout.cancelled" || fail "a failed save at logout did not cancel it"
     kill -0 "$APP_PID" || fail "a failed save at logout ended the program"
     gone "$editor" && fail "a failed save at logout closed the editor"

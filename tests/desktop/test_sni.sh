@@ -49,7 +49,7 @@ prefs_id=$(awk '$2 == "_Preferences" {print $1}' "$TEST_DIR/items_of_menu")
 dbus-send --session --type=method_call --dest="$item" "$menu_path" com.canonical.dbusmenu.Event \
     int32:"$prefs_id" string:clicked variant:int32:0 uint32:0
 prefs=$(wait_for_window --name '^Preferences$') || fail "Preferences chosen over D-Bus did not open"
-xdotool windowactivate --sync "$prefs" key Escape 2>/dev/null || xdotool key Escape
+press_in_window "$prefs" Escape
 wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
 pass "Preferences chosen from the menu over D-Bus opened"
 
@@ -60,7 +60,7 @@ click_item()
 }
 click_item Activate
 prefs=$(wait_for_window --name '^Preferences$') || fail "a click on the StatusNotifierItem opened no Preferences"
-xdotool windowactivate --sync "$prefs" key Escape 2>/dev/null || xdotool key Escape
+press_in_window "$prefs" Escape
 wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
 pass "a single click on the StatusNotifierItem opened Preferences"
 

@@ -29,7 +29,7 @@ expect_refused_file()
     box=$(wait_for_window --name '^Application Error$') || fail "$1: no Application Error box"
     xdotool search --onlyvisible --class '^TTolvaneZorvellMainForm$' >/dev/null &&
         fail "$1: the calendar window opened despite the broken file"
-    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+    press_in_window "$box" Return
     wait_for_exit "$pid" || fail "$1: the program did not end after the error box"
     [ "$EXIT_CODE" = 1 ] || fail "$1: exit code $EXIT_CODE after a start-up error, expected 1"
     grep -q "$1" "$TEST_DIR/start.err" || fail "$1: the message does not name the file: $(cat "$TEST_DIR/start.err")"

@@ -32,7 +32,7 @@ sleep 1
 xdotool search --onlyvisible --name '^Preferences$' >/dev/null 2>&1 && fail "a single click opened Preferences"
 xdotool click --repeat 2 --delay 80 1
 prefs=$(wait_for_window --name '^Preferences$') || fail "a double click opened no Preferences"
-xdotool windowactivate --sync "$prefs" key Escape 2>/dev/null || xdotool key Escape
+press_in_window "$prefs" Escape
 wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
 pass "a single click does nothing, a double click opens Preferences"
 
