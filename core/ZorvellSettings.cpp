@@ -99,6 +99,8 @@ TZorvellSettings TZorvellSettings::Load(const QString& FileName)
     Calendar.CalendarFiles =
         QString::fromStdString(Store.ReadString("CalendarFiles"))
             .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    Settings.SyncUrl = QString::fromStdString(Store.ReadString("SyncUrl"));
+    Settings.SyncUser = QString::fromStdString(Store.ReadString("SyncUser"));
     Store.CloseKey();
     return Settings;
 }
@@ -123,5 +125,7 @@ void TZorvellSettings::Save(const QString& FileName) const
     Store.WriteString("AlertStyle",
                       AlertStyle == TAlertStyle::Notification ? NotificationText : BoxText);
     Store.WriteString("CalendarFiles", Calendar.CalendarFiles.join(u'\n').toStdString());
+    Store.WriteString("SyncUrl", SyncUrl.toStdString());
+    Store.WriteString("SyncUser", SyncUser.toStdString());
     Store.CloseKey();
 }

@@ -50,13 +50,17 @@ struct TZorvellSettings
     // The calendar's monitor by name; empty means the primary one.
     QString Monitor;
     TAlertStyle AlertStyle = TAlertStyle::Box;
+    // The CalDAV account the notes are synced with: a server, principal or collection
+    // URL and a user name. An empty URL means no sync. The password is never here.
+    QString SyncUrl;
+    QString SyncUser;
 
     // Reads FileName; values it lacks keep their defaults, a missing file gives all of
     // them. A file that cannot be read or parsed throws.
     static TZorvellSettings Load(const QString& FileName);
     // Writes the seventeen original values, then the ones added since: Monitor,
-    // ShowWeekNumbers, AlertStyle, CalendarFiles. A failed write is reported through
-    // TXMLRegistryFile::ReportSaveError, not thrown.
+    // ShowWeekNumbers, AlertStyle, CalendarFiles, SyncUrl, SyncUser. A failed write is reported
+    // through TXMLRegistryFile::ReportSaveError, not thrown.
     void Save(const QString& FileName) const;
 
     bool operator==(const TZorvellSettings&) const = default;

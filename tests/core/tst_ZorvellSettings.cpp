@@ -40,6 +40,8 @@ TZorvellSettings NonDefaults()
     Calendar.CalendarFiles = {"/x/Holidays.ics", "/y/Zoë b.ics"};
     Settings.Monitor = QStringLiteral("HDMI-2");
     Settings.AlertStyle = TAlertStyle::Notification;
+    Settings.SyncUrl = QStringLiteral("https://dav.example.org/cal/?a=1&b=2");
+    Settings.SyncUser = QStringLiteral("zoë");
     return Settings;
 }
 
@@ -189,6 +191,8 @@ private slots:
                      "    <ShowWeekNumbers>Yes</ShowWeekNumbers>\r\n"
                      "    <AlertStyle>Notification</AlertStyle>\r\n"
                      "    <CalendarFiles>/x/Holidays.ics\r\n/y/Zo\xc3\xab b.ics</CalendarFiles>\r\n"
+                     "    <SyncUrl>https://dav.example.org/cal/?a=1&amp;b=2</SyncUrl>\r\n"
+                     "    <SyncUser>zo\xc3\xab</SyncUser>\r\n"
                      "  </Zorvell>\r\n"
                      "</Settings>\r\n"));
     }
@@ -224,6 +228,9 @@ private slots:
         Row("CalendarFiles", [](TZorvellSettings& S) {
             S.Calendar.CalendarFiles = {"/a b/ç.ics", "https://example.org/x.ics?a=1&b=2"};
         });
+        Row("SyncUrl",
+            [](TZorvellSettings& S) { S.SyncUrl = QStringLiteral("http://127.0.0.1:5232/"); });
+        Row("SyncUser", [](TZorvellSettings& S) { S.SyncUser = QStringLiteral("a <b>"); });
         Row("all of them", [Other](TZorvellSettings& S) { S = Other; });
     }
     void eachValueRoundTrips()
