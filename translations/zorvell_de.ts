@@ -222,6 +222,65 @@
     </message>
 </context>
 <context>
+    <name>TSyncAccountPanel</name>
+    <message>
+        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
+        <translation>Die Serveradresse ist keine vollständige Webadresse. Schreiben Sie sie ganz aus, etwa https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
+        <translation>Die Serveradresse enthält ein Passwort. Die Adresse wird so, wie sie geschrieben ist, in der Einstellungsdatei gespeichert: Entfernen Sie das Passwort daraus und geben Sie es im Feld „Passwort“ ein, das es im Schlüsselbund aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The server address must start with https://.</source>
+        <translation>Die Serveradresse muss mit https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
+        <translation>Einfaches http:// überträgt Passwort und Notizen unverschlüsselt und wird deshalb nur für einen Server auf diesem Computer angenommen (localhost, 127.0.0.1 oder ::1). Verwenden Sie https:// für diesen Server.</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL</source>
+        <translation>Server-&amp;URL</translation>
+    </message>
+    <message>
+        <source>User &amp;name</source>
+        <translation>&amp;Benutzername</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>Jetzt &amp;synchronisieren</translation>
+    </message>
+    <message>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in den Dateien von Zorvell.</translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <translation>Das Passwort wird beim Schlüsselbund der Arbeitsumgebung angefragt...</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
+        <translation>Kein Schlüsselbund verfügbar: Das Passwort wird nur für diese Sitzung aufbewahrt und muss nach einem Neustart von Zorvell erneut eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Letzte Synchronisierung: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+</context>
+<context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
         <source>Calendar files</source>
@@ -512,6 +571,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Synchroni&amp;ze</source>
+        <translation>Synchronisierung (&amp;M)</translation>
     </message>
 </context>
 <context>

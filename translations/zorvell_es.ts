@@ -222,6 +222,65 @@
     </message>
 </context>
 <context>
+    <name>TSyncAccountPanel</name>
+    <message>
+        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
+        <translation>La dirección del servidor no es una dirección web completa. Escríbala entera, por ejemplo https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
+        <translation>La dirección del servidor contiene una contraseña. La dirección se guarda tal cual en el archivo de configuración: quite de ella la contraseña y escríbala en el campo Contraseña, que la guarda en el llavero.</translation>
+    </message>
+    <message>
+        <source>The server address must start with https://.</source>
+        <translation>La dirección del servidor debe empezar por https://.</translation>
+    </message>
+    <message>
+        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
+        <translation>El http:// simple envía la contraseña y las notas sin cifrar, por lo que solo se acepta para un servidor en este equipo (localhost, 127.0.0.1 o ::1). Use https:// para este servidor.</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL</source>
+        <translation>&amp;URL del servidor</translation>
+    </message>
+    <message>
+        <source>User &amp;name</source>
+        <translation>&amp;Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>&amp;Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <translation>La contraseña se guardará en el llavero del escritorio, nunca en los archivos de Zorvell.</translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <translation>Pidiendo la contraseña al llavero del escritorio...</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>La contraseña se guarda en el llavero del escritorio.</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
+        <translation>No hay ningún llavero disponible: la contraseña se guarda solo durante esta sesión y habrá que escribirla de nuevo cuando Zorvell se reinicie.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Última sincronización: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+</context>
+<context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
         <source>Calendar files</source>
@@ -512,6 +571,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Synchroni&amp;ze</source>
+        <translation>Sincroni&amp;zación</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,65 @@
     </message>
 </context>
 <context>
+    <name>TSyncAccountPanel</name>
+    <message>
+        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
+        <translation>L&apos;adresse du serveur n&apos;est pas une adresse web complète. Écrivez-la en entier, par exemple https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
+        <translation>L&apos;adresse du serveur contient un mot de passe. L&apos;adresse est enregistrée telle quelle dans le fichier de réglages : retirez-en le mot de passe et saisissez-le dans le champ Mot de passe, qui le garde dans le trousseau.</translation>
+    </message>
+    <message>
+        <source>The server address must start with https://.</source>
+        <translation>L&apos;adresse du serveur doit commencer par https://.</translation>
+    </message>
+    <message>
+        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
+        <translation>Le simple http:// envoie le mot de passe et les notes sans chiffrement ; il n&apos;est donc accepté que pour un serveur sur cet ordinateur (localhost, 127.0.0.1 ou ::1). Utilisez https:// pour ce serveur.</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL</source>
+        <translation>&amp;URL du serveur</translation>
+    </message>
+    <message>
+        <source>User &amp;name</source>
+        <translation>Nom d&apos;utili&amp;sateur</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>&amp;Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>S&amp;ynchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <translation>Le mot de passe sera gardé dans le trousseau du bureau, jamais dans les fichiers de Zorvell.</translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <translation>Demande du mot de passe au trousseau du bureau...</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Le mot de passe est gardé dans le trousseau du bureau.</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
+        <translation>Aucun trousseau n&apos;est disponible : le mot de passe n&apos;est gardé que pour cette session et devra être saisi de nouveau après le redémarrage de Zorvell.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Dernière synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+</context>
+<context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
         <source>Calendar files</source>
@@ -512,6 +571,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Synchroni&amp;ze</source>
+        <translation>Synchronisation (&amp;K)</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,65 @@
     </message>
 </context>
 <context>
+    <name>TSyncAccountPanel</name>
+    <message>
+        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
+        <translation>Adres serwera nie jest pełnym adresem internetowym. Wpisz go w całości, np. https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
+        <translation>Adres serwera zawiera hasło. Adres jest zapisywany w pliku ustawień tak, jak został wpisany: usuń z niego hasło i wpisz je w polu Hasło, które przechowuje je w pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>The server address must start with https://.</source>
+        <translation>Adres serwera musi zaczynać się od https://.</translation>
+    </message>
+    <message>
+        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
+        <translation>Zwykłe http:// przesyła hasło i notatki bez szyfrowania, dlatego jest dozwolone tylko dla serwera na tym komputerze (localhost, 127.0.0.1 lub ::1). Użyj https:// dla tego serwera.</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL</source>
+        <translation>Adres URL &amp;serwera</translation>
+    </message>
+    <message>
+        <source>User &amp;name</source>
+        <translation>Nazwa &amp;użytkownika</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>Has&amp;ło</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>Synchronizuj &amp;teraz</translation>
+    </message>
+    <message>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <translation>Hasło będzie przechowywane w pęku kluczy pulpitu, nigdy w plikach Zorvell.</translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <translation>Pobieranie hasła z pęku kluczy pulpitu...</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Hasło jest przechowywane w pęku kluczy pulpitu.</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
+        <translation>Pęk kluczy jest niedostępny: hasło jest przechowywane tylko w tej sesji i trzeba je wpisać ponownie po ponownym uruchomieniu Zorvell.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Ostatnia synchronizacja: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
+</context>
+<context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
         <source>Calendar files</source>
@@ -518,6 +577,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Synchroni&amp;ze</source>
+        <translation>Sync&amp;hronizacja</translation>
     </message>
 </context>
 <context>
