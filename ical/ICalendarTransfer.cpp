@@ -161,7 +161,8 @@ void AddNoteEvent(icalcomponent* Calendar, QDate Day, const QString& Text,
     Start.month = Day.month();
     Start.day = Day.day();
     icalcomponent_add_property(Event, icalproperty_new_dtstart(Start));
-    icalcomponent_add_property(Event, icalproperty_new_summary(EventTitle(Text).toUtf8().constData()));
+    icalcomponent_add_property(Event,
+                               icalproperty_new_summary(EventTitle(Text).toUtf8().constData()));
     icalcomponent_add_property(Event, icalproperty_new_description(Text.toUtf8().constData()));
 }
 

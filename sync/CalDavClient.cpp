@@ -36,8 +36,9 @@ QString TCalDavClient::Refusal(const QUrl& Url)
     if (Scheme == QLatin1String("https"))
         return {};
     const QHostAddress Address(Url.host());
-    const bool Loopback = Url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-                          (!Address.isNull() && Address.isLoopback());
+    const bool Loopback =
+        Url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+        (!Address.isNull() && Address.isLoopback());
     if (Scheme == QLatin1String("http") && Loopback)
         return {};
     return tr("The sync address must start with https:// (plain http only reaches this "

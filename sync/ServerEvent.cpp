@@ -58,9 +58,10 @@ TServerEvent ReadServerEvent(const QByteArray& Data)
         icalparser_parse_string(Data.constData()));
     if (!Root)
         return Result;
-    icalcomponent* Event = icalcomponent_isa(Root.get()) == ICAL_VEVENT_COMPONENT
-                               ? Root.get()
-                               : icalcomponent_get_first_component(Root.get(), ICAL_VEVENT_COMPONENT);
+    icalcomponent* Event =
+        icalcomponent_isa(Root.get()) == ICAL_VEVENT_COMPONENT
+            ? Root.get()
+            : icalcomponent_get_first_component(Root.get(), ICAL_VEVENT_COMPONENT);
     if (!Event)
         return Result;
     const char* Uid = icalcomponent_get_uid(Event);

@@ -197,7 +197,8 @@ void TSyncPass::Fetch()
     std::size_t Count = 0;
     for (const auto& [Href, ETag] : FListed) {
         const auto Found = Known.find(Href);
-        if (FAsked.count(Href) || (Found != Known.end() && Found->second == ETag && !ETag.isEmpty()))
+        if (FAsked.count(Href) ||
+            (Found != Known.end() && Found->second == ETag && !ETag.isEmpty()))
             continue;
         FAsked.insert(Href);
         Hrefs += "<d:href>" + XmlEscaped(QString::fromUtf8(QUrl(Href).toEncoded())) + "</d:href>";
@@ -237,12 +238,12 @@ void TSyncPass::ChooseEventId()
     for (const auto& [Href, Event] : FFetched)
         if (const QString Id = ReadServerEvent(Event.Data).NoteId(); !Id.isEmpty())
             ++Ids[Id];
-    const auto Most = std::max_element(Ids.begin(), Ids.end(), [](const auto& A, const auto& B) {
-        return A.second < B.second;
-    });
-    FState.EventId = Most != Ids.end() ? Most->first
-                                       : QUuid::createUuidV5(QUuid(), FCollection.path())
-                                             .toString(QUuid::WithoutBraces);
+    const auto Most = std::max_element(
+        Ids.begin(), Ids.end(), [](const auto& A, const auto& B) { return A.second < B.second; });
+    FState.EventId =
+        Most != Ids.end()
+            ? Most->first
+            : QUuid::createUuidV5(QUuid(), FCollection.path()).toString(QUuid::WithoutBraces);
 }
 
 // The notes as the server holds them now: the state's where nothing changed, the
@@ -302,11 +303,11 @@ void TSyncPass::Merge()
         const QString LocalNow = InLocal == Local.end() ? QString() : InLocal->second;
         const QString ServerNow = OnServer == Server.end() ? QString() : OnServer->second.Text;
         const QString Merged = Synced.Resolve(LocalNow, ServerNow).Text;
-        const QString Href = OnServer != Server.end() ? OnServer->second.Href
-                                                                                            : Key(QString::fromLatin1(QUrl::toPercentEncoding(
-                                                            TICalendarTransfer::NoteUid(
-                                                                DateOf(Day), FState.EventId) +
-                                                            QStringLiteral(".ics"))));
+        const QString Href = OnServer != Server.end()
+                                 ? OnServer->second.Href
+                                 : Key(QString::fromLatin1(QUrl::toPercentEncoding(
+                                       TICalendarTransfer::NoteUid(DateOf(Day), FState.EventId) +
+                                       QStringLiteral(".ics"))));
         const QString ETag = OnServer == Server.end() ? QString() : OnServer->second.ETag;
         FState.Days[Day] = {Href, ETag, LocalNow, ServerNow, Merged};
         if (Merged != LocalNow)
@@ -421,7 +422,8 @@ void TSyncPass::Refetch(const TNoteDay& Day)
         const TSyncedDay Synced = FState.Days.at(Day);
         const QString LocalNow = LocalText(Day);
         const QString Merged = Synced.Resolve(LocalNow, Read.Text).Text;
-        FState.Days[Day] = {Synced.Href, Gone ? QString() : QString::fromUtf8(Reply->rawHeader("ETag")),
+        FState.Days[Day] = {Synced.Href,
+                            Gone ? QString() : QString::fromUtf8(Reply->rawHeader("ETag")),
                             LocalNow, Read.Text, Merged};
         try {
             SaveState();
@@ -442,7 +444,8 @@ void TSyncPass::Finish()
 {
     // Days with no note on either side are done with.
     std::erase_if(FState.Days, [](const auto& Each) {
-        return Each.second.IsSettled() && Each.second.Merged.isEmpty() && Each.second.ETag.isEmpty();
+        return Each.second.IsSettled() && Each.second.Merged.isEmpty() &&
+               Each.second.ETag.isEmpty();
     });
     FState.Token = FNewToken;
     try {

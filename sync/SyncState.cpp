@@ -83,8 +83,7 @@ TSyncState TSyncState::Read(const QString& FileName)
     State.EventId = Attribute(Root, "eventid");
     State.Token = Attribute(Root, "token");
     for (const pugi::xml_node Node : Root.children("Day"))
-        if (const std::optional<TNoteDay> Day = DayOf(Node))
-        {
+        if (const std::optional<TNoteDay> Day = DayOf(Node)) {
             const QString Merged = Text(Node, "Merged");
             const auto Side = [&](const char* Name) {
                 return Node.child(Name) ? Text(Node, Name) : Merged;

@@ -56,8 +56,8 @@ public:
     {
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         FProcess.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"),
-                        FFolder.filePath("config")});
+                       {QStringLiteral("-m"), QStringLiteral("radicale"),
+                        QStringLiteral("--config"), FFolder.filePath("config")});
         if (!FProcess.waitForStarted(10000))
             return false;
         const QDeadlineTimer Deadline(20000);

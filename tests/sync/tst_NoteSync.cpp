@@ -36,10 +36,10 @@ public:
         FNotes = std::make_unique<TSimpleCalendarEvents>();
         FNotes->SetEnabled(true);
         FNotes->SetFileName(FDir.filePath("ZorvellEvents.xml"));
-        FSync = std::make_unique<TNoteSync>(
-            *FNotes, TSyncFiles{FDir.filePath("ZorvellEvents.xml"),
-                                FDir.filePath("ZorvellEvents.sync.xml"),
-                                FDir.filePath("ZorvellEvents.others.ics")});
+        FSync = std::make_unique<TNoteSync>(*FNotes,
+                                            TSyncFiles{FDir.filePath("ZorvellEvents.xml"),
+                                                       FDir.filePath("ZorvellEvents.sync.xml"),
+                                                       FDir.filePath("ZorvellEvents.others.ics")});
         FSync->SetAccount(FAccount);
     }
 
@@ -360,8 +360,8 @@ private slots:
         QTest::newRow("http to localhost") << "http://localhost:5232/" << true;
         QTest::newRow("http to another host") << "http://dav.example.org/ann/notes/" << false;
         QTest::newRow("http to a LAN address") << "http://192.168.1.2/ann/notes/" << false;
-        QTest::newRow("http to a name that looks local") << "http://127.0.0.1.evil.example/"
-                                                         << false;
+        QTest::newRow("http to a name that looks local")
+            << "http://127.0.0.1.evil.example/" << false;
         QTest::newRow("ftp") << "ftp://127.0.0.1/" << false;
         QTest::newRow("no host") << "https:///notes/" << false;
     }

@@ -106,10 +106,9 @@ private slots:
                                            << "mine\ntheirs";
         // A merge of "mine" and "theirs" was decided, then the sync stopped somewhere.
         const TSyncedDay Interrupted{"h", "e", "mine", "theirs", "mine\ntheirs"};
-        QTest::newRow("stopped before either side took it")
-            << Interrupted << "mine"
-            << "theirs"
-            << "mine\ntheirs";
+        QTest::newRow("stopped before either side took it") << Interrupted << "mine"
+                                                            << "theirs"
+                                                            << "mine\ntheirs";
         QTest::newRow("stopped after the note took it") << Interrupted << "mine\ntheirs"
                                                         << "theirs"
                                                         << "mine\ntheirs";
@@ -119,10 +118,9 @@ private slots:
         QTest::newRow("typed on after it") << Interrupted << "mine\ntheirs\nmore"
                                            << "mine\ntheirs"
                                            << "mine\ntheirs\nmore";
-        QTest::newRow("the server changed again")
-            << Interrupted << "mine\ntheirs"
-            << "theirs, later"
-            << "mine\ntheirs\ntheirs, later";
+        QTest::newRow("the server changed again") << Interrupted << "mine\ntheirs"
+                                                  << "theirs, later"
+                                                  << "mine\ntheirs\ntheirs, later";
     }
 
     void resolveCountsWhatWasTakenInOnce()
