@@ -28,6 +28,12 @@ TCalDavClient::TCalDavClient(TSyncAccount Account, QObject* Parent)
             });
 }
 
+TCalDavClient::~TCalDavClient()
+{
+    for (QNetworkReply* Reply : FNetwork.findChildren<QNetworkReply*>())
+        disconnect(Reply, nullptr, this, nullptr);
+}
+
 QString TCalDavClient::Refusal(const QUrl& Url)
 {
     if (!Url.isValid() || Url.host().isEmpty())
@@ -45,8 +51,8 @@ QString TCalDavClient::Refusal(const QUrl& Url)
               "computer); correct it in Preferences.");
 }
 
-QNetworkReply* TCalDavClient::Send(const QByteArray& Verb, const QUrl& Url, const QByteArray& Body,
-                                   const THeaders& Headers)
+void TCalDavClient::Send(const QByteArray& Verb, const QUrl& Url, const QByteArray& Body,
+                         const THeaders& Headers, std::function<void(QNetworkReply* Reply)> Then)
 {
     QNetworkRequest Request(Url);
     Request.setTransferTimeout(TransferTimeoutMs);
@@ -66,5 +72,34 @@ QNetworkReply* TCalDavClient::Send(const QByteArray& Verb, const QUrl& Url, cons
         else
             Reply->abort();
     });
-    return Reply;
+    connect(Reply, &QNetworkReply::finished, this, [Reply, Then = std::move(Then)] {
+        Reply->deleteLater();
+        Then(Reply);
+    });
+}
+
+int TCalDavClient::Status(QNetworkReply* Reply)
+{
+    return Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+std::pair<TSyncStatus::TKind, QString> TCalDavClient::Fault(QNetworkReply* Reply)
+{
+    const int Code = Status(Reply);
+    if (Code == 401 || Reply->error() == QNetworkReply::AuthenticationRequiredError)
+        return {TSyncStatus::TKind::NeedsPassword,
+                tr("The server refused the user name or password; enter them in Preferences.")};
+    if (Reply->error() == QNetworkReply::SslHandshakeFailedError)
+        return {TSyncStatus::TKind::Failed,
+                tr("The server's certificate is not trusted; check the address, or have the "
+                   "system trust the certificate.")};
+    if (Code == 404 || Code == 405)
+        return {TSyncStatus::TKind::Failed,
+                tr("The sync address is not a calendar; choose a calendar in Preferences.")};
+    if (Code > 0)
+        return {TSyncStatus::TKind::Failed,
+                tr("The server answered with error %1; the notes will be sent at the next sync.")
+                    .arg(Code)};
+    return {TSyncStatus::TKind::Failed,
+            tr("The server cannot be reached; the notes will be sent when it can.")};
 }

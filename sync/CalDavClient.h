@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TCalDavClient : public QObject
 
 public:
     explicit TCalDavClient(TSyncAccount Account, QObject* Parent = nullptr);
+    // Requests still running end without calling back.
+    ~TCalDavClient() override;
 
     const TSyncAccount& Account() const { return FAccount; }
     // Empty when the sync may talk to Url, else the sentence that says why not: plain
@@ -26,9 +29,14 @@ public:
     static QString Refusal(const QUrl& Url);
 
     using THeaders = std::vector<std::pair<QByteArray, QByteArray>>;
-    // The reply belongs to the caller. Url must have passed Refusal.
-    QNetworkReply* Send(const QByteArray& Verb, const QUrl& Url, const QByteArray& Body = {},
-                        const THeaders& Headers = {});
+    // Then gets the finished reply, which goes after it. Url must have passed Refusal.
+    void Send(const QByteArray& Verb, const QUrl& Url, const QByteArray& Body,
+              const THeaders& Headers, std::function<void(QNetworkReply* Reply)> Then);
+    // The HTTP status of a reply; 0 when no answer came.
+    static int Status(QNetworkReply* Reply);
+    // What to tell of a reply that is not the answer hoped for: a refused password, an
+    // untrusted certificate, no server, no calendar there, an error status.
+    static std::pair<TSyncStatus::TKind, QString> Fault(QNetworkReply* Reply);
     // A href of a response, resolved against the account's URL.
     QUrl Resolved(const QString& Href) const { return FAccount.Url.resolved(QUrl(Href)); }
 

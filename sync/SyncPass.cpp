@@ -70,40 +70,15 @@ void TSyncPass::Send(const QByteArray& Verb, const QString& Path, const QByteArr
 {
     QUrl Url = FCollection;
     Url.setPath(Path);
-    QNetworkReply* Reply = FClient.Send(Verb, Url, Body, Headers);
-    connect(Reply, &QNetworkReply::finished, this, [Reply, Then = std::move(Then)] {
-        Reply->deleteLater();
-        Then(Reply);
-    });
-}
-
-int TSyncPass::Status(QNetworkReply* Reply) const
-{
-    return Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    FClient.Send(Verb, Url, Body, Headers, std::move(Then));
 }
 
 bool TSyncPass::Fails(QNetworkReply* Reply, std::initializer_list<int> Expected)
 {
-    const int Code = Status(Reply);
-    if (std::find(Expected.begin(), Expected.end(), Code) != Expected.end())
+    if (std::find(Expected.begin(), Expected.end(), TCalDavClient::Status(Reply)) != Expected.end())
         return false;
-    if (Code == 401 || Reply->error() == QNetworkReply::AuthenticationRequiredError)
-        Fail(TSyncStatus::TKind::NeedsPassword,
-             tr("The server refused the user name or password; enter them in Preferences."));
-    else if (Reply->error() == QNetworkReply::SslHandshakeFailedError)
-        Fail(TSyncStatus::TKind::Failed,
-             tr("The server's certificate is not trusted; check the address, or have the "
-                "system trust the certificate."));
-    else if (Code == 404 || Code == 405)
-        Fail(TSyncStatus::TKind::Failed,
-             tr("The sync address is not a calendar; choose a calendar in Preferences."));
-    else if (Code > 0)
-        Fail(TSyncStatus::TKind::Failed,
-             tr("The server answered with error %1; the notes will be sent at the next sync.")
-                 .arg(Code));
-    else
-        Fail(TSyncStatus::TKind::Failed,
-             tr("The server cannot be reached; the notes will be sent when it can."));
+    const auto [Kind, Message] = TCalDavClient::Fault(Reply);
+    Fail(Kind, Message);
     return true;
 }
 
@@ -132,7 +107,7 @@ void TSyncPass::ListChanges()
                             "</d:sync-token><d:sync-level>1</d:sync-level>"
                             "<d:prop><d:getetag/></d:prop></d:sync-collection>";
     Send("REPORT", FCollection.path(), Body, {{"Content-Type", Xml}}, [this](QNetworkReply* Reply) {
-        const int Code = Status(Reply);
+        const int Code = TCalDavClient::Status(Reply);
         if (Code == 207) {
             const TDavMultiStatus Answer = ParseMultiStatus(Reply->readAll());
             if (!Answer.Broken) {
@@ -389,7 +364,7 @@ void TSyncPass::Pushed(const TNoteDay& Day, QNetworkReply* Reply)
     if (FFailed)
         return;
     TSyncedDay& Synced = FState.Days.at(Day);
-    const int Code = Status(Reply);
+    const int Code = TCalDavClient::Status(Reply);
     const bool Deleting = Synced.Merged.isEmpty();
     if (Code / 100 == 2 || (Deleting && Code == 404)) {
         if (Deleting)
@@ -413,7 +388,7 @@ void TSyncPass::Refetch(const TNoteDay& Day)
         --FInFlight;
         if (FFailed || Fails(Reply, {200, 404}))
             return;
-        const bool Gone = Status(Reply) == 404;
+        const bool Gone = TCalDavClient::Status(Reply) == 404;
         const TServerEvent Read = Gone ? TServerEvent() : ReadServerEvent(Reply->readAll());
         if (!Gone && Read.NoteId() != FState.EventId)
             return Fail(TSyncStatus::TKind::Failed,

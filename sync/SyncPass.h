@@ -52,7 +52,6 @@ private:
 
     void Send(const QByteArray& Verb, const QString& Path, const QByteArray& Body,
               const TCalDavClient::THeaders& Headers, std::function<void(QNetworkReply*)> Then);
-    int Status(QNetworkReply* Reply) const;
     // Ends the sync when the reply is a fault that is no answer to the request itself.
     bool Fails(QNetworkReply* Reply, std::initializer_list<int> Expected);
     void Fail(TSyncStatus::TKind Kind, const QString& Message);

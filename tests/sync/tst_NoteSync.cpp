@@ -1,5 +1,6 @@
 #include "core/SimpleCalEvents.h"
 #include "sync/CalDavClient.h"
+#include "sync/CalendarDiscovery.h"
 #include "sync/NoteSync.h"
 #include "sync/SyncState.h"
 #include "tests/TestFiles.h"
@@ -348,6 +349,62 @@ private slots:
         QVERIFY(!Status.LastSuccess.isValid());
         QCOMPARE(Copy.All(), (TNotes{{Day1, "Private"}}));
         VerifyServerHolds({});
+    }
+
+    // From whatever address the user knows to the calendars there, and a calendar made
+    // for the notes that the sync then uses.
+    void calendarsAreFound_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the server") << "/";
+        QTest::newRow("the user's principal") << "/ann/";
+        QTest::newRow("the calendar itself") << "/ann/notes/";
+    }
+
+    void calendarsAreFound()
+    {
+        QFETCH(QString, path);
+        QUrl Url = FServer->CalendarUrl();
+        Url.setPath(path);
+        TCalendarDiscovery Discovery({Url, TRadicaleServer::User, TRadicaleServer::Password});
+        std::optional<std::vector<TFoundCalendar>> Found;
+        QString Failure;
+        Discovery.OnFound = [&](const std::vector<TFoundCalendar>& Calendars) {
+            Found = Calendars;
+        };
+        Discovery.OnFailed = [&](const QString& Message) { Failure = Message; };
+        Discovery.Find();
+        QTRY_VERIFY_WITH_TIMEOUT(Found || !Failure.isEmpty(), 20000);
+        QVERIFY2(Found, qPrintable(Failure));
+        QCOMPARE(Found->size(), 1u);
+        QCOMPARE(Found->front().Url, FServer->CalendarUrl());
+        if (path == "/ann/notes/")
+            return;
+
+        std::optional<TFoundCalendar> Created;
+        Discovery.OnCreated = [&](const TFoundCalendar& Calendar) { Created = Calendar; };
+        Discovery.Create("Zorvell notes");
+        QTRY_VERIFY_WITH_TIMEOUT(Created || !Failure.isEmpty(), 20000);
+        QVERIFY2(Created, qPrintable(Failure));
+        Found.reset();
+        Discovery.Find();
+        QTRY_VERIFY_WITH_TIMEOUT(Found || !Failure.isEmpty(), 20000);
+        QCOMPARE(Found->size(), 2u);
+        QVERIFY(std::find(Found->begin(), Found->end(), *Created) != Found->end());
+
+        TCopy Copy({Created->Url, TRadicaleServer::User, TRadicaleServer::Password});
+        Copy.Set(Day1, "In the new calendar");
+        QCOMPARE(Copy.SyncOnce().Kind, TSyncStatus::TKind::Ok);
+    }
+
+    void wrongPasswordIsToldByTheDiscoveryToo()
+    {
+        TCalendarDiscovery Discovery({FServer->CalendarUrl(), TRadicaleServer::User, "wrong"});
+        QString Failure;
+        Discovery.OnFailed = [&](const QString& Message) { Failure = Message; };
+        Discovery.Find();
+        QTRY_VERIFY_WITH_TIMEOUT(!Failure.isEmpty(), 20000);
+        QVERIFY2(Failure.contains("password"), qPrintable(Failure));
     }
 
     void plainHttpOnlyToThisComputer_data()
