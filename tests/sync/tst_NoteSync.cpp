@@ -123,6 +123,16 @@ class TestNoteSync : public QObject
         QVERIFY(FServer->Peer({"edit", NoteUidOn(Day), Text}));
     }
 
+    // The seed of the random tests: the date unless ZORVELL_SYNC_SEED reruns another.
+    static quint32 Seed()
+    {
+        const quint32 Seed = qEnvironmentVariableIsSet("ZORVELL_SYNC_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("ZORVELL_SYNC_SEED"))
+                                 : quint32(QDate::currentDate().toJulianDay());
+        qInfo("seed %u (ZORVELL_SYNC_SEED=%u reruns it)", Seed, Seed);
+        return Seed;
+    }
+
     QString NoteUidOn(const TNoteDay& Day) const
     {
         for (const QJsonValue Value : FServer->Events()) {
@@ -329,6 +339,62 @@ private slots:
         VerifyServerHolds(Expected);
     }
 
+    // A sync of 500 changed notes, 50 of them changed on the server too, killed at random
+    // moments over and over: the next whole sync leaves both sides equal, every text
+    // there once.
+    void killedAtAnyMomentLosesAndDoublesNothing()
+    {
+        QRandomGenerator Random(Seed());
+        const auto DayOf = [](int Index) {
+            const QDate Date = QDate(2026, 1, 1).addDays(Index);
+            return TNoteDay{Word(Date.year()), Word(Date.month()), Word(Date.day())};
+        };
+        TCopy Other(Account());
+        Other.Notes().BeginUpdate();
+        for (int Index = 0; Index < 100; ++Index)
+            Other.Set(DayOf(Index), QStringLiteral("server %1").arg(Index));
+        Other.Notes().EndUpdate();
+        QCOMPARE(Other.SyncOnce().Kind, TSyncStatus::TKind::Ok);
+
+        TCopy Copy(Account());
+        TNotes Expected;
+        Copy.Notes().BeginUpdate();
+        for (int Index = 0; Index < 550; ++Index) {
+            const QString Server = QStringLiteral("server %1").arg(Index);
+            const QString Local = QStringLiteral("local %1").arg(Index);
+            if (Index >= 50)
+                Copy.Set(DayOf(Index), Local);
+            Expected[DayOf(Index)] = Index < 50    ? Server
+                                     : Index < 100 ? Local + u'\n' + Server
+                                                   : Local;
+        }
+        Copy.Notes().EndUpdate();
+
+        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        Environment.insert("ZORVELL_TEST_SYNC_PASSWORD", TRadicaleServer::Password);
+        const QStringList Arguments{QFileInfo(Copy.File("x")).path(),
+                                    FServer->CalendarUrl().toString(), TRadicaleServer::User};
+        int Kills = 0;
+        for (int Round = 0; Round < 6; ++Round) {
+            QProcess Sync;
+            Sync.setProcessEnvironment(Environment);
+            Sync.start(ZORVELL_SYNC_ONCE, Arguments);
+            QVERIFY(Sync.waitForStarted());
+            if (!Sync.waitForFinished(int(Random.bounded(200, 2500)))) {
+                Sync.kill();
+                ++Kills;
+            }
+            Sync.waitForFinished();
+        }
+        qInfo("%d of 6 syncs killed", Kills);
+        Copy.Restart();
+        QCOMPARE(Copy.SyncOnce().Kind, TSyncStatus::TKind::Ok);
+        QCOMPARE(Copy.All(), Expected);
+        VerifyServerHolds(Expected);
+        QCOMPARE(Other.SyncOnce().Kind, TSyncStatus::TKind::Ok);
+        QCOMPARE(Other.All(), Expected);
+    }
+
     void wrongPasswordSaysSo_data()
     {
         QTest::addColumn<QString>("password");
@@ -442,11 +508,7 @@ private slots:
     // twice, no line doubled, and the last changes of each side are there.
     void randomEditsConverge()
     {
-        const quint32 Seed = qEnvironmentVariableIsSet("ZORVELL_SYNC_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("ZORVELL_SYNC_SEED"))
-                                 : 20261216u;
-        qInfo("seed %u (ZORVELL_SYNC_SEED reruns it)", Seed);
-        QRandomGenerator Random(Seed);
+        QRandomGenerator Random(Seed());
         TCopy Laptop(Account());
         TCopy Desktop(Account());
         TCopy* Copies[] = {&Laptop, &Desktop};
