@@ -13,6 +13,48 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>L&apos;adresse de synchronisation n&apos;est pas une URL valide ; corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>L&apos;adresse de synchronisation doit commencer par https:// (http simple seulement vers cet ordinateur) ; corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe ; saisissez-les dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Le certificat du serveur n&apos;est pas reconnu ; vérifiez l&apos;adresse, ou faites reconnaître le certificat par le système.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>L&apos;adresse de synchronisation n&apos;est pas un calendrier ; choisissez un calendrier dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Le serveur a répondu par l&apos;erreur %1 ; les notes seront envoyées à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Le serveur est injoignable ; les notes seront envoyées dès qu&apos;il le sera.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Aucun calendrier n&apos;a été trouvé à cette adresse ; vérifiez-la, ou saisissez l&apos;adresse d&apos;un calendrier.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Aucun dossier de calendriers n&apos;a été trouvé pour y créer le calendrier.</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
@@ -222,6 +264,21 @@
     </message>
 </context>
 <context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Le serveur a un autre événement à la place d&apos;une note ; les notes seront envoyées à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>Impossible d&apos;enregistrer les autres événements du serveur dans</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Les notes sont synchronisées.</translation>
+    </message>
+</context>
+<context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
         <source>Calendar files</source>
@@ -246,6 +303,10 @@
     <message>
         <source>&amp;Export iCalendar...</source>
         <translation>E&amp;xporter en iCalendar...</translation>
+    </message>
+    <message>
+        <source>Notes synced at %1</source>
+        <translation>Notes synchronisées à %1</translation>
     </message>
 </context>
 <context>
