@@ -9,8 +9,9 @@
 
 namespace {
 
-// A save is sent this long after the last one, so that a burst of saves goes out once.
-constexpr int AfterChangeMs = 2000;
+// A save is sent this long after the last one, so that a burst of saves (an import, a
+// merge with another writer) goes out once; short, since a save is no keystroke.
+constexpr int AfterChangeMs = 100;
 // Changes made elsewhere arrive at least this often.
 constexpr int IntervalMs = 15 * 60 * 1000;
 

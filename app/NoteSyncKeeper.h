@@ -10,7 +10,7 @@ class TNoteSync;
 class TSimpleCalendarEvents;
 
 // Keeps the notes in sync with the account of the settings, in the background: once when
-// made, a little after each change of the notes, every quarter of an hour, and when the
+// made, a moment after each change of the notes, every quarter of an hour, and when the
 // network comes back. Made only when an account is set, after the first map: the network
 // code is loaded by then and never delays the start.
 class TNoteSyncKeeper : public QObject

@@ -56,7 +56,63 @@ void TSyncPass::Start()
 {
     if (const QString Refusal = TCalDavClient::Refusal(FCollection); !Refusal.isEmpty())
         return Fail(TSyncStatus::TKind::Failed, Refusal);
-    ListChanges();
+    // Switched-off notes hold nothing, which must not read as every note deleted.
+    if (!FNotes.Enabled())
+        return Fail(TSyncStatus::TKind::Failed,
+                    tr("The notes are switched off in Preferences; switch them on to sync them."));
+    PushLocalChanges();
+}
+
+// What changed here since the last sync goes out first, over what the server held then:
+// a save reaches the server without waiting for the listing, which is slow on a large
+// calendar. A change on the server meanwhile is refused (412), then fetched and merged.
+void TSyncPass::PushLocalChanges()
+{
+    // Before the first sync nothing is known of the server.
+    if (FState.EventId.isEmpty())
+        return ListChanges();
+    const TNotes Local = LocalNotes();
+    std::set<TNoteDay> Days;
+    for (const auto& Each : Local)
+        Days.insert(Each.first);
+    for (const auto& Each : FState.Days)
+        Days.insert(Each.first);
+    for (const TNoteDay& Day : Days) {
+        const auto InState = FState.Days.find(Day);
+        const TSyncedDay Synced = InState == FState.Days.end() ? TSyncedDay() : InState->second;
+        const auto InLocal = Local.find(Day);
+        const QString LocalNow = InLocal == Local.end() ? QString() : InLocal->second;
+        // An interrupted merge is left to the whole sync.
+        if (!Synced.IsSettled() || LocalNow == Synced.Merged)
+            continue;
+        FState.Days[Day] = {Synced.Href.isEmpty() ? NewHref(Day) : Synced.Href, Synced.ETag,
+                            LocalNow, Synced.Server, Synced.Resolve(LocalNow, Synced.Server).Text};
+        FPushes.push_back(Day);
+    }
+    if (FPushes.empty())
+        return ListChanges();
+    try {
+        SaveState();
+    } catch (const std::runtime_error& Error) {
+        return Fail(TSyncStatus::TKind::Failed, QString::fromUtf8(Error.what()));
+    }
+    FListAfterPushes = true;
+    PushNext();
+}
+
+TNotes TSyncPass::LocalNotes() const
+{
+    TNotes Local;
+    FNotes.ForEachEvent([&Local](Word Year, Word Month, Word Day, const QString& Text) {
+        Local.emplace(TNoteDay{Year, Month, Day}, Text);
+    });
+    return Local;
+}
+
+QString TSyncPass::NewHref(const TNoteDay& Day) const
+{
+    return Key(QString::fromLatin1(QUrl::toPercentEncoding(
+        TICalendarTransfer::NoteUid(DateOf(Day), FState.EventId) + QStringLiteral(".ics"))));
 }
 
 QString TSyncPass::Key(const QString& Href) const
@@ -257,10 +313,7 @@ void TSyncPass::Merge()
 {
     ChooseEventId();
     const std::map<TNoteDay, TServerNote> Server = ServerNotes();
-    TNotes Local;
-    FNotes.ForEachEvent([&Local](Word Year, Word Month, Word Day, const QString& Text) {
-        Local.emplace(TNoteDay{Year, Month, Day}, Text);
-    });
+    const TNotes Local = LocalNotes();
     std::set<TNoteDay> Days;
     for (const auto& Each : Local)
         Days.insert(Each.first);
@@ -278,11 +331,7 @@ void TSyncPass::Merge()
         const QString LocalNow = InLocal == Local.end() ? QString() : InLocal->second;
         const QString ServerNow = OnServer == Server.end() ? QString() : OnServer->second.Text;
         const QString Merged = Synced.Resolve(LocalNow, ServerNow).Text;
-        const QString Href = OnServer != Server.end()
-                                 ? OnServer->second.Href
-                                 : Key(QString::fromLatin1(QUrl::toPercentEncoding(
-                                       TICalendarTransfer::NoteUid(DateOf(Day), FState.EventId) +
-                                       QStringLiteral(".ics"))));
+        const QString Href = OnServer != Server.end() ? OnServer->second.Href : NewHref(Day);
         const QString ETag = OnServer == Server.end() ? QString() : OnServer->second.ETag;
         FState.Days[Day] = {Href, ETag, LocalNow, ServerNow, Merged};
         if (Merged != LocalNow)
@@ -306,8 +355,9 @@ void TSyncPass::Merge()
         // The notes hold the change in memory and save it with the next change; the
         // state still says it is to be taken, so nothing is lost either way.
     }
+    const std::set<TNoteDay> Pushing(FPushes.begin(), FPushes.end());
     for (auto& [Day, Synced] : FState.Days)
-        if (std::find(FPushes.begin(), FPushes.end(), Day) == FPushes.end())
+        if (!Pushing.count(Day))
             Synced = TSyncedDay::Settled(Synced.Href, Synced.ETag, Synced.Merged);
     PushNext();
 }
@@ -333,8 +383,13 @@ void TSyncPass::PushNext()
         FPushes.pop_front();
         Push(Day);
     }
-    if (!FFailed && FPushes.empty() && FInFlight == 0)
-        Finish();
+    if (FFailed || !FPushes.empty() || FInFlight > 0)
+        return;
+    if (FListAfterPushes) {
+        FListAfterPushes = false;
+        return ListChanges();
+    }
+    Finish();
 }
 
 void TSyncPass::Push(const TNoteDay& Day)

@@ -56,6 +56,7 @@ private:
     bool Fails(QNetworkReply* Reply, std::initializer_list<int> Expected);
     void Fail(TSyncStatus::TKind Kind, const QString& Message);
 
+    void PushLocalChanges();
     void ListChanges();
     void ListAll();
     void Listed(const QString& Href, const QString& ETag);
@@ -71,6 +72,9 @@ private:
     void Finish();
 
     QString Key(const QString& Href) const;
+    TNotes LocalNotes() const;
+    // Where the note of Day goes when the server holds none.
+    QString NewHref(const TNoteDay& Day) const;
     QString LocalText(const TNoteDay& Day) const;
     void SetLocal(const TNoteDay& Day, const QString& Text);
     void SaveState();
@@ -91,6 +95,8 @@ private:
     std::deque<TNoteDay> FPushes;
     std::map<TNoteDay, int> FRetries;
     int FInFlight = 0;
+    // The pushes under way are the changes made here, sent before the listing.
+    bool FListAfterPushes = false;
     bool FOthersChanged = false;
     bool FFailed = false;
 };

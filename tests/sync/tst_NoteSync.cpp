@@ -395,6 +395,18 @@ private slots:
         QCOMPARE(Other.All(), Expected);
     }
 
+    void switchedOffNotesDeleteNothing()
+    {
+        TCopy Copy(Account());
+        Copy.Set(Day1, "Dentist");
+        QCOMPARE(Copy.SyncOnce().Kind, TSyncStatus::TKind::Ok);
+        Copy.Notes().SetEnabled(false);
+        const TSyncStatus Status = Copy.SyncOnce();
+        QCOMPARE(Status.Kind, TSyncStatus::TKind::Failed);
+        QVERIFY2(Status.Outcome.contains("switched off"), qPrintable(Status.Outcome));
+        VerifyServerHolds({{Day1, "Dentist"}});
+    }
+
     void wrongPasswordSaysSo_data()
     {
         QTest::addColumn<QString>("password");
