@@ -277,6 +277,10 @@
         <source>The notes are in sync.</source>
         <translation>Die Notizen sind synchron.</translation>
     </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
+    </message>
 </context>
 <context>
     <name>TTolvaneZorvellMainForm</name>

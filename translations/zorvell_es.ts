@@ -277,6 +277,10 @@
         <source>The notes are in sync.</source>
         <translation>Las notas están sincronizadas.</translation>
     </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
+    </message>
 </context>
 <context>
     <name>TTolvaneZorvellMainForm</name>

@@ -277,6 +277,10 @@
         <source>The notes are in sync.</source>
         <translation>Les notes sont synchronisées.</translation>
     </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Les notes sont désactivées dans les Préférences ; activez-les pour les synchroniser.</translation>
+    </message>
 </context>
 <context>
     <name>TTolvaneZorvellMainForm</name>

@@ -283,6 +283,10 @@
         <source>The notes are in sync.</source>
         <translation>Notatki są zsynchronizowane.</translation>
     </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
+    </message>
 </context>
 <context>
     <name>TTolvaneZorvellMainForm</name>
