@@ -27,10 +27,10 @@ struct TCopy
         Folder.mkpath(QStringLiteral("."));
         Notes.SetEnabled(true);
         Notes.SetFileName(Folder.filePath("ZorvellEvents.xml"));
-        Sync = std::make_unique<TNoteSync>(
-            Notes, TSyncFiles{Folder.filePath("ZorvellEvents.xml"),
-                              Folder.filePath("ZorvellEvents.sync.xml"),
-                              Folder.filePath("ZorvellEvents.others.ics")});
+        Sync = std::make_unique<TNoteSync>(Notes,
+                                           TSyncFiles{Folder.filePath("ZorvellEvents.xml"),
+                                                      Folder.filePath("ZorvellEvents.sync.xml"),
+                                                      Folder.filePath("ZorvellEvents.others.ics")});
         Sync->SetAccount(Account);
     }
 
