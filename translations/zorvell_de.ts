@@ -256,15 +256,15 @@
         <translation>Jetzt &amp;synchronisieren</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
         <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in den Dateien von Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <source>Asking the desktop's keyring for the password...</source>
         <translation>Das Passwort wird beim Schlüsselbund der Arbeitsumgebung angefragt...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <source>The password is kept in the desktop's keyring.</source>
         <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt.</translation>
     </message>
     <message>
@@ -305,6 +305,10 @@
     <message>
         <source>&amp;Export iCalendar...</source>
         <translation>iCalendar e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Notes synced at %1</source>
+        <translation>Notizen synchronisiert um %1</translation>
     </message>
 </context>
 <context>
@@ -616,6 +620,67 @@
     <message>
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
+    </message>
+</context>
+<context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>Die Sync-Adresse ist keine gültige URL; korrigieren Sie sie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>Die Sync-Adresse muss mit https:// beginnen (einfaches http nur zu diesem Computer); korrigieren Sie sie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Der Server hat Benutzername oder Passwort abgelehnt; geben Sie sie in den Einstellungen ein.</translation>
+    </message>
+    <message>
+        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut; prüfen Sie die Adresse oder lassen Sie das System dem Zertifikat vertrauen.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>Die Sync-Adresse ist kein Kalender; wählen Sie in den Einstellungen einen Kalender.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Der Server antwortete mit Fehler %1; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Der Server ist nicht erreichbar; die Notizen werden gesendet, sobald er es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Unter dieser Adresse wurden keine Kalender gefunden; prüfen Sie sie oder geben Sie die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Es wurde kein Kalenderordner gefunden, in dem der Kalender angelegt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Der Server hat ein anderes Ereignis an der Stelle einer Notiz; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server's other events to</source>
+        <translation>Fehler beim Speichern der anderen Ereignisse des Servers in</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Die Notizen sind synchron.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
     </message>
 </context>
 </TS>

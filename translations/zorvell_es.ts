@@ -256,15 +256,15 @@
         <translation>&amp;Sincronizar ahora</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
         <translation>La contraseña se guardará en el llavero del escritorio, nunca en los archivos de Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <source>Asking the desktop's keyring for the password...</source>
         <translation>Pidiendo la contraseña al llavero del escritorio...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <source>The password is kept in the desktop's keyring.</source>
         <translation>La contraseña se guarda en el llavero del escritorio.</translation>
     </message>
     <message>
@@ -305,6 +305,10 @@
     <message>
         <source>&amp;Export iCalendar...</source>
         <translation>&amp;Exportar iCalendar...</translation>
+    </message>
+    <message>
+        <source>Notes synced at %1</source>
+        <translation>Notas sincronizadas a las %1</translation>
     </message>
 </context>
 <context>
@@ -616,6 +620,67 @@
     <message>
         <source>Application Error</source>
         <translation>Error de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>La dirección de sincronización no es una URL válida; corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>La dirección de sincronización debe empezar por https:// (http simple solo hacia este equipo); corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña; introdúzcalos en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>El certificado del servidor no es de confianza; compruebe la dirección o haga que el sistema confíe en el certificado.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>La dirección de sincronización no es un calendario; elija un calendario en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>El servidor respondió con el error %1; las notas se enviarán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>No se puede contactar con el servidor; las notas se enviarán cuando se pueda.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>No se encontraron calendarios en esta dirección; compruébela o introduzca la dirección de un calendario.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>No se encontró ninguna carpeta de calendarios donde crear el calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>El servidor tiene otro evento donde va una nota; las notas se enviarán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server's other events to</source>
+        <translation>No se pueden guardar los demás eventos del servidor en</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Las notas están sincronizadas.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Autostart</name>
     <message>
         <source>Cannot write</source>
-        <translation>Impossible d&apos;écrire</translation>
+        <translation>Impossible d'écrire</translation>
     </message>
     <message>
         <source>Cannot delete</source>
@@ -16,19 +16,19 @@
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation>c&apos;est un dossier, pas un fichier.</translation>
+        <translation>c'est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file.</source>
-        <translation>c&apos;est un tube nommé (FIFO), pas un fichier.</translation>
+        <translation>c'est un tube nommé (FIFO), pas un fichier.</translation>
     </message>
     <message>
         <source>it is a socket, not a file.</source>
-        <translation>c&apos;est un socket, pas un fichier.</translation>
+        <translation>c'est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a device, not a file.</source>
-        <translation>c&apos;est un périphérique, pas un fichier.</translation>
+        <translation>c'est un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>Cannot export the notes to</source>
-        <translation>Impossible d&apos;exporter les notes vers</translation>
+        <translation>Impossible d'exporter les notes vers</translation>
     </message>
     <message>
         <source>Cannot import &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;importer « %1 » : %2</translation>
+        <translation>Impossible d'importer « %1 » : %2</translation>
     </message>
     <message>
         <source>it is not an iCalendar file.</source>
-        <translation>ce n&apos;est pas un fichier iCalendar.</translation>
+        <translation>ce n'est pas un fichier iCalendar.</translation>
     </message>
     <message>
         <source>it holds no events.</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>it is not an iCalendar file.</source>
-        <translation>ce n&apos;est pas un fichier iCalendar.</translation>
+        <translation>ce n'est pas un fichier iCalendar.</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     <name>TSimpleCalendarEvents</name>
     <message>
         <source>The note of day %1 in &quot;%2&quot; is not plain text</source>
-        <translation>La note du jour %1 dans « %2 » n&apos;est pas du texte brut</translation>
+        <translation>La note du jour %1 dans « %2 » n'est pas du texte brut</translation>
     </message>
     <message>
         <source>Cannot read the notes file</source>
@@ -218,26 +218,26 @@
     </message>
     <message>
         <source>Cannot save the notes file</source>
-        <translation>Impossible d&apos;enregistrer le fichier des notes</translation>
+        <translation>Impossible d'enregistrer le fichier des notes</translation>
     </message>
 </context>
 <context>
     <name>TSyncAccountPanel</name>
     <message>
         <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
-        <translation>L&apos;adresse du serveur n&apos;est pas une adresse web complète. Écrivez-la en entier, par exemple https://dav.example.com/.</translation>
+        <translation>L'adresse du serveur n'est pas une adresse web complète. Écrivez-la en entier, par exemple https://dav.example.com/.</translation>
     </message>
     <message>
         <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
-        <translation>L&apos;adresse du serveur contient un mot de passe. L&apos;adresse est enregistrée telle quelle dans le fichier de réglages : retirez-en le mot de passe et saisissez-le dans le champ Mot de passe, qui le garde dans le trousseau.</translation>
+        <translation>L'adresse du serveur contient un mot de passe. L'adresse est enregistrée telle quelle dans le fichier de réglages : retirez-en le mot de passe et saisissez-le dans le champ Mot de passe, qui le garde dans le trousseau.</translation>
     </message>
     <message>
         <source>The server address must start with https://.</source>
-        <translation>L&apos;adresse du serveur doit commencer par https://.</translation>
+        <translation>L'adresse du serveur doit commencer par https://.</translation>
     </message>
     <message>
         <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
-        <translation>Le simple http:// envoie le mot de passe et les notes sans chiffrement ; il n&apos;est donc accepté que pour un serveur sur cet ordinateur (localhost, 127.0.0.1 ou ::1). Utilisez https:// pour ce serveur.</translation>
+        <translation>Le simple http:// envoie le mot de passe et les notes sans chiffrement ; il n'est donc accepté que pour un serveur sur cet ordinateur (localhost, 127.0.0.1 ou ::1). Utilisez https:// pour ce serveur.</translation>
     </message>
     <message>
         <source>Server &amp;URL</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>User &amp;name</source>
-        <translation>Nom d&apos;utili&amp;sateur</translation>
+        <translation>Nom d'utili&amp;sateur</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
@@ -256,20 +256,20 @@
         <translation>S&amp;ynchroniser maintenant</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
         <translation>Le mot de passe sera gardé dans le trousseau du bureau, jamais dans les fichiers de Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <source>Asking the desktop's keyring for the password...</source>
         <translation>Demande du mot de passe au trousseau du bureau...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <source>The password is kept in the desktop's keyring.</source>
         <translation>Le mot de passe est gardé dans le trousseau du bureau.</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
-        <translation>Aucun trousseau n&apos;est disponible : le mot de passe n&apos;est gardé que pour cette session et devra être saisi de nouveau après le redémarrage de Zorvell.</translation>
+        <translation>Aucun trousseau n'est disponible : le mot de passe n'est gardé que pour cette session et devra être saisi de nouveau après le redémarrage de Zorvell.</translation>
     </message>
     <message>
         <source>Last sync: %1</source>
@@ -306,6 +306,10 @@
         <source>&amp;Export iCalendar...</source>
         <translation>E&amp;xporter en iCalendar...</translation>
     </message>
+    <message>
+        <source>Notes synced at %1</source>
+        <translation>Notes synchronisées à %1</translation>
+    </message>
 </context>
 <context>
     <name>TXMLRegistryFile</name>
@@ -315,7 +319,7 @@
     </message>
     <message>
         <source>Cannot write</source>
-        <translation>Impossible d&apos;écrire</translation>
+        <translation>Impossible d'écrire</translation>
     </message>
 </context>
 <context>
@@ -353,7 +357,7 @@
     <name>TZorvellApplication</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s&apos;est produite.</translation>
+        <translation>Une erreur inconnue s'est produite.</translation>
     </message>
 </context>
 <context>
@@ -382,7 +386,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Days</source>
@@ -466,7 +470,7 @@
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
-        <translation>Cliquez sur le calendrier ci-&amp;dessous pour changer la couleur d&apos;une zone.</translation>
+        <translation>Cliquez sur le calendrier ci-&amp;dessous pour changer la couleur d'une zone.</translation>
     </message>
     <message>
         <source>Calendar preview: click an area to change its colour</source>
@@ -498,7 +502,7 @@
     </message>
     <message>
         <source>&amp;Automatically start Zorvell on Startup.</source>
-        <translation>&amp;Lancer Zorvell automatiquement à l&apos;ouverture de session.</translation>
+        <translation>&amp;Lancer Zorvell automatiquement à l'ouverture de session.</translation>
     </message>
     <message>
         <source>Show wee&amp;k numbers</source>
@@ -530,7 +534,7 @@
     </message>
     <message>
         <source>Alert st&amp;yle</source>
-        <translation>St&amp;yle d&apos;alerte</translation>
+        <translation>St&amp;yle d'alerte</translation>
     </message>
     <message>
         <source>Calenda&amp;r files</source>
@@ -585,7 +589,7 @@
     </message>
     <message>
         <source>Unknown OS</source>
-        <translation>Système d&apos;exploitation inconnu</translation>
+        <translation>Système d'exploitation inconnu</translation>
     </message>
 </context>
 <context>
@@ -611,11 +615,72 @@
     </message>
     <message>
         <source>There is already an instance of Zorvell running.</source>
-        <translation>Zorvell est déjà en cours d&apos;exécution.</translation>
+        <translation>Zorvell est déjà en cours d'exécution.</translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation>Erreur de l&apos;application</translation>
+        <translation>Erreur de l'application</translation>
+    </message>
+</context>
+<context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>L'adresse de synchronisation n'est pas une URL valide ; corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>L'adresse de synchronisation doit commencer par https:// (http simple seulement vers cet ordinateur) ; corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Le serveur a refusé le nom d'utilisateur ou le mot de passe ; saisissez-les dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Le certificat du serveur n'est pas reconnu ; vérifiez l'adresse, ou faites reconnaître le certificat par le système.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>L'adresse de synchronisation n'est pas un calendrier ; choisissez un calendrier dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Le serveur a répondu par l'erreur %1 ; les notes seront envoyées à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Le serveur est injoignable ; les notes seront envoyées dès qu'il le sera.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Aucun calendrier n'a été trouvé à cette adresse ; vérifiez-la, ou saisissez l'adresse d'un calendrier.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Aucun dossier de calendriers n'a été trouvé pour y créer le calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Le serveur a un autre événement à la place d'une note ; les notes seront envoyées à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server's other events to</source>
+        <translation>Impossible d'enregistrer les autres événements du serveur dans</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Les notes sont synchronisées.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Les notes sont désactivées dans les Préférences ; activez-les pour les synchroniser.</translation>
     </message>
 </context>
 </TS>

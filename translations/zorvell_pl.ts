@@ -262,15 +262,15 @@
         <translation>Synchronizuj &amp;teraz</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
         <translation>Hasło będzie przechowywane w pęku kluczy pulpitu, nigdy w plikach Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <source>Asking the desktop's keyring for the password...</source>
         <translation>Pobieranie hasła z pęku kluczy pulpitu...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <source>The password is kept in the desktop's keyring.</source>
         <translation>Hasło jest przechowywane w pęku kluczy pulpitu.</translation>
     </message>
     <message>
@@ -311,6 +311,10 @@
     <message>
         <source>&amp;Export iCalendar...</source>
         <translation>&amp;Eksportuj iCalendar...</translation>
+    </message>
+    <message>
+        <source>Notes synced at %1</source>
+        <translation>Notatki zsynchronizowane o %1</translation>
     </message>
 </context>
 <context>
@@ -622,6 +626,67 @@
     <message>
         <source>Application Error</source>
         <translation>Błąd aplikacji</translation>
+    </message>
+</context>
+<context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>Adres synchronizacji nie jest prawidłowym adresem URL; popraw go w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>Adres synchronizacji musi zaczynać się od https:// (zwykłe http tylko do tego komputera); popraw go w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło; wpisz je w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Certyfikat serwera nie jest zaufany; sprawdź adres lub dodaj certyfikat do zaufanych w systemie.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>Adres synchronizacji nie jest kalendarzem; wybierz kalendarz w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Serwer odpowiedział błędem %1; notatki zostaną wysłane przy następnej synchronizacji.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Nie można połączyć się z serwerem; notatki zostaną wysłane, gdy będzie to możliwe.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Pod tym adresem nie znaleziono kalendarzy; sprawdź go lub wpisz adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Nie znaleziono katalogu kalendarzy, w którym można utworzyć kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Serwer ma inne wydarzenie w miejscu notatki; notatki zostaną wysłane przy następnej synchronizacji.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server's other events to</source>
+        <translation>Nie można zapisać pozostałych wydarzeń serwera do</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Notatki są zsynchronizowane.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
     </message>
 </context>
 </TS>
