@@ -1,6 +1,7 @@
 #include "app/NoteSyncKeeper.h"
 
 #include "core/ZorvellGlobal.h"
+#include "platform/SecretStore.h"
 #include "sync/NoteSync.h"
 
 #include <QDir>
@@ -60,21 +61,18 @@ void TNoteSyncKeeper::FollowNetwork()
             });
 }
 
-void TNoteSyncKeeper::SetAccount(const QUrl& Url, const QString& User)
+void TNoteSyncKeeper::SetAccount(const QString& Url, const QString& User)
 {
-    if (Url == FAccount.Url && User == FAccount.User)
-        return;
-    FAccount.Url = Url;
-    FAccount.User = User;
-    FSync->SetAccount(FAccount);
-    SyncNow();
-}
-
-void TNoteSyncKeeper::SetPassword(const QString& Password)
-{
-    FAccount.Password = Password;
-    FSync->SetAccount(FAccount);
-    SyncNow();
+    // The keyring may first ask the user to unlock it: no sync runs meanwhile with a
+    // password that is about to come. Its answers come in the order asked.
+    ReadSyncPassword(Url, User, this, [this, Url, User](const QString& Password, TSecretPlace) {
+        const TSyncAccount Account{QUrl(Url), User, Password};
+        if (Account == FAccount)
+            return;
+        FAccount = Account;
+        FSync->SetAccount(FAccount);
+        SyncNow();
+    });
 }
 
 void TNoteSyncKeeper::NotesChanged()

@@ -21,10 +21,10 @@ public:
     TNoteSyncKeeper(TSimpleCalendarEvents& Notes, QObject* Parent);
     ~TNoteSyncKeeper() override;
 
-    // The URL and user of the settings; a change syncs at once.
-    void SetAccount(const QUrl& Url, const QString& User);
-    // The password, from the keyring or typed this session; kept in memory only.
-    void SetPassword(const QString& Password);
+    // The URL and user of the settings. Their password is read from the keyring (or this
+    // session's memory) first; then a change of any of the three syncs at once. Called
+    // again for the same account after Preferences, whose OK may have changed the password.
+    void SetAccount(const QString& Url, const QString& User);
     // The notes changed: a sync follows once the typing has paused.
     void NotesChanged();
     void SyncNow();

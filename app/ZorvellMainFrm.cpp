@@ -273,8 +273,6 @@ void TTolvaneZorvellMainForm::UseSettings(const TZorvellSettings& Settings)
     FSettings = Settings;
     ShowCalendarFiles();
     UseConfiguredMonitor();
-    if (FSyncMayStart)
-        FollowSyncAccount();
 }
 
 void TTolvaneZorvellMainForm::FollowSyncAccount()
@@ -292,11 +290,14 @@ void TTolvaneZorvellMainForm::FollowSyncAccount()
         FNoteSync->OnStatusChanged = [this](const TSyncStatus& Status) { ShowSyncStatus(Status); };
         FNoteSync->OnOthersChanged = [this] { ShowCalendarFiles(); };
     }
-    FNoteSync->SetAccount(QUrl(FSettings.SyncUrl), FSettings.SyncUser);
+    FNoteSync->SetAccount(FSettings.SyncUrl, FSettings.SyncUser);
 }
 
 void TTolvaneZorvellMainForm::ShowSyncStatus(const TSyncStatus& Status)
 {
+    if (FOpenPrefs)
+        FOpenPrefs->SetSyncStatus(QLocale().toString(Status.LastSuccess, QLocale::ShortFormat),
+                                  Status.Outcome);
     if (Status.Kind == TSyncStatus::TKind::Syncing)
         return;
     QString Tip = QStringLiteral("Zorvell");
@@ -638,6 +639,13 @@ std::unique_ptr<TZorvellPrefsForm> TTolvaneZorvellMainForm::CreatePrefsForm()
     auto Prefs = std::make_unique<TZorvellPrefsForm>(this, WorkArea(), MainCalendar);
     connect(Prefs.get(), &TZorvellPrefsForm::PreviewRequested, this,
             &TTolvaneZorvellMainForm::ApplySettings);
+    Prefs->OnSyncNow = [this](QObject*) {
+        if (FNoteSync)
+            FNoteSync->SyncNow();
+    };
+    FOpenPrefs = Prefs.get();
+    if (FNoteSync)
+        ShowSyncStatus(FNoteSync->Status());
     return Prefs;
 }
 
@@ -651,6 +659,9 @@ void TTolvaneZorvellMainForm::PrefsActionExecute()
     if (Prefs->SettingsChanged) {
         ApplySettings(TZorvellSettings::Load(SettingsFileName()));
         PurgePastEvents();
+        // The saved account, never a previewed one; OK may have changed its password.
+        if (FSyncMayStart)
+            FollowSyncAccount();
     }
 }
 

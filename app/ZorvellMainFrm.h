@@ -137,6 +137,8 @@ private:
     QStringList FDraftsToRestore;
     // Made only when an account is set, and not before the first map.
     TNoteSyncKeeper* FNoteSync = nullptr;
+    // Preferences while open, which shows the sync's status.
+    QPointer<TZorvellPrefsForm> FOpenPrefs;
     bool FSyncMayStart = false;
     // The sync's fault last told, so that one that lasts is told once.
     QString FToldSyncFault;

@@ -11,6 +11,8 @@ struct TSyncAccount
     QUrl Url;
     QString User;
     QString Password;
+
+    bool operator==(const TSyncAccount&) const = default;
 };
 
 // Where the sync stands, as the engine reports it through its OnStatusChanged event.

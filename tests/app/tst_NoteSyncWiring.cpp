@@ -2,6 +2,7 @@
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "core/ZorvellGlobal.h"
+#include "platform/SecretStore.h"
 #include "tests/TestFiles.h"
 #include "tests/sync/RadicaleServer.h"
 
@@ -74,7 +75,12 @@ private slots:
         QVERIFY2(Form.TrayIcon()->toolTip().contains("password"),
                  qPrintable(Form.TrayIcon()->toolTip()));
 
-        Form.NoteSync()->SetPassword(TRadicaleServer::Password);
+        // The password Preferences stores on OK is read when the account is set again.
+        bool Stored = false;
+        StoreSyncPassword(FServer->CalendarUrl().toString(), "ann", TRadicaleServer::Password,
+                          &Form, [&Stored](TSecretPlace) { Stored = true; });
+        QTRY_VERIFY(Stored);
+        Form.NoteSync()->SetAccount(FServer->CalendarUrl().toString(), "ann");
         QTRY_COMPARE_WITH_TIMEOUT(Form.NoteSync()->Status().Kind, TSyncStatus::TKind::Ok, 20000);
         QVERIFY2(Form.TrayIcon()->toolTip().contains("synced"),
                  qPrintable(Form.TrayIcon()->toolTip()));
