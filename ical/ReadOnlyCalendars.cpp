@@ -1,17 +1,20 @@
 #include "ical/ReadOnlyCalendars.h"
 
+#include "ical/CalendarFolder.h"
 #include "ical/ICalendarEvents.h"
 #include "ical/ICalendarFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <algorithm>
 
-// A calendar file as read: its events, or why it could not be read.
+// A calendar as read: its events, a file's or a folder's file by file, and why it
+// could not be read whole.
 struct TReadOnlyCalendars::TLoaded
 {
-    std::shared_ptr<const TICalendar> Calendar;
+    std::vector<TCalendarPart> Parts;
     QString Error;
     TFileStamp Stamp;
 };
@@ -26,10 +29,12 @@ struct TReadOnlyCalendars::TFile
     };
 
     QString Path;
+    // The folder holding Path, and Path as a watched folder has it.
     QString Folder;
+    QString CleanPath;
     TState State = TState::Unread;
     // Kept while the file is read again, so that its days do not flicker.
-    std::shared_ptr<const TICalendar> Calendar;
+    std::vector<TCalendarPart> Parts;
     // Of the content last read.
     TFileStamp Stamp;
     // A reading started before the file changed again is dropped.
@@ -60,7 +65,8 @@ void TReadOnlyCalendars::SetFiles(const QStringList& Files)
     for (const QString& Path : FFiles) {
         auto File = std::make_shared<TFile>();
         File->Path = Path;
-        File->Folder = QFileInfo(Path).absolutePath();
+        File->CleanPath = QDir::cleanPath(QFileInfo(Path).absoluteFilePath());
+        File->Folder = QFileInfo(File->CleanPath).absolutePath();
         Watch(*File);
         FCalendars.push_back(std::move(File));
     }
@@ -93,24 +99,30 @@ const TReadOnlyCalendars::TMonthDays& TReadOnlyCalendars::MonthOf(Word Year, Wor
     for (const std::shared_ptr<TFile>& File : FCalendars) {
         if (File->State == TFile::TState::Unread)
             Load(File);
-        if (!File->Calendar)
-            continue;
-        for (const TOccurrence& Each : File->Calendar->Occurrences(First, Last)) {
-            const QString Summary = EventTitle(File->Calendar->Text(Each.Event));
-            const QDate To = std::min(Each.Date.addDays(Each.Days - 1), Last);
-            for (QDate Date = std::max(Each.Date, First); Date.isValid() && Date <= To;
-                 Date = Date.addDays(1))
-                if (!Days[Date.day()].contains(Summary))
-                    Days[Date.day()].append(Summary);
-        }
+        for (const TCalendarPart& Part : File->Parts)
+            for (const TOccurrence& Each : Part.Calendar->Occurrences(First, Last)) {
+                const QString Summary = EventTitle(Part.Calendar->Text(Each.Event));
+                const QDate To = std::min(Each.Date.addDays(Each.Days - 1), Last);
+                for (QDate Date = std::max(Each.Date, First); Date.isValid() && Date <= To;
+                     Date = Date.addDays(1))
+                    if (!Days[Date.day()].contains(Summary))
+                        Days[Date.day()].append(Summary);
+            }
     }
     return Days;
 }
 
-TReadOnlyCalendars::TLoaded TReadOnlyCalendars::Read(const QString& Path)
+TReadOnlyCalendars::TLoaded TReadOnlyCalendars::Read(const QString& Path,
+                                                     const std::vector<TCalendarPart>& Previous)
 {
     TLoaded Loaded;
     Loaded.Stamp = StampOf(Path);
+    if (QFileInfo(Path).isDir()) {
+        TCalendarFolder Folder = ReadCalendarFolder(Path, Previous);
+        Loaded.Parts = std::move(Folder.Parts);
+        Loaded.Error = Folder.Error;
+        return Loaded;
+    }
     const TCalendarFileText File = ReadCalendarFile(Path);
     if (!File.Error.isEmpty()) {
         Loaded.Error = File.Error;
@@ -118,7 +130,7 @@ TReadOnlyCalendars::TLoaded TReadOnlyCalendars::Read(const QString& Path)
     }
     auto Calendar = std::make_shared<const TICalendar>(File.Text);
     if (Calendar->IsCalendar())
-        Loaded.Calendar = std::move(Calendar);
+        Loaded.Parts.push_back({QFileInfo(Path).fileName(), Loaded.Stamp, std::move(Calendar)});
     else
         Loaded.Error = tr("it is not an iCalendar file.");
     return Loaded;
@@ -126,42 +138,48 @@ TReadOnlyCalendars::TLoaded TReadOnlyCalendars::Read(const QString& Path)
 
 void TReadOnlyCalendars::Load(const std::shared_ptr<TFile>& File) const
 {
-    if (!TakesLongToRead(File->Path) || !QCoreApplication::instance()) {
-        Apply(*File, Read(File->Path));
+    const bool Long = QFileInfo(File->Path).isDir() ? FolderTakesLongToRead(File->Path)
+                                                    : TakesLongToRead(File->Path);
+    if (!Long || !QCoreApplication::instance()) {
+        Apply(*File, Read(File->Path, File->Parts));
         return;
     }
     File->State = TFile::TState::Loading;
     const std::weak_ptr<TFile> Target = File;
     const int Generation = File->Generation;
-    QThreadPool::globalInstance()->start([this, Target, Path = File->Path, Generation] {
-        TLoaded Loaded = Read(Path);
-        // Back on the GUI thread, where the calendars are only ever changed; files
-        // set anew in the meantime are gone, and with them the way back.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this, Target, Generation, Loaded] {
-                const std::shared_ptr<TFile> Loading = Target.lock();
-                if (!Loading || Loading->Generation != Generation)
-                    return;
-                Apply(*Loading, Loaded);
-                FMonths.clear();
-                if (OnChange)
-                    OnChange(const_cast<TReadOnlyCalendars*>(this));
-            },
-            Qt::QueuedConnection);
-    });
+    // The parts read before are only handed on, never looked into, off the GUI thread.
+    QThreadPool::globalInstance()->start(
+        [this, Target, Path = File->Path, Generation, Previous = File->Parts] {
+            TLoaded Loaded = Read(Path, Previous);
+            // Back on the GUI thread, where the calendars are only ever changed; files
+            // set anew in the meantime are gone, and with them the way back.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, Target, Generation, Loaded] {
+                    const std::shared_ptr<TFile> Loading = Target.lock();
+                    if (!Loading || Loading->Generation != Generation)
+                        return;
+                    Apply(*Loading, Loaded);
+                    FMonths.clear();
+                    if (OnChange)
+                        OnChange(const_cast<TReadOnlyCalendars*>(this));
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void TReadOnlyCalendars::Apply(TFile& File, TLoaded Loaded) const
 {
     File.State = TFile::TState::Read;
     File.Stamp = Loaded.Stamp;
-    File.Calendar = std::move(Loaded.Calendar);
-    if (File.Calendar) {
+    File.Parts = std::move(Loaded.Parts);
+    if (Loaded.Error.isEmpty()) {
         File.EverRead = true;
         File.Told = false;
         return;
     }
+    // A folder too large to read whole shows its first files.
+    File.EverRead = File.EverRead || !File.Parts.empty();
     // A file that was read and is now gone or empty is being written anew, or was
     // removed on purpose: its days go without a word.
     if (File.EverRead && (!Loaded.Stamp.Exists || Loaded.Stamp.Size == 0))
@@ -174,12 +192,15 @@ void TReadOnlyCalendars::Apply(TFile& File, TLoaded Loaded) const
 }
 
 // A rename over the file or its deletion ends a watch on the file itself; its folder
-// sees both, and a file made later.
+// sees both, and a file made later. A calendar folder is watched itself: the programs
+// that keep one write each file anew and rename it into place, which the folder sees.
 void TReadOnlyCalendars::Watch(const TFile& File)
 {
     if (!FWatcher.directories().contains(File.Folder) && QFileInfo(File.Folder).isDir())
         FWatcher.addPath(File.Folder);
-    const QFileInfo Info(File.Path);
+    const QFileInfo Info(File.CleanPath);
+    if (Info.isDir() && !FWatcher.directories().contains(File.CleanPath))
+        FWatcher.addPath(File.CleanPath);
     if (!FWatcher.files().contains(File.Path) && Info.exists() && !Info.isDir())
         FWatcher.addPath(File.Path);
 }
@@ -196,7 +217,10 @@ void TReadOnlyCalendars::FileChanged(const QString& Path)
 void TReadOnlyCalendars::FolderChanged(const QString& Folder)
 {
     for (const std::shared_ptr<TFile>& File : FCalendars)
-        if (File->Folder == Folder) {
+        if (File->CleanPath == Folder) {
+            Watch(*File);
+            Reload(*File);
+        } else if (File->Folder == Folder) {
             Watch(*File);
             if (StampOf(File->Path) != File->Stamp)
                 Reload(*File);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SimpleCalDates.h"
+#include "ical/CalendarFolder.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -12,7 +13,8 @@
 #include <vector>
 
 // Calendars the user only looks at, such as the public holidays of a country:
-// iCalendar files read with libical and never written. A file is read at the
+// iCalendar files, or folders of them (see CalendarFolder.h), read with libical and
+// never written. A file is read at the
 // first lookup: a small one at once, a large one off the GUI thread, its days
 // showing when it is read. The days of a month are worked out when that month is
 // first asked for. Each file is followed through its folder, so a file written
@@ -48,7 +50,7 @@ private:
     using TMonthDays = std::array<QStringList, 32>;
 
     const TMonthDays& MonthOf(Word Year, Word Month) const;
-    static TLoaded Read(const QString& Path);
+    static TLoaded Read(const QString& Path, const std::vector<TCalendarPart>& Previous);
     void Load(const std::shared_ptr<TFile>& File) const;
     void Apply(TFile& File, TLoaded Loaded) const;
     void Watch(const TFile& File);

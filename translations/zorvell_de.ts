@@ -555,4 +555,11 @@
         <translation>Anwendungsfehler</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>Er enthält mehr als %1 Dateien oder %2 MB; nur die ersten davon werden angezeigt.</translation>
+    </message>
+</context>
 </TS>

@@ -555,4 +555,11 @@
         <translation>Error de la aplicación</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>contiene más de %1 archivos o %2 MB; solo se muestran los primeros.</translation>
+    </message>
+</context>
 </TS>

@@ -555,4 +555,11 @@
         <translation>Erreur de l&apos;application</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>il contient plus de %1 fichiers ou %2 Mo ; seuls les premiers sont affichés.</translation>
+    </message>
+</context>
 </TS>

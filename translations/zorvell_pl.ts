@@ -561,4 +561,11 @@
         <translation>Błąd aplikacji</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>zawiera ponad %1 plików lub %2 MB; wyświetlane są tylko pierwsze z nich.</translation>
+    </message>
+</context>
 </TS>
