@@ -1,5 +1,6 @@
 #include "ical/ReadOnlyCalendars.h"
 
+#include "ical/CalendarFeed.h"
 #include "ical/CalendarFolder.h"
 #include "ical/ICalendarEvents.h"
 #include "ical/ICalendarFile.h"
@@ -28,7 +29,10 @@ struct TReadOnlyCalendars::TFile
         Read
     };
 
+    // As the user gave it, and the file or folder read for it: a feed's copy kept.
+    QString Entry;
     QString Path;
+    std::unique_ptr<TCalendarFeed> Feed;
     // The folder holding Path, and Path as a watched folder has it.
     QString Folder;
     QString CleanPath;
@@ -48,6 +52,8 @@ TReadOnlyCalendars::TReadOnlyCalendars()
     connect(&FWatcher, &QFileSystemWatcher::fileChanged, this, &TReadOnlyCalendars::FileChanged);
     connect(&FWatcher, &QFileSystemWatcher::directoryChanged, this,
             &TReadOnlyCalendars::FolderChanged);
+    FFeedTimer.setInterval(FeedRefreshInterval);
+    connect(&FFeedTimer, &QTimer::timeout, this, &TReadOnlyCalendars::RefreshFeeds);
 }
 
 TReadOnlyCalendars::~TReadOnlyCalendars() = default;
@@ -59,13 +65,28 @@ void TReadOnlyCalendars::SetFiles(const QStringList& Files)
     FFiles = Files;
     FCalendars.clear();
     FMonths.clear();
+    FFeedTimer.stop();
+    FFeedsStarted = false;
     const QStringList Watched = FWatcher.files() + FWatcher.directories();
     if (!Watched.isEmpty())
         FWatcher.removePaths(Watched);
-    for (const QString& Path : FFiles) {
+    for (const QString& Entry : FFiles) {
         auto File = std::make_shared<TFile>();
-        File->Path = Path;
-        File->CleanPath = QDir::cleanPath(QFileInfo(Path).absoluteFilePath());
+        File->Entry = Entry;
+        File->Path = Entry;
+        if (IsCalendarFeed(Entry)) {
+            File->Path = CalendarFeedCopy(Entry);
+            File->Feed = std::make_unique<TCalendarFeed>(Entry);
+            File->Feed->OnFetched = [this, Fetched = File.get()](TCalendarFeed*) {
+                Watch(*Fetched);
+                Reload(*Fetched);
+            };
+            File->Feed->OnFailed = [this](TCalendarFeed*, const QString& Message) {
+                if (OnBrokenFile)
+                    OnBrokenFile(Message);
+            };
+        }
+        File->CleanPath = QDir::cleanPath(QFileInfo(File->Path).absoluteFilePath());
         File->Folder = QFileInfo(File->CleanPath).absolutePath();
         Watch(*File);
         FCalendars.push_back(std::move(File));
@@ -92,6 +113,7 @@ const TReadOnlyCalendars::TMonthDays& TReadOnlyCalendars::MonthOf(Word Year, Wor
     if (const auto Found = FMonths.find(Key); Found != FMonths.end())
         return Found->second;
     TMonthDays& Days = FMonths[Key];
+    StartFeeds();
     const QDate First(Year, Month, 1);
     if (!First.isValid())
         return Days;
@@ -184,11 +206,14 @@ void TReadOnlyCalendars::Apply(TFile& File, TLoaded Loaded) const
     // removed on purpose: its days go without a word.
     if (File.EverRead && (!Loaded.Stamp.Exists || Loaded.Stamp.Size == 0))
         return;
+    // A feed not fetched yet.
+    if (File.Feed && !Loaded.Stamp.Exists)
+        return;
     if (File.Told)
         return;
     File.Told = true;
     if (OnBrokenFile)
-        OnBrokenFile(tr("Cannot read the calendar \"%1\": %2").arg(File.Path, Loaded.Error));
+        OnBrokenFile(tr("Cannot read the calendar \"%1\": %2").arg(File.Entry, Loaded.Error));
 }
 
 // A rename over the file or its deletion ends a watch on the file itself; its folder
@@ -237,4 +262,25 @@ void TReadOnlyCalendars::Reload(TFile& File)
     FMonths.clear();
     if (OnChange)
         OnChange(this);
+}
+
+void TReadOnlyCalendars::StartFeeds() const
+{
+    if (FFeedsStarted)
+        return;
+    FFeedsStarted = true;
+    if (std::none_of(FCalendars.begin(), FCalendars.end(),
+                     [](const std::shared_ptr<TFile>& File) { return File->Feed != nullptr; }))
+        return;
+    // The first lookup paints the copies kept; the feeds are asked for after it.
+    auto* Self = const_cast<TReadOnlyCalendars*>(this);
+    QTimer::singleShot(0, Self, &TReadOnlyCalendars::RefreshFeeds);
+    Self->FFeedTimer.start();
+}
+
+void TReadOnlyCalendars::RefreshFeeds()
+{
+    for (const std::shared_ptr<TFile>& File : FCalendars)
+        if (File->Feed)
+            File->Feed->Fetch();
 }

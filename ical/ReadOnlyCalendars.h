@@ -6,6 +6,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <map>
@@ -28,8 +29,16 @@ public:
     TReadOnlyCalendars();
     ~TReadOnlyCalendars() override;
 
+    // Files, calendar folders and web feeds (see CalendarFeed.h).
     const QStringList& Files() const { return FFiles; }
     void SetFiles(const QStringList& Files);
+
+    // Feeds are fetched after the first lookup, then at this interval: an hour, as
+    // published calendars change seldom and each fetch after the first costs a
+    // question answered "not modified".
+    static constexpr int FeedRefreshInterval = 60 * 60 * 1000;
+    // Fetches every feed now.
+    void RefreshFeeds();
 
     // Lookups read the files and work out months as they need them.
     bool HasEvents(Word Year, Word Month, Word Day) const;
@@ -39,9 +48,9 @@ public:
     // A file changed on disk, or a file read off the GUI thread is in: the days may
     // have changed.
     std::function<void(TReadOnlyCalendars* Sender)> OnChange;
-    // A file that cannot be read or parsed, with the message to show; once per file
-    // until it has been read well again. A file that disappears after it was read
-    // (as when a program saves by deleting and writing it anew) is not told.
+    // A file that cannot be read or parsed, or a feed that cannot be fetched, with the
+    // message to show; once per file until it has been read well again. A file that disappears
+    // after it was read (as when a program saves by deleting and writing it anew) is not told.
     std::function<void(const QString& Message)> OnBrokenFile;
 
 private:
@@ -57,10 +66,13 @@ private:
     void FileChanged(const QString& Path);
     void FolderChanged(const QString& Folder);
     void Reload(TFile& File);
+    void StartFeeds() const;
 
     QStringList FFiles;
     std::vector<std::shared_ptr<TFile>> FCalendars;
     // The days of every month asked for, all files merged.
     mutable std::map<int, TMonthDays> FMonths;
     QFileSystemWatcher FWatcher;
+    QTimer FFeedTimer;
+    mutable bool FFeedsStarted = false;
 };
