@@ -35,6 +35,10 @@ TCalendarFolder ReadCalendarFolder(const QString& Folder,
         return Result;
     }
     const QDir Dir(Folder);
+    Result.Name = QString::fromUtf8(
+                      ReadCalendarFile(Dir.filePath(QStringLiteral("displayname"))).Text.left(200))
+                      .section(QLatin1Char('\n'), 0, 0)
+                      .simplified();
     QHash<QString, const TCalendarPart*> Known;
     for (const TCalendarPart& Part : Previous)
         Known.insert(Part.Name, &Part);

@@ -26,6 +26,8 @@ struct TCalendarPart
 
 struct TCalendarFolder
 {
+    // The name a sync gave the calendar (vdirsyncer's "displayname" file); else empty.
+    QString Name;
     // The files that hold iCalendar data; the others are skipped like a broken event.
     std::vector<TCalendarPart> Parts;
     // Empty when the folder was read whole; else why not, such as "it holds more than

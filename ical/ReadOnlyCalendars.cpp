@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
+#include <QUrl>
 #include <algorithm>
 
 // A calendar as read: its events, a file's or a folder's file by file, and why it
@@ -16,6 +17,8 @@
 struct TReadOnlyCalendars::TLoaded
 {
     std::vector<TCalendarPart> Parts;
+    // The name the calendar gives itself.
+    QString Name;
     QString Error;
     TFileStamp Stamp;
 };
@@ -33,6 +36,8 @@ struct TReadOnlyCalendars::TFile
     QString Entry;
     QString Path;
     std::unique_ptr<TCalendarFeed> Feed;
+    // The calendar's own name once read, else the name of its file, folder or address.
+    QString Name;
     // The folder holding Path, and Path as a watched folder has it.
     QString Folder;
     QString CleanPath;
@@ -87,6 +92,7 @@ void TReadOnlyCalendars::SetFiles(const QStringList& Files)
             };
         }
         File->CleanPath = QDir::cleanPath(QFileInfo(File->Path).absoluteFilePath());
+        File->Name = DefaultName(*File);
         File->Folder = QFileInfo(File->CleanPath).absolutePath();
         Watch(*File);
         FCalendars.push_back(std::move(File));
@@ -95,16 +101,38 @@ void TReadOnlyCalendars::SetFiles(const QStringList& Files)
         OnChange(this);
 }
 
+QString TReadOnlyCalendars::DefaultName(const TFile& File)
+{
+    if (File.Feed) {
+        const QUrl Address(File.Entry);
+        const QString Name = QFileInfo(Address.path()).completeBaseName();
+        return Name.isEmpty() ? Address.host() : Name;
+    }
+    const QFileInfo Info(File.CleanPath);
+    return Info.isDir() ? Info.fileName() : Info.completeBaseName();
+}
+
 bool TReadOnlyCalendars::HasEvents(Word Year, Word Month, Word Day) const
 {
-    return !FCalendars.empty() && Day < 32 && !MonthOf(Year, Month)[Day].isEmpty();
+    return !DayEvents(Year, Month, Day).empty();
+}
+
+const std::vector<TDayCalendar>& TReadOnlyCalendars::DayEvents(Word Year, Word Month,
+                                                               Word Day) const
+{
+    static const std::vector<TDayCalendar> None;
+    if (FCalendars.empty() || Day >= 32)
+        return None;
+    return MonthOf(Year, Month)[Day];
 }
 
 QStringList TReadOnlyCalendars::Summaries(Word Year, Word Month, Word Day) const
 {
-    if (FCalendars.empty() || Day >= 32)
-        return {};
-    return MonthOf(Year, Month)[Day];
+    QStringList Result;
+    for (const TDayCalendar& Calendar : DayEvents(Year, Month, Day))
+        for (const TDayEvent& Event : Calendar.Events)
+            Result << Event.Summary;
+    return Result;
 }
 
 const TReadOnlyCalendars::TMonthDays& TReadOnlyCalendars::MonthOf(Word Year, Word Month) const
@@ -121,15 +149,36 @@ const TReadOnlyCalendars::TMonthDays& TReadOnlyCalendars::MonthOf(Word Year, Wor
     for (const std::shared_ptr<TFile>& File : FCalendars) {
         if (File->State == TFile::TState::Unread)
             Load(File);
+        std::array<std::vector<TDayEvent>, 32> Events;
         for (const TCalendarPart& Part : File->Parts)
             for (const TOccurrence& Each : Part.Calendar->Occurrences(First, Last)) {
                 const QString Summary = EventTitle(Part.Calendar->Text(Each.Event));
                 const QDate To = std::min(Each.Date.addDays(Each.Days - 1), Last);
                 for (QDate Date = std::max(Each.Date, First); Date.isValid() && Date <= To;
-                     Date = Date.addDays(1))
-                    if (!Days[Date.day()].contains(Summary))
-                        Days[Date.day()].append(Summary);
+                     Date = Date.addDays(1)) {
+                    const bool Later = Date != Each.Date;
+                    const TDayEvent Event{Later ? std::nullopt : Each.Time,
+                                          Later && Each.Time.has_value(), Summary};
+                    std::vector<TDayEvent>& Day = Events[Date.day()];
+                    if (std::find(Day.begin(), Day.end(), Event) == Day.end())
+                        Day.push_back(Event);
+                }
             }
+        const auto Order = [](const TDayEvent& Event) {
+            return std::pair(Event.Time        ? 2
+                             : Event.Continued ? 1
+                                               : 0,
+                             Event.Time.value_or(QTime()));
+        };
+        for (std::size_t Day = 1; Day < Events.size(); ++Day) {
+            if (Events[Day].empty())
+                continue;
+            std::stable_sort(Events[Day].begin(), Events[Day].end(),
+                             [&Order](const TDayEvent& Left, const TDayEvent& Right) {
+                                 return Order(Left) < Order(Right);
+                             });
+            Days[Day].push_back({File->Name, std::move(Events[Day])});
+        }
     }
     return Days;
 }
@@ -142,6 +191,7 @@ TReadOnlyCalendars::TLoaded TReadOnlyCalendars::Read(const QString& Path,
     if (QFileInfo(Path).isDir()) {
         TCalendarFolder Folder = ReadCalendarFolder(Path, Previous);
         Loaded.Parts = std::move(Folder.Parts);
+        Loaded.Name = Folder.Name;
         Loaded.Error = Folder.Error;
         return Loaded;
     }
@@ -151,6 +201,7 @@ TReadOnlyCalendars::TLoaded TReadOnlyCalendars::Read(const QString& Path,
         return Loaded;
     }
     auto Calendar = std::make_shared<const TICalendar>(File.Text);
+    Loaded.Name = Calendar->Name();
     if (Calendar->IsCalendar())
         Loaded.Parts.push_back({QFileInfo(Path).fileName(), Loaded.Stamp, std::move(Calendar)});
     else
@@ -195,6 +246,7 @@ void TReadOnlyCalendars::Apply(TFile& File, TLoaded Loaded) const
     File.State = TFile::TState::Read;
     File.Stamp = Loaded.Stamp;
     File.Parts = std::move(Loaded.Parts);
+    File.Name = Loaded.Name.isEmpty() ? DefaultName(File) : Loaded.Name;
     if (Loaded.Error.isEmpty()) {
         File.EverRead = true;
         File.Told = false;

@@ -6,11 +6,13 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QTime>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Calendars the user only looks at, such as the public holidays of a country:
@@ -21,6 +23,27 @@
 // first asked for. Each file is followed through its folder, so a file written
 // anew, deleted, or missing at start and made later is read again. An event covers
 // each day from its start to its end (at most a year), on the user's clock.
+// One event of a day as its calendar tells it.
+struct TDayEvent
+{
+    // None for a whole-day event and for the later days of an event with a time.
+    std::optional<QTime> Time;
+    // A later day of an event with a time.
+    bool Continued = false;
+    QString Summary;
+
+    bool operator==(const TDayEvent&) const = default;
+};
+
+// The events of a day in one calendar: whole-day ones first, then the days of
+// events going on from an earlier day, then the others by their time.
+struct TDayCalendar
+{
+    // The name the calendar gives itself, else the name of its file or folder.
+    QString Name;
+    std::vector<TDayEvent> Events;
+};
+
 class TReadOnlyCalendars : public QObject
 {
     Q_OBJECT
@@ -42,7 +65,10 @@ public:
 
     // Lookups read the files and work out months as they need them.
     bool HasEvents(Word Year, Word Month, Word Day) const;
-    // The summaries of the day's events, file by file, in the order of each file.
+    // The day's events, calendar by calendar in the order of Files; calendars without
+    // any for the day are left out.
+    const std::vector<TDayCalendar>& DayEvents(Word Year, Word Month, Word Day) const;
+    // The summaries of DayEvents, one after the other.
     QStringList Summaries(Word Year, Word Month, Word Day) const;
 
     // A file changed on disk, or a file read off the GUI thread is in: the days may
@@ -56,7 +82,7 @@ public:
 private:
     struct TFile;
     struct TLoaded;
-    using TMonthDays = std::array<QStringList, 32>;
+    using TMonthDays = std::array<std::vector<TDayCalendar>, 32>;
 
     const TMonthDays& MonthOf(Word Year, Word Month) const;
     static TLoaded Read(const QString& Path, const std::vector<TCalendarPart>& Previous);
@@ -67,6 +93,7 @@ private:
     void FolderChanged(const QString& Folder);
     void Reload(TFile& File);
     void StartFeeds() const;
+    static QString DefaultName(const TFile& File);
 
     QStringList FFiles;
     std::vector<std::shared_ptr<TFile>> FCalendars;

@@ -621,4 +621,15 @@
         <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
     </message>
 </context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>Fortsetzung</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>ganztägig</translation>
+    </message>
+</context>
 </TS>

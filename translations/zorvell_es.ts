@@ -621,4 +621,15 @@
         <translation>No se puede obtener el calendario «%1»: %2</translation>
     </message>
 </context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>continuación</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>todo el día</translation>
+    </message>
+</context>
 </TS>

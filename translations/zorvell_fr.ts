@@ -621,4 +621,15 @@
         <translation>Impossible de récupérer le calendrier « %1 » : %2</translation>
     </message>
 </context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>suite</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>toute la journée</translation>
+    </message>
+</context>
 </TS>

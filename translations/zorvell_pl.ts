@@ -627,4 +627,15 @@
         <translation>Nie można pobrać kalendarza „%1”: %2</translation>
     </message>
 </context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>ciąg dalszy</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>cały dzień</translation>
+    </message>
+</context>
 </TS>

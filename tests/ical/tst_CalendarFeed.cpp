@@ -179,6 +179,7 @@ void TestCalendarFeed::shownRefreshedAndKept()
         QVERIFY(Answers().isEmpty());
         QTRY_COMPARE(Calendars.Summaries(2026, 12, 20), QStringList({"Choir"}));
         QCOMPARE(Answers(), QStringList({"200"}));
+        QCOMPARE(Calendars.DayEvents(2026, 12, 20).front().Name, QStringLiteral("feed"));
 
         // Asked again while unchanged: the copy kept is up to date.
         Calendars.RefreshFeeds();

@@ -239,12 +239,15 @@ private slots:
                  FolderEvent("text", ";VALUE=DATE:20261201", "Text"));
         WriteAll(FFolder.filePath(QStringLiteral("vdir/broken.ics")), "not a calendar");
         QVERIFY(QDir(Folder).mkdir(QStringLiteral("other.ics")));
+        // The name a sync gives the calendar, else the folder's.
+        WriteAll(FFolder.filePath(QStringLiteral("vdir/displayname")), "Family\n");
 
         TReadOnlyCalendars Calendars;
         QStringList Told;
         Calendars.OnBrokenFile = [&](const QString& Message) { Told << Message; };
         Calendars.SetFiles({Folder + QLatin1Char('/'), FBirthdays});
         QCOMPARE(Calendars.Summaries(2026, 12, 20), QStringList({"Choir"}));
+        QCOMPARE(Calendars.DayEvents(2026, 12, 20).front().Name, QStringLiteral("Family"));
         QCOMPARE(Calendars.Summaries(2026, 12, 23), QStringList({"Fair"}));
         QCOMPARE(Calendars.Summaries(2026, 12, 25), QStringList({"Anna"}));
         QVERIFY(!Calendars.HasEvents(2026, 12, 1));
