@@ -15,14 +15,6 @@
 #include <optional>
 #include <vector>
 
-// Calendars the user only looks at, such as the public holidays of a country:
-// iCalendar files, or folders of them (see CalendarFolder.h), read with libical and
-// never written. A file is read at the
-// first lookup: a small one at once, a large one off the GUI thread, its days
-// showing when it is read. The days of a month are worked out when that month is
-// first asked for. Each file is followed through its folder, so a file written
-// anew, deleted, or missing at start and made later is read again. An event covers
-// each day from its start to its end (at most a year), on the user's clock.
 // One event of a day as its calendar tells it.
 struct TDayEvent
 {
@@ -44,6 +36,14 @@ struct TDayCalendar
     std::vector<TDayEvent> Events;
 };
 
+// Calendars the user only looks at, such as the public holidays of a country:
+// iCalendar files, folders of them (CalendarFolder.h) and feeds on the web
+// (CalendarFeed.h), read with libical and never written. A file is read at the first
+// lookup: a small one at once, a large one off the GUI thread, its days showing when
+// it is read. The days of a month are worked out when that month is first asked for.
+// Each file is followed through its folder, so a file written anew, deleted, or
+// missing at start and made later is read again. An event covers each day from its
+// start to its end (at most a year), on the user's clock.
 class TReadOnlyCalendars : public QObject
 {
     Q_OBJECT
@@ -75,8 +75,9 @@ public:
     // have changed.
     std::function<void(TReadOnlyCalendars* Sender)> OnChange;
     // A file that cannot be read or parsed, or a feed that cannot be fetched, with the
-    // message to show; once per file until it has been read well again. A file that disappears
-    // after it was read (as when a program saves by deleting and writing it anew) is not told.
+    // message to show; once per file until it has been read well again. A file that
+    // disappears after it was read (as when a program saves by deleting and writing it
+    // anew) is not told.
     std::function<void(const QString& Message)> OnBrokenFile;
 
 private:
