@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -120,8 +121,12 @@ TCalendarFeed::~TCalendarFeed()
 
 void TCalendarFeed::Fetch()
 {
-    if (FProcess)
+    // Asked for while a fetch is under way, maybe after a change on the server: that
+    // fetch may have been answered already.
+    if (FProcess) {
+        FFetchAgain = true;
         return;
+    }
     const QUrl Url = FetchedUrl(FEntry);
     if (!Url.isValid() || Url.host().isEmpty()) {
         Fail(TCalendarFeedText::tr("it is not a web address."));
@@ -209,6 +214,13 @@ void TCalendarFeed::Receive()
 }
 
 void TCalendarFeed::Finished(int ExitCode, QProcess::ExitStatus Status)
+{
+    Conclude(ExitCode, Status);
+    if (std::exchange(FFetchAgain, false))
+        Fetch();
+}
+
+void TCalendarFeed::Conclude(int ExitCode, QProcess::ExitStatus Status)
 {
     const QByteArray Answer = FProcess->readAllStandardError();
     const QProcess::ProcessError Error = FProcess->error();

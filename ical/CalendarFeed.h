@@ -34,9 +34,8 @@ public:
 
     const QString& Entry() const { return FEntry; }
     // Asks the server for a copy newer than the one kept (ETag, If-Modified-Since);
-    // nothing when a fetch is under way.
+    // during a fetch, once more after it.
     void Fetch();
-    bool Fetching() const { return FProcess != nullptr; }
 
     // A newer copy replaced the one kept.
     std::function<void(TCalendarFeed* Sender)> OnFetched;
@@ -48,6 +47,7 @@ private:
     QStringList CurlArguments() const;
     void Receive();
     void Finished(int ExitCode, QProcess::ExitStatus Status);
+    void Conclude(int ExitCode, QProcess::ExitStatus Status);
     void Fail(const QString& Reason);
     void Succeed();
 
@@ -60,4 +60,5 @@ private:
     QByteArray FHead;
     bool FTooLarge = false;
     bool FToldFailure = false;
+    bool FFetchAgain = false;
 };

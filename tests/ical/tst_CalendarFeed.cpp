@@ -111,6 +111,9 @@ void TestCalendarFeed::initTestCase()
 {
     QVERIFY(FFolder.isValid());
     qputenv("XDG_CACHE_HOME", QFile::encodeName(FFolder.filePath(QStringLiteral("cache"))));
+    // A user's curl settings that turn the certificate check off are not taken.
+    qputenv("HOME", QFile::encodeName(FFolder.path()));
+    WriteAll(FFolder.filePath(QStringLiteral(".curlrc")), "insecure\n");
     // A certificate of its own for 127.0.0.1, which the system does not trust.
     QProcess OpenSsl;
     OpenSsl.setWorkingDirectory(FFolder.path());
