@@ -805,10 +805,9 @@ void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
     FreeHintWindow();
     // What the read-only calendars hold for the day stands above the day's own note.
     QString text = ReadableNote(Year, Month, Day);
-    if (const QStringList holidays = FReadOnlyCalendars.Summaries(Year, Month, Day);
+    if (const QString holidays = DayEventsHintText(FReadOnlyCalendars.DayEvents(Year, Month, Day));
         !holidays.isEmpty())
-        text = holidays.join(QStringLiteral("\r\n")) +
-               (TrimmedLength(text) > 0 ? QStringLiteral("\r\n") + text : QString());
+        text = holidays + (TrimmedLength(text) > 0 ? QStringLiteral("\r\n") + text : QString());
     if (TrimmedLength(text) <= 0)
         return;
     FHintWindow = new TSimpleHintWindow(this, text, 0, clInfoBk, false, true);

@@ -2,9 +2,12 @@
 
 #include "platform/CursorMetrics.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -56,6 +59,25 @@ QString HintExcerpt(const QString& Text)
         ++count;
     }
     return excerpt;
+}
+
+QString DayEventsHintText(const std::vector<TDayCalendar>& Calendars)
+{
+    // The user's clock to the minute: some locales' short format has seconds too.
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    const QString timeFormat = QLocale().timeFormat(QLocale::ShortFormat).remove(seconds);
+    QStringList lines;
+    for (const TDayCalendar& calendar : Calendars) {
+        lines << calendar.Name;
+        for (const TDayEvent& event : calendar.Events) {
+            const QString when = event.Time ? QLocale().toString(*event.Time, timeFormat)
+                                 : event.Continued
+                                     ? QCoreApplication::translate("TSimpleHintWindow", "continued")
+                                     : QCoreApplication::translate("TSimpleHintWindow", "all day");
+            lines << QStringLiteral("  %1 %2").arg(when, event.Summary);
+        }
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Desktop)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colours.h"
+#include "ical/ReadOnlyCalendars.h"
 
 #include <QRect>
 #include <QString>
@@ -19,6 +20,11 @@ QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Deskt
 inline constexpr int HintMaxLines = 25;
 inline constexpr int HintMaxLineLength = 120;
 QString HintExcerpt(const QString& Text);
+
+// The lines a hint shows for a day's events of the calendars only looked at: each
+// calendar's name, then its events one to a line below it, each with its time
+// ("  18:00 Choir", "  all day Fair"). Empty when there are none.
+QString DayEventsHintText(const std::vector<TDayCalendar>& Calendars);
 
 // A small pop-up showing a day's note below the mouse cursor. It never takes the
 // focus or the mouse: input passes to the window beneath it. Its holder deletes

@@ -683,4 +683,81 @@
         <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>Er enthält mehr als %1 Dateien oder %2 MB; nur die ersten davon werden angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, das Kalender aus dem Web abruft, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>Die Kopie kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>Es ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>Der Server antwortete mit %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>Der Cache-Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>Von anderen Computern wird nur über https:// abgerufen.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>Es ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl endete mit dem Code %1.</translation>
+    </message>
+    <message>
+        <source>the server's certificate is not trusted.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>Er leitet mehr als %1-mal weiter.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>Er leitet an eine Adresse weiter, die nicht mit https:// beginnt.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>Fortsetzung</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>ganztägig</translation>
+    </message>
+</context>
 </TS>

@@ -683,4 +683,81 @@
         <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>contiene más de %1 archivos o %2 MB; solo se muestran los primeros.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, que obtiene los calendarios de la web, no está instalado.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>no se puede guardar la copia.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>el servidor respondió %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>no se puede crear la carpeta de caché.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>de otros equipos solo se obtiene por https://.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>no es una dirección web.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl terminó con el código %1.</translation>
+    </message>
+    <message>
+        <source>the server's certificate is not trusted.</source>
+        <translation>el certificado del servidor no es de confianza.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>redirige más de %1 veces.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>el servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>no se puede conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>redirige a una dirección que no es https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>No se puede obtener el calendario «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>continuación</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>todo el día</translation>
+    </message>
+</context>
 </TS>

@@ -683,4 +683,81 @@
         <translation>Les notes sont désactivées dans les Préférences ; activez-les pour les synchroniser.</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>il contient plus de %1 fichiers ou %2 Mo ; seuls les premiers sont affichés.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, qui récupère les calendriers sur le web, n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>la copie ne peut pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>ce n’est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>le serveur a répondu %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>le dossier de cache ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>seul https:// est utilisé pour les autres ordinateurs.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>ce n’est pas une adresse web.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl s’est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>the server's certificate is not trusted.</source>
+        <translation>le certificat du serveur n’est pas digne de confiance.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>il redirige plus de %1 fois.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>le serveur n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>il redirige vers une adresse qui n’est pas en https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Impossible de récupérer le calendrier « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>suite</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>toute la journée</translation>
+    </message>
+</context>
 </TS>

@@ -689,4 +689,81 @@
         <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
     </message>
 </context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>zawiera ponad %1 plików lub %2 MB; wyświetlane są tylko pierwsze z nich.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, który pobiera kalendarze z sieci, nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>nie można zapisać kopii.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>to nie jest plik iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>serwer odpowiedział kodem %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>nie można utworzyć folderu pamięci podręcznej.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>z innych komputerów pobierane jest tylko przez https://.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>to nie jest adres internetowy.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl zakończył działanie z kodem %1.</translation>
+    </message>
+    <message>
+        <source>the server's certificate is not trusted.</source>
+        <translation>certyfikat serwera nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>przekierowuje więcej niż %1 razy.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>serwer nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>nie można połączyć się z serwerem.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>przekierowuje na adres, który nie jest https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Nie można pobrać kalendarza „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>ciąg dalszy</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>cały dzień</translation>
+    </message>
+</context>
 </TS>
