@@ -66,6 +66,12 @@ public:
     // The note of a day, or the words for none.
     static QString NoteDescription(TCustomSimpleCalendar& Calendar,
                                    const TSimpleCalendarCell& Cell);
+    // A day's long date, the cell's name.
+    static QString DayName(const TSimpleCalendarCell& Cell);
+    // A day's date with its note, as a cell reads within its row.
+    static QString DayReading(TCustomSimpleCalendar& Calendar, const TSimpleCalendarCell& Cell);
+    // The month shown and its focus day with the day's note: a month button's description.
+    static QString MonthReading(TCustomSimpleCalendar& Calendar);
     // Cell Index (0 .. 41, row by row) of the calendar's grid.
     static const TSimpleCalendarCell& CellAt(const TCustomSimpleCalendar& Calendar, int Index);
     static bool ShowsMonthButtons(const TCustomSimpleCalendar& Calendar);
@@ -82,3 +88,6 @@ void InstallSimpleCalendarAccessible();
 // Tells assistive technology that the focus day, the focused month button or
 // the month changed.
 void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar);
+// As above after the month changed, and has the new month read where the focus
+// stays on a month button.
+void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar);
