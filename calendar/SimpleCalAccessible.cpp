@@ -465,8 +465,11 @@ void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar)
         return;
     SendChildEvent(Calendar, QAccessible::NameChanged, TSimpleCalendarAccessible::CaptionChild);
     const int focus = TSimpleCalendarAccessible::FocusChildIndex(*Calendar);
+    // Screen readers keep a cell's description once read; the note may have been
+    // written since, and a cell stands for another day after a month change.
+    if (focus >= TSimpleCalendarAccessible::FirstCellChild)
+        SendChildEvent(Calendar, QAccessible::DescriptionChanged, focus);
     SendChildEvent(Calendar, QAccessible::Focus, focus);
-    SendChildEvent(Calendar, QAccessible::ActiveDescendantChanged, focus);
 }
 
 void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar)

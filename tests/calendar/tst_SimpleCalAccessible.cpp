@@ -265,8 +265,10 @@ void TestSimpleCalAccessible::focusArrivingTellsTheDay()
     QCoreApplication::processEvents();
     // Qt tells of the table's own focus; the focused part must be told last.
     QCOMPARE(TToldEvents::LastChild(QAccessible::Focus), child);
-    QCOMPARE(TToldEvents::LastChild(QAccessible::ActiveDescendantChanged), child);
     QVERIFY(CalendarInterface(*fixture.Calendar)->child(child)->state().focused);
+    // A day's note may have changed while it was away: its description is told afresh.
+    if (child >= TSimpleCalendarAccessible::FirstCellChild)
+        QCOMPARE(TToldEvents::LastChild(QAccessible::DescriptionChanged), child);
 }
 
 void TestSimpleCalAccessible::monthButtonTellsTheNewMonth_data()
