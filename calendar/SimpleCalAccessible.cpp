@@ -253,6 +253,14 @@ QAccessibleInterface* TSimpleCalendarAccessible::child(int Index) const
     return QAccessible::accessibleInterface(id);
 }
 
+void TSimpleCalendarAccessible::RenewChild(int Index)
+{
+    QAccessible::Id& id = FChildIds.at(std::size_t(Index));
+    if (id)
+        QAccessible::deleteAccessibleInterface(id);
+    id = 0;
+}
+
 int TSimpleCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
 {
     for (int index = 0; index < childCount(); ++index) {
@@ -474,11 +482,14 @@ void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar)
 
 void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar)
 {
-    NotifySimpleCalendarAccessible(Calendar);
-    // The focus stays on the month button, so nothing else would be read: the
-    // button's description (the month and its focus day) changes and is spoken.
+    // The focus stays on the month button, and a screen reader reads nothing for
+    // a focus it already has; a change of the button's name or description comes
+    // to Orca (43, through Qt 6.4) as the button instead of the words. So the
+    // button comes back as a new object, whose focus is read with its description:
+    // the month and its focus day.
     if (QAccessible::isActive() && Calendar->hasFocus() &&
         Calendar->FocusPart() != TCustomSimpleCalendar::fpDays)
-        SendChildEvent(Calendar, QAccessible::DescriptionChanged,
-                       TSimpleCalendarAccessible::FocusChildIndex(*Calendar));
+        static_cast<TSimpleCalendarAccessible*>(QAccessible::queryAccessibleInterface(Calendar))
+            ->RenewChild(TSimpleCalendarAccessible::FocusChildIndex(*Calendar));
+    NotifySimpleCalendarAccessible(Calendar);
 }

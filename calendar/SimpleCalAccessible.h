@@ -39,6 +39,8 @@ public:
     int indexOfChild(const QAccessibleInterface* Child) const override;
     QAccessibleInterface* childAt(int X, int Y) const override;
     QAccessibleInterface* focusChild() const override;
+    // Child Index is made again, as a new object, when it is next asked for.
+    void RenewChild(int Index);
 
     QAccessibleInterface* caption() const override;
     QAccessibleInterface* summary() const override;
@@ -88,6 +90,6 @@ void InstallSimpleCalendarAccessible();
 // Tells assistive technology that the focus day, the focused month button or
 // the month changed.
 void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar);
-// As above after the month changed, and has the new month read where the focus
-// stays on a month button.
+// As above after the month changed, and has the new month read also where the
+// focus stays on a month button.
 void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar);

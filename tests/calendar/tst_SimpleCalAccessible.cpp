@@ -299,17 +299,24 @@ void TestSimpleCalAccessible::monthButtonTellsTheNewMonth()
     if (button == TSimpleCalendarAccessible::NextButtonChild)
         QTest::keyClick(fixture.Calendar, Qt::Key_Tab);
     QCoreApplication::processEvents();
+    QAccessibleInterface* table = CalendarInterface(*fixture.Calendar);
+    const QAccessible::Id pressed = QAccessible::uniqueId(table->child(button));
     const TToldEvents told;
     QTest::keyClick(fixture.Calendar, Qt::Key(key));
 
-    // The focus stays on the button: its description changes to the new month
-    // and the day the keyboard is on, with the day's note.
+    // The focus stays on the button, which a screen reader would not read again:
+    // it is told as a new object, described by the new month and the day the
+    // keyboard is on, with the day's note.
     QCOMPARE(int(fixture.Calendar->DateMonth()), day.month());
-    QCOMPARE(TToldEvents::LastChild(QAccessible::DescriptionChanged), button);
     QCOMPARE(TToldEvents::LastChild(QAccessible::Focus), button);
+    QVERIFY(QAccessible::uniqueId(table->child(button)) != pressed);
+    QCOMPARE(table->child(button)->text(QAccessible::Name),
+             button == TSimpleCalendarAccessible::NextButtonChild
+                 ? QStringLiteral("Next month")
+                 : QStringLiteral("Previous month"));
     const QString month =
         QLocale::system().standaloneMonthName(day.month()) + QStringLiteral(" 2008");
-    QCOMPARE(CalendarInterface(*fixture.Calendar)->child(button)->text(QAccessible::Description),
+    QCOMPARE(table->child(button)->text(QAccessible::Description),
              month + QStringLiteral(", ") + LongDate(2008, day.month(), 1) + QStringLiteral(": ") +
                  note);
 }

@@ -66,9 +66,8 @@ pass "Ctrl+Enter: back on '$today: Dentist at ten'"
 step Tab Tab
 told_focus role="push button" name="Next month" >/dev/null || fail "Tab Tab did not reach Next month"
 step Return
-told=$(/usr/bin/python3 "$listener" expect "$events" "$FROM" \
-    type=object:property-change:accessible-description role="push button" name="Next month") ||
-    fail "Next month told no change"
+told=$(told_focus role="push button" name="Next month" description=".+: no note") ||
+    fail "Next month told no new focus with the month"
 month=$(/usr/bin/python3 "$listener" caption)
 [[ $told == "$month, "*": no note" ]] || fail "Next month told '$told', not the month '$month' and its day"
 pass "Next month: '$told'"
