@@ -985,9 +985,12 @@ void TCustomSimpleCalendar::MoveFocusDate(TDateTime Value)
     const Word year = FDateYear;
     SetDate(Value);
     // The shown month follows the focus day, as the month buttons would move it.
-    if (FDateMonth != month || FDateYear != year)
+    if (FDateMonth != month || FDateYear != year) {
         DoDateChange();
-    NotifySimpleCalendarAccessible(this);
+        AnnounceSimpleCalendarMonth(this);
+    } else {
+        NotifySimpleCalendarAccessible(this);
+    }
     ShowFocusHint();
 }
 

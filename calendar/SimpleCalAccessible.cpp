@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -211,10 +213,7 @@ TSimpleCalendarAccessible::TSimpleCalendarAccessible(TCustomSimpleCalendar* Cale
 
 TSimpleCalendarAccessible::~TSimpleCalendarAccessible()
 {
-    for (const QAccessible::Id id : FChildIds) {
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    DeleteParts(FChildIds);
 }
 
 TCustomSimpleCalendar* TSimpleCalendarAccessible::Calendar() const
@@ -253,12 +252,22 @@ QAccessibleInterface* TSimpleCalendarAccessible::child(int Index) const
     return QAccessible::accessibleInterface(id);
 }
 
-void TSimpleCalendarAccessible::RenewChild(int Index)
+void TSimpleCalendarAccessible::RenewParts()
 {
-    QAccessible::Id& id = FChildIds.at(std::size_t(Index));
-    if (id)
-        QAccessible::deleteAccessibleInterface(id);
-    id = 0;
+    TChildIds old = std::exchange(FChildIds, {});
+    // The caption never has the focus and tells its change itself: it stays.
+    std::swap(FChildIds.at(CaptionChild), old.at(CaptionChild));
+    // The old objects go once the call under way, perhaps a press of one of
+    // them, has returned.
+    QTimer::singleShot(0, Calendar(), [old] { DeleteParts(old); });
+}
+
+void TSimpleCalendarAccessible::DeleteParts(const TChildIds& Ids)
+{
+    for (const QAccessible::Id id : Ids) {
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 int TSimpleCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
@@ -482,14 +491,14 @@ void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar)
 
 void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar)
 {
-    // The focus stays on the month button, and a screen reader reads nothing for
-    // a focus it already has; a change of the button's name or description comes
-    // to Orca (43, through Qt 6.4) as the button instead of the words. So the
-    // button comes back as a new object, whose focus is read with its description:
-    // the month and its focus day.
-    if (QAccessible::isActive() && Calendar->hasFocus() &&
-        Calendar->FocusPart() != TCustomSimpleCalendar::fpDays)
+    // Each cell stands for another day now, and the focus can stay on the same
+    // part (the month button pressed, or a cell at the same place), which a screen
+    // reader does not read again; a change of a name or a description comes to
+    // Orca (43, through Qt 6.4) as the object instead of its words. So the buttons
+    // and cells come back as new objects, and the focused one is read afresh: a
+    // month button with its description, the month and its focus day.
+    if (QAccessible::isActive() && Calendar->hasFocus())
         static_cast<TSimpleCalendarAccessible*>(QAccessible::queryAccessibleInterface(Calendar))
-            ->RenewChild(TSimpleCalendarAccessible::FocusChildIndex(*Calendar));
+            ->RenewParts();
     NotifySimpleCalendarAccessible(Calendar);
 }

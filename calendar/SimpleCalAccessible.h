@@ -39,8 +39,9 @@ public:
     int indexOfChild(const QAccessibleInterface* Child) const override;
     QAccessibleInterface* childAt(int X, int Y) const override;
     QAccessibleInterface* focusChild() const override;
-    // Child Index is made again, as a new object, when it is next asked for.
-    void RenewChild(int Index);
+    // The month buttons and the cells are made again, as new objects, when they
+    // are next asked for.
+    void RenewParts();
 
     QAccessibleInterface* caption() const override;
     QAccessibleInterface* summary() const override;
@@ -81,8 +82,10 @@ public:
                              const TSimpleCalendarCell& Cell);
 
 private:
-    mutable std::array<QAccessible::Id, FirstCellChild + CalendarColumns * CalendarRows>
-        FChildIds{};
+    using TChildIds = std::array<QAccessible::Id, FirstCellChild + CalendarColumns * CalendarRows>;
+    static void DeleteParts(const TChildIds& Ids);
+
+    mutable TChildIds FChildIds{};
 };
 
 // Lets assistive technology read every calendar through the interface above.
@@ -90,6 +93,6 @@ void InstallSimpleCalendarAccessible();
 // Tells assistive technology that the focus day, the focused month button or
 // the month changed.
 void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar);
-// As above after the month changed, and has the new month read also where the
-// focus stays on a month button.
+// As above after the month shown changed, read also where the focus stays on
+// the same part.
 void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar);

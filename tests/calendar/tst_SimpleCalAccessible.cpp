@@ -84,6 +84,7 @@ private slots:
     void focusArrivingTellsTheDay();
     void monthButtonTellsTheNewMonth_data();
     void monthButtonTellsTheNewMonth();
+    void dayInAnotherMonthIsANewObject();
 };
 
 void TestSimpleCalAccessible::tableOfCellsCaptionAndButtons()
@@ -319,6 +320,29 @@ void TestSimpleCalAccessible::monthButtonTellsTheNewMonth()
     QCOMPARE(table->child(button)->text(QAccessible::Description),
              month + QStringLiteral(", ") + LongDate(2008, day.month(), 1) + QStringLiteral(": ") +
                  note);
+}
+
+// February and March 2009 both begin on a Sunday: Page Down from the 10th keeps
+// the focus on the same cell, which a screen reader would not read again.
+void TestSimpleCalAccessible::dayInAnotherMonthIsANewObject()
+{
+    TCalendarFixture fixture;
+    fixture.Calendar->SetDate(EncodeDate(2009, 2, 10));
+    fixture.ShowActive();
+    fixture.Calendar->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* table = CalendarInterface(*fixture.Calendar);
+    const int focus = TSimpleCalendarAccessible::FocusChildIndex(*fixture.Calendar);
+    const QAccessible::Id february = QAccessible::uniqueId(table->child(focus));
+    const TToldEvents told;
+    QTest::keyClick(fixture.Calendar, Qt::Key_PageDown);
+
+    QCOMPARE(TSimpleCalendarAccessible::FocusChildIndex(*fixture.Calendar), focus);
+    QCOMPARE(TToldEvents::LastChild(QAccessible::Focus), focus);
+    QVERIFY(QAccessible::uniqueId(table->child(focus)) != february);
+    QCOMPARE(table->child(focus)->text(QAccessible::Name), LongDate(2009, 3, 10));
+    // The old objects go once the key has been handled.
+    QTRY_VERIFY(!QAccessible::accessibleInterface(february));
 }
 
 QTEST_MAIN(TestSimpleCalAccessible)
