@@ -855,9 +855,8 @@ void TCustomSimpleCalendar::ShowFocusHint()
     ShowEventHint(year, month, day);
     if (!FHintWindow)
         return;
-    if (const int index = FocusCellIndex(); index >= 0) {
+    if (const int index = FocusCellIndex(); index >= 0)
         FHintWindow->SetAnchor(mapToGlobal(CellAt(index).Rect.topRight() + QPoint(1, 0)));
-    }
 }
 
 QString TCustomSimpleCalendar::ReadableNote(Word Year, Word Month, Word Day)
@@ -919,12 +918,13 @@ void TCustomSimpleCalendar::keyPressEvent(QKeyEvent* Event)
         DoContextMenu(mapToGlobal(QPoint(CaptionRect().left(), CaptionRect().bottom() + 1)));
         return;
     }
-    const bool press = Event->key() == Qt::Key_Space || Event->key() == Qt::Key_Return ||
-                       Event->key() == Qt::Key_Enter;
+    // Escape takes a note's hint away, as it does a tooltip.
     if (Event->key() == Qt::Key_Escape && FHintWindow) {
         FreeHintWindow();
         return;
     }
+    const bool press = Event->key() == Qt::Key_Space || Event->key() == Qt::Key_Return ||
+                       Event->key() == Qt::Key_Enter;
     if (FFocusPart != fpDays) {
         if (press && Event->modifiers() == Qt::NoModifier)
             ChangeMonth(FFocusPart == fpNextButton);
