@@ -127,7 +127,7 @@ TSimpleHintWindow::~TSimpleHintWindow()
 
 void TSimpleHintWindow::ShowAtCursor()
 {
-    const QPoint point = QCursor::pos() + QPoint(0, CursorHeightMargin());
+    const QPoint point = FAnchor.value_or(QCursor::pos() + QPoint(0, CursorHeightMargin()));
     // Unlimited width: lines break only where the text breaks them.
     const QRect measured = fontMetrics().boundingRect(QRect(0, 0, INT_MAX, 0), 0, FText);
     QSize size(measured.width() + Padding, measured.height() + Padding);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -51,6 +52,8 @@ public:
     // The window's place on the screen since the last ShowAtCursor.
     const QRect& Placement() const { return FPlacement; }
     void ShowAtCursor();
+    // Shows the window from now on at Point (screen coordinates), not at the cursor.
+    void SetAnchor(const QPoint& Point) { FAnchor = Point; }
 
     // Called at the start of the destruction so that a holder can drop its pointer.
     std::function<void(TSimpleHintWindow* Sender)> OnDestroy;
@@ -62,6 +65,7 @@ protected:
 private:
     QString FText;
     QRect FPlacement;
+    std::optional<QPoint> FAnchor;
     // One-shot timers owned by the window: the delay before the first showing
     // and the display time.
     QTimer* FShowTimer;

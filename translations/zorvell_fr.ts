@@ -197,6 +197,16 @@
         <source>no note</source>
         <translation>pas de note</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day&apos;s long date, then its note.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The month shown, then its focus day with the day&apos;s note.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TSimpleCalendarEvents</name>
