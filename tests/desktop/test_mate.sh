@@ -108,16 +108,14 @@ prefs=$(wait_for_window --name '^Preferences$') || fail "a click on the tray ico
 pass "a click on the tray icon opened Preferences"
 WAIT_SECONDS=5 wait_until on_every_workspace ||
     fail "with Preferences open the calendar is on workspace $(xprop -id "$win" _NET_WM_DESKTOP | sed 's/.*= //')"
-press_in_window "$prefs" Escape
-wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
+close_preferences "$prefs"
 xdotool mousemove 10 500
 check_every_workspace "after Preferences from the tray"
 
 # Preferences asked for from the command line, as a second copy passes it on.
 "$app" --preferences
 prefs=$(wait_for_window --name '^Preferences$') || fail "--preferences opened no Preferences"
-press_in_window "$prefs" Escape
-wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
+close_preferences "$prefs"
 check_every_workspace "after Preferences from the command line"
 
 # A right click: the notification area reads the menu over D-Bus and pops it up.
