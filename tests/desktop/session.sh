@@ -249,3 +249,13 @@ close_preferences()
     press_in_window "$1" Escape
     wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
 }
+
+# Starts a private session bus and exports its address.
+start_session_bus()
+{
+    : >"$TEST_DIR/bus"
+    start_process dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$TEST_DIR/bus" 2>/dev/null
+    wait_until grep -q . "$TEST_DIR/bus" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$TEST_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}

@@ -8,31 +8,16 @@
 # Usage: test_mate.sh <path of the zorvell executable>
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/picture_checks.sh"
+source "$(dirname "$0")/sni_tray.sh"
 WITH_WM=0 desktop_start
 
-: >"$TEST_DIR/bus"
-start_process dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$TEST_DIR/bus" 2>/dev/null
-wait_until grep -q . "$TEST_DIR/bus" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$TEST_DIR/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 start_process marco --no-composite --sm-disable >"$TEST_DIR/marco.log" 2>&1
 WAIT_SECONDS=60 wait_until window_manager_ready || fail "marco did not start: $(tail -n3 "$TEST_DIR/marco.log")"
 hsetroot -solid "#336699" >/dev/null
 start_process mate-panel >"$TEST_DIR/mate-panel.log" 2>&1
-registered_items()
-{
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:RegisteredStatusNotifierItems 2>/dev/null | awk -F'"' '/string/ {print $2}'
-}
-watcher_up()
-{
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
-}
-WAIT_SECONDS=60 wait_until watcher_up || fail "mate-panel's notification area did not come up"
+WAIT_SECONDS=60 wait_until sni_host_up || fail "mate-panel's notification area did not come up"
 pass "marco runs with mate-panel and its notification area"
 
 app=$(install_zorvell "$1")
@@ -88,10 +73,6 @@ kill "$cover_pid"
 WAIT_SECONDS=10 wait_until calendar_in_view || fail "the calendar did not come back when the window closed"
 
 # The icon is drawn by the notification area, in the top panel.
-item_registered()
-{
-    [ -n "$(registered_items)" ]
-}
 WAIT_SECONDS=30 wait_until item_registered || fail "the tray icon did not register with mate-panel's notification area"
 item=$(registered_items | head -n1)
 icon_window()
