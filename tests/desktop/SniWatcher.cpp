@@ -56,7 +56,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication Application(argc, argv);
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: SniWatcher <file for the registered items> [<seconds busy>]\n");
+        std::fprintf(stderr,
+                     "usage: SniWatcher <file for the registered items> [<seconds busy>]\n");
         return 2;
     }
     TWatcher Watcher(QString::fromLocal8Bit(argv[1]));

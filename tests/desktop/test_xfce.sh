@@ -110,15 +110,7 @@ screenshot "$TEST_DIR/hovered.png"
 xdotool mousemove $((x + w + 30)) $((y + h + 30))
 sleep 1
 calendar_picture "$TEST_DIR/reference.png"
-show_desktop on
-WAIT_SECONDS=10 wait_until calendar_in_view || fail "while xfwm4 shows the desktop the calendar is not in view"
-xwininfo -id "$win" | grep -q IsViewable || fail "the calendar is hidden while the desktop is shown"
-pass "while xfwm4 shows the desktop the calendar stays in view over xfdesktop"
-show_desktop off
-WAIT_SECONDS=10 wait_until kept_below || fail "after show desktop the calendar is not kept below:" \
-    "$(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE)"
-WAIT_SECONDS=10 wait_until calendar_in_view || fail "after show desktop the calendar is not in view"
-pass "after show desktop the calendar is a window kept below again, in view"
+show_desktop_round xfwm4
 
 # The same place once the calendar is gone is what xfdesktop shows there.
 kill "$calendar_pid"
