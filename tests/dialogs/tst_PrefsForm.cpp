@@ -9,6 +9,7 @@
 #include "core/ZorvellGlobal.h"
 #include "core/ZorvellSettings.h"
 #include "dialogs/ZorvellPrefsFrm.h"
+#include "tests/SettingNames.h"
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QAbstractButton>
@@ -815,27 +816,10 @@ void TestPrefsForm::okWritesSettingsAndAutorun()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     // All seventeen values, in the order of the file.
-    const QStringList names = {"XPos",
-                               "YPos",
-                               "ShowEventAlerts",
-                               "DeletePastEvents",
-                               "FirstDayOfWeek",
-                               "FirstWeekendDay",
-                               "SecondWeekendDay",
-                               "EnableEvents",
-                               "HeaderFontColour",
-                               "DayNameColour",
-                               "DayColour",
-                               "WeekendColour",
-                               "SelDayColour",
-                               "SelDayFontColour",
-                               "InactiveDayColour",
-                               "EventColour",
-                               "EventFontColour"};
     qsizetype at = 0;
-    for (const QString& name : names) {
-        at = text.indexOf(QLatin1Char('<') + name + QLatin1Char('>'), at);
-        QVERIFY2(at >= 0, qPrintable(name));
+    for (const char* name : SettingNames) {
+        at = text.indexOf(QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>'), at);
+        QVERIFY2(at >= 0, name);
     }
     // Then the calendar's monitor: the first in the list, the primary one, is saved
     // as an empty name.
