@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString ReadFailure = QStringLiteral("Cannot read the note draft");
+// Drafts are told in the log only.
+const QString ReadFailure = QStringLiteral("Cannot read the note draft \"%1\": %2");
 
 QString WithLineFeeds(QString Text)
 {
@@ -134,7 +135,7 @@ void TNoteDraftFile::Write(const TNoteDraft& Draft) const
     Document.save(Text, "  ", pugi::format_indent, pugi::encoding_utf8);
     TAtomicFileSave File(FFileName, FNotesFileName);
     File.Write(Text.view());
-    File.Commit(QStringLiteral("Cannot save the note draft"));
+    File.Commit(QStringLiteral("Cannot save the note draft \"%1\": %2"));
 }
 
 std::optional<TNoteDraft> TNoteDraftFile::Read() const

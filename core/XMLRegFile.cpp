@@ -211,10 +211,10 @@ TXMLRegistryFile::TXMLRegistryFile(const QString& AFileName) : FFileName(AFileNa
 {
     // A blank file holds no settings, like a missing one.
     if (QFileInfo::exists(FFileName) && !HoldsOnlyBlanks(FFileName))
-        LoadXMLFile(
-            FDocument, FFileName,
-            QCoreApplication::translate("TXMLRegistryFile", "Cannot read the settings file"),
-            ParseOptions);
+        LoadXMLFile(FDocument, FFileName,
+                    QCoreApplication::translate("TXMLRegistryFile",
+                                                "Cannot read the settings file “%1”: %2."),
+                    ParseOptions);
     if (!FDocument.document_element()) {
         auto Declaration = FDocument.prepend_child(pugi::node_declaration);
         Declaration.append_attribute("version") = "1.0";
@@ -233,11 +233,14 @@ TXMLRegistryFile::~TXMLRegistryFile()
     } catch (const std::exception& Error) {
         Message = Error.what();
     } catch (...) {
-        Message = "unknown error";
+        Message =
+            QCoreApplication::translate("TXMLRegistryFile", "Unable to save the settings to “%1”.")
+                .arg(FFileName)
+                .toStdString();
     }
     try {
         if (ReportSaveError)
-            ReportSaveError("Unable to save settings: " + Message);
+            ReportSaveError(Message);
     } catch (...) {
         // A destructor must not throw; the report was the last thing to do.
     }
@@ -254,7 +257,8 @@ void TXMLRegistryFile::Save() const
     }
     TAtomicFileSave File(FFileName);
     File.Write(FileText(Writer.Text));
-    File.Commit(QCoreApplication::translate("TXMLRegistryFile", "Cannot write"));
+    File.Commit(QCoreApplication::translate("TXMLRegistryFile",
+                                            "Unable to save the settings to “%1”: %2."));
 }
 
 bool TXMLRegistryFile::OpenKey(const std::string& Key, bool CanCreate)

@@ -36,6 +36,77 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Die Einstellungen im laufenden Kalender öffnen (startet einen, wenn keiner läuft).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Das Fenster „Über Zorvell“ im laufenden Kalender öffnen (startet einen, wenn keiner läuft).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Den laufenden Kalender schließen.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Dem laufenden Kalender den Tastaturfokus geben (startet einen, wenn keiner läuft); in den Tastatureinstellungen des Desktops auf eine Taste legen.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Alle Notizen in die iCalendar-Datei %1 schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Die Termine der iCalendar-Datei %1 zu den Notizen hinzufügen und beenden.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Debug-Modus: Der Kalender bleibt an einer festen Stelle vor dem Desktop, und mehrere Kopien dürfen laufen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Höchstens eine der Optionen --preferences, --about, --quit, --focus, --export und --import angeben.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Aufruf: zorvell [Option]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Ein Monatskalender auf dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Die Optionen von Qt selbst, etwa -display &lt;Name&gt;, -platform &lt;Name&gt; und -style &lt;Name&gt;, werden an Qt weitergegeben.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -75,101 +146,100 @@
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>1 Notiz nach „%1“ exportiert</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>1 Notiz nach „%1“ exportiert.</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>%1 Notizen nach „%2“ exportiert</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>„%1“: %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>%n Notiz nach „%1“ exportiert.</numerusform>
+            <numerusform>%n Notizen nach „%1“ exportiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>1 Notiz hinzugefügt</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>1 Notiz aus „%1“ hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added from “%1”.</source>
+        <translation>
+            <numerusform>%n Notiz aus „%1“ hinzugefügt.</numerusform>
+            <numerusform>%n Notizen aus „%1“ hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 already in its note</source>
-        <translation>1 schon in seiner Notiz</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 Termin stand schon in seiner Notiz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already in their notes.</source>
+        <translation>
+            <numerusform>%n Termin stand schon in seiner Notiz.</numerusform>
+            <numerusform>%n Termine standen schon in ihren Notizen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without a date skipped</source>
-        <translation>1 Termin ohne Datum übersprungen</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>1 Termin ohne Datum wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date were skipped.</source>
+        <translation>
+            <numerusform>%n Termin ohne Datum wurde übersprungen.</numerusform>
+            <numerusform>%n Termine ohne Datum wurden übersprungen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without text skipped</source>
-        <translation>1 Termin ohne Text übersprungen</translation>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>1 Termin mit ungültigem Datum wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>%n Termin mit ungültigem Datum wurde übersprungen.</numerusform>
+            <numerusform>%n Termine mit ungültigem Datum wurden übersprungen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot export the notes to</source>
-        <translation>Die Notizen können nicht exportiert werden nach</translation>
+        <source>1 event without text was skipped.</source>
+        <translation>1 Termin ohne Text wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>%n Termin ohne Text wurde übersprungen.</numerusform>
+            <numerusform>%n Termine ohne Text wurden übersprungen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
+        <source>1 broken line was skipped.</source>
+        <translation>1 fehlerhafte Zeile wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>%n fehlerhafte Zeile wurde übersprungen.</numerusform>
+            <numerusform>%n fehlerhafte Zeilen wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>Die Notizen können nicht nach „%1“ exportiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>„%1“ kann nicht importiert werden: Es ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>„%1“ kann nicht importiert werden: Sie enthält keine Termine.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
         <translation>„%1“ kann nicht importiert werden: %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>Es ist keine iCalendar-Datei.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>Sie enthält keine Termine.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes added</source>
-        <translation>
-            <numerusform>%n Notiz hinzugefügt</numerusform>
-            <numerusform>%n Notizen hinzugefügt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n schon in seiner Notiz</numerusform>
-            <numerusform>%n schon in ihren Notizen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>%n Termin ohne Datum übersprungen</numerusform>
-            <numerusform>%n Termine ohne Datum übersprungen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>1 Termin mit ungültigem Datum übersprungen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
-        <translation>
-            <numerusform>%n Termin mit ungültigem Datum übersprungen</numerusform>
-            <numerusform>%n Termine mit ungültigem Datum übersprungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>%n Termin ohne Text übersprungen</numerusform>
-            <numerusform>%n Termine ohne Text übersprungen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 broken line skipped</source>
-        <translation>1 beschädigte Zeile übersprungen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n broken lines skipped</source>
-        <translation>
-            <numerusform>%n beschädigte Zeile übersprungen</numerusform>
-            <numerusform>%n beschädigte Zeilen übersprungen</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -205,10 +275,6 @@
         <translation>Die Notiz zum Tag %1 in „%2“ ist kein reiner Text</translation>
     </message>
     <message>
-        <source>Cannot read the notes file</source>
-        <translation>Fehler beim Lesen der Notizdatei</translation>
-    </message>
-    <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
         <translation>Die Notiz vom %1 wurde hier und in „%2“ geändert: beide Texte bleiben erhalten, der hier getippte zuerst.</translation>
     </message>
@@ -217,8 +283,12 @@
         <translation>Die Notizen bleiben hier erhalten und werden gespeichert, sobald die Datei wieder lesbar ist.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>Fehler beim Speichern der Notizdatei</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>Die Notizdatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>Die Notizdatei „%1“ kann nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -251,12 +321,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>Fehler beim Lesen der Einstellungsdatei</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>Fehler beim Schreiben von</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>Die Einstellungen können nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>Die Einstellungen können nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -528,12 +602,16 @@
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>Elemente mehr als %1 Ebenen tief verschachtelt</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>Zeile %1, Spalte %2 ist kein wohlgeformtes XML</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>Zeile %1, Spalte %2: %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>Zeile %1, Spalte %2 verschachtelt Elemente mehr als %3 Ebenen tief</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>Zeile %1, Spalte %2 enthält etwas, das nicht in diese Datei gehört</translation>
     </message>
 </context>
 <context>
@@ -553,6 +631,14 @@
     <message>
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
+    </message>
+    <message>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>Das laufende Zorvell ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell läuft nicht.</translation>
     </message>
 </context>
 </TS>

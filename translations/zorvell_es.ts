@@ -36,6 +36,77 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Abre Preferencias en el calendario en marcha (inicia uno si no hay ninguno).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Abre la ventana «Acerca de Zorvell» en el calendario en marcha (inicia uno si no hay ninguno).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Cierra el calendario en marcha.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Da el foco del teclado al calendario en marcha (inicia uno si no hay ninguno); asígnelo a una tecla en los ajustes de teclado de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Escribe todas las notas en el archivo iCalendar %1 y sale.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Añade los eventos del archivo iCalendar %1 a las notas y sale.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Modo de depuración: el calendario queda en un lugar fijo delante del escritorio y puede haber más de una copia en marcha.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Indique como mucho una de las opciones --preferences, --about, --quit, --focus, --export e --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Uso: zorvell [opción]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Un calendario mensual en el escritorio.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Las opciones propias de Qt, como -display &lt;nombre&gt;, -platform &lt;nombre&gt; y -style &lt;nombre&gt;, se pasan a Qt.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -75,101 +146,100 @@
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>1 nota exportada a «%1»</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>1 nota exportada a «%1».</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>%1 notas exportadas a «%2»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>«%1»: %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>%n nota exportada a «%1».</numerusform>
+            <numerusform>%n notas exportadas a «%1».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>1 nota añadida</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>1 nota añadida desde «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added from “%1”.</source>
+        <translation>
+            <numerusform>%n nota añadida desde «%1».</numerusform>
+            <numerusform>%n notas añadidas desde «%1».</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 already in its note</source>
-        <translation>1 ya estaba en su nota</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 evento ya estaba en su nota.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already in their notes.</source>
+        <translation>
+            <numerusform>%n evento ya estaba en su nota.</numerusform>
+            <numerusform>%n eventos ya estaban en sus notas.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without a date skipped</source>
-        <translation>1 evento sin fecha omitido</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>Se omitió 1 evento sin fecha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n evento sin fecha.</numerusform>
+            <numerusform>Se omitieron %n eventos sin fecha.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without text skipped</source>
-        <translation>1 evento sin texto omitido</translation>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>Se omitió 1 evento con una fecha no válida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n evento con una fecha no válida.</numerusform>
+            <numerusform>Se omitieron %n eventos con una fecha no válida.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot export the notes to</source>
-        <translation>No se pueden exportar las notas a</translation>
+        <source>1 event without text was skipped.</source>
+        <translation>Se omitió 1 evento sin texto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n evento sin texto.</numerusform>
+            <numerusform>Se omitieron %n eventos sin texto.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
+        <source>1 broken line was skipped.</source>
+        <translation>Se omitió 1 línea dañada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n línea dañada.</numerusform>
+            <numerusform>Se omitieron %n líneas dañadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>No se pueden exportar las notas a «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>No se puede importar «%1»: no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>No se puede importar «%1»: no contiene ningún evento.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
         <translation>No se puede importar «%1»: %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>no es un archivo iCalendar.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>no contiene ningún evento.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes added</source>
-        <translation>
-            <numerusform>%n nota añadida</numerusform>
-            <numerusform>%n notas añadidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n ya en su nota</numerusform>
-            <numerusform>%n ya en sus notas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>%n evento sin fecha omitido</numerusform>
-            <numerusform>%n eventos sin fecha omitidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>1 evento con una fecha no válida omitido</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
-        <translation>
-            <numerusform>%n evento con una fecha no válida omitido</numerusform>
-            <numerusform>%n eventos con una fecha no válida omitidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>%n evento sin texto omitido</numerusform>
-            <numerusform>%n eventos sin texto omitidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 broken line skipped</source>
-        <translation>1 línea dañada omitida</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n broken lines skipped</source>
-        <translation>
-            <numerusform>%n línea dañada omitida</numerusform>
-            <numerusform>%n líneas dañadas omitidas</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -205,10 +275,6 @@
         <translation>La nota del día %1 en «%2» no es texto sin formato</translation>
     </message>
     <message>
-        <source>Cannot read the notes file</source>
-        <translation>No se puede leer el archivo de notas</translation>
-    </message>
-    <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
         <translation>La nota del %1 se cambió aquí y en «%2»: se conservan ambos textos, primero el escrito aquí.</translation>
     </message>
@@ -217,8 +283,12 @@
         <translation>Las notas se conservan aquí y se guardarán en cuanto el archivo pueda leerse de nuevo.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>No se puede guardar el archivo de notas</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>No se puede leer el archivo de notas «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>No se puede guardar el archivo de notas «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -251,12 +321,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>No se puede leer el archivo de configuración</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>No se puede leer el archivo de configuración «%1»: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>No se puede escribir</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>No se puede guardar la configuración en «%1».</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>No se puede guardar la configuración en «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -528,12 +602,16 @@
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>elementos anidados a más de %1 niveles</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>la línea %1, columna %2 no es XML bien formado</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>línea %1, columna %2: %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>la línea %1, columna %2 anida elementos a más de %3 niveles</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>la línea %1, columna %2 contiene algo que este archivo no admite</translation>
     </message>
 </context>
 <context>
@@ -553,6 +631,14 @@
     <message>
         <source>Application Error</source>
         <translation>Error de la aplicación</translation>
+    </message>
+    <message>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>No se puede contactar con el Zorvell en marcha.</translation>
+    </message>
+    <message>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell no está en marcha.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,77 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Ouvre les Préférences dans le calendrier lancé (en lance un si aucun ne tourne).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Ouvre la fenêtre «&#xa0;À propos de Zorvell&#xa0;» dans le calendrier lancé (en lance un si aucun ne tourne).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Ferme le calendrier lancé.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Donne le focus clavier au calendrier lancé (en lance un si aucun ne tourne)&#xa0;; associez cette option à une touche dans les réglages du clavier de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Écrit toutes les notes dans le fichier iCalendar %1 et quitte.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Ajoute les événements du fichier iCalendar %1 aux notes et quitte.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Mode débogage&#xa0;: le calendrier reste à une place fixe devant le bureau, et plusieurs copies peuvent tourner.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Donnez au plus une option parmi --preferences, --about, --quit, --focus, --export et --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Utilisation&#xa0;: zorvell [option]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Un calendrier mensuel sur le bureau.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Les options propres à Qt, comme -display &lt;nom&gt;, -platform &lt;nom&gt; et -style &lt;nom&gt;, sont transmises à Qt.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -75,101 +146,100 @@
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>1 note exportée vers « %1 »</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>1 note exportée vers «&#xa0;%1&#xa0;».</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>%1 notes exportées vers « %2 »</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>« %1 » : %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>%n note exportée vers «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n notes exportées vers «&#xa0;%1&#xa0;».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>1 note ajoutée</translation>
-    </message>
-    <message>
-        <source>1 already in its note</source>
-        <translation>1 déjà dans sa note</translation>
-    </message>
-    <message>
-        <source>1 event without a date skipped</source>
-        <translation>1 événement sans date ignoré</translation>
-    </message>
-    <message>
-        <source>1 event without text skipped</source>
-        <translation>1 événement sans texte ignoré</translation>
-    </message>
-    <message>
-        <source>Cannot export the notes to</source>
-        <translation>Impossible d&apos;exporter les notes vers</translation>
-    </message>
-    <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;importer « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>ce n&apos;est pas un fichier iCalendar.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>il ne contient aucun événement.</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>1 note ajoutée depuis «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
-        <source>%n notes added</source>
+        <source>%n notes added from “%1”.</source>
         <translation>
-            <numerusform>%n note ajoutée</numerusform>
-            <numerusform>%n notes ajoutées</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n déjà dans sa note</numerusform>
-            <numerusform>%n déjà dans leurs notes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>%n événement sans date ignoré</numerusform>
-            <numerusform>%n événements sans date ignorés</numerusform>
+            <numerusform>%n note ajoutée depuis «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n notes ajoutées depuis «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>1 événement avec une date invalide ignoré</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 événement figurait déjà dans sa note.</translation>
     </message>
     <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
+        <source>%n were already in their notes.</source>
         <translation>
-            <numerusform>%n événement avec une date invalide ignoré</numerusform>
-            <numerusform>%n événements avec une date invalide ignorés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>%n événement sans texte ignoré</numerusform>
-            <numerusform>%n événements sans texte ignorés</numerusform>
+            <numerusform>%n événement figurait déjà dans sa note.</numerusform>
+            <numerusform>%n événements figuraient déjà dans leurs notes.</numerusform>
         </translation>
     </message>
     <message>
-        <source>1 broken line skipped</source>
-        <translation>1 ligne endommagée ignorée</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>1 événement sans date a été ignoré.</translation>
     </message>
     <message numerus="yes">
-        <source>%n broken lines skipped</source>
+        <source>%n events without a date were skipped.</source>
         <translation>
-            <numerusform>%n ligne endommagée ignorée</numerusform>
-            <numerusform>%n lignes endommagées ignorées</numerusform>
+            <numerusform>%n événement sans date a été ignoré.</numerusform>
+            <numerusform>%n événements sans date ont été ignorés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>1 événement à la date invalide a été ignoré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>%n événement à la date invalide a été ignoré.</numerusform>
+            <numerusform>%n événements à la date invalide ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event without text was skipped.</source>
+        <translation>1 événement sans texte a été ignoré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>%n événement sans texte a été ignoré.</numerusform>
+            <numerusform>%n événements sans texte ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 broken line was skipped.</source>
+        <translation>1 ligne illisible a été ignorée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>%n ligne illisible a été ignorée.</numerusform>
+            <numerusform>%n lignes illisibles ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>Impossible d’exporter les notes vers «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>Impossible d’importer «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>Impossible d’importer «&#xa0;%1&#xa0;»&#xa0;: il ne contient aucun événement.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
+        <translation>Impossible d’importer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -205,10 +275,6 @@
         <translation>La note du jour %1 dans « %2 » n&apos;est pas du texte brut</translation>
     </message>
     <message>
-        <source>Cannot read the notes file</source>
-        <translation>Impossible de lire le fichier des notes</translation>
-    </message>
-    <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
         <translation>La note du %1 a été modifiée ici et dans « %2 » : les deux textes sont conservés, celui saisi ici en premier.</translation>
     </message>
@@ -217,8 +283,12 @@
         <translation>Les notes sont conservées ici et enregistrées dès que le fichier pourra de nouveau être lu.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>Impossible d&apos;enregistrer le fichier des notes</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>Impossible de lire le fichier des notes «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>Impossible d’enregistrer le fichier des notes «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -251,12 +321,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>Impossible de lire le fichier des paramètres</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>Impossible de lire le fichier des paramètres «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>Impossible d&apos;écrire</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>Impossible d’enregistrer les paramètres dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>Impossible d’enregistrer les paramètres dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -528,12 +602,16 @@
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>éléments imbriqués sur plus de %1 niveaux</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>la ligne %1, colonne %2 n’est pas du XML bien formé</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>ligne %1, colonne %2 : %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>la ligne %1, colonne %2 imbrique des éléments sur plus de %3 niveaux</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>la ligne %1, colonne %2 contient ce que ce fichier ne doit pas contenir</translation>
     </message>
 </context>
 <context>
@@ -553,6 +631,14 @@
     <message>
         <source>Application Error</source>
         <translation>Erreur de l&apos;application</translation>
+    </message>
+    <message>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>Le Zorvell lancé est injoignable.</translation>
+    </message>
+    <message>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell n’est pas lancé.</translation>
     </message>
 </context>
 </TS>

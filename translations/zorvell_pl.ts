@@ -36,6 +36,77 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Otwórz Preferencje w działającym kalendarzu (uruchamia go, jeśli żaden nie działa).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Otwórz okno „O programie Zorvell” w działającym kalendarzu (uruchamia go, jeśli żaden nie działa).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Zamknij działający kalendarz.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Przekaż fokus klawiatury działającemu kalendarzowi (uruchamia go, jeśli żaden nie działa); przypisz tę opcję do klawisza w ustawieniach klawiatury pulpitu.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Zapisz wszystkie notatki w pliku iCalendar %1 i zakończ.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Dodaj wydarzenia z pliku iCalendar %1 do notatek i zakończ.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Tryb debugowania: kalendarz stoi w stałym miejscu przed pulpitem i może działać więcej niż jedna kopia.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Podaj najwyżej jedną z opcji --preferences, --about, --quit, --focus, --export i --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 wymaga nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Użycie: zorvell [opcja]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Kalendarz miesięczny na pulpicie.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Własne opcje Qt, takie jak -display &lt;nazwa&gt;, -platform &lt;nazwa&gt; i -style &lt;nazwa&gt;, są przekazywane do Qt.</translation>
+    </message>
+</context>
+<context>
     <name>TCustomColourComboSelStrings</name>
     <message>
         <source>Choose Custom...</source>
@@ -75,107 +146,107 @@
         <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>Wyeksportowano 1 notatkę do „%1”</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>Wyeksportowano 1 notatkę do „%1”.</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>Wyeksportowano notatki (%1) do „%2”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>„%1”: %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n notatkę do „%1”.</numerusform>
+            <numerusform>Wyeksportowano %n notatki do „%1”.</numerusform>
+            <numerusform>Wyeksportowano %n notatek do „%1”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>dodano 1 notatkę</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>Dodano 1 notatkę z „%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added from “%1”.</source>
+        <translation>
+            <numerusform>Dodano %n notatkę z „%1”.</numerusform>
+            <numerusform>Dodano %n notatki z „%1”.</numerusform>
+            <numerusform>Dodano %n notatek z „%1”.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 already in its note</source>
-        <translation>1 już jest w swojej notatce</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 wydarzenie było już w swojej notatce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already in their notes.</source>
+        <translation>
+            <numerusform>%n wydarzenie było już w swojej notatce.</numerusform>
+            <numerusform>%n wydarzenia były już w swoich notatkach.</numerusform>
+            <numerusform>%n wydarzeń było już w swoich notatkach.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without a date skipped</source>
-        <translation>pominięto 1 wydarzenie bez daty</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>Pominięto 1 wydarzenie bez daty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n wydarzenie bez daty.</numerusform>
+            <numerusform>Pominięto %n wydarzenia bez daty.</numerusform>
+            <numerusform>Pominięto %n wydarzeń bez daty.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without text skipped</source>
-        <translation>pominięto 1 wydarzenie bez tekstu</translation>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>Pominięto 1 wydarzenie z błędną datą.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n wydarzenie z błędną datą.</numerusform>
+            <numerusform>Pominięto %n wydarzenia z błędną datą.</numerusform>
+            <numerusform>Pominięto %n wydarzeń z błędną datą.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot export the notes to</source>
-        <translation>Nie można wyeksportować notatek do</translation>
+        <source>1 event without text was skipped.</source>
+        <translation>Pominięto 1 wydarzenie bez tekstu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n wydarzenie bez tekstu.</numerusform>
+            <numerusform>Pominięto %n wydarzenia bez tekstu.</numerusform>
+            <numerusform>Pominięto %n wydarzeń bez tekstu.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
+        <source>1 broken line was skipped.</source>
+        <translation>Pominięto 1 uszkodzony wiersz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n uszkodzony wiersz.</numerusform>
+            <numerusform>Pominięto %n uszkodzone wiersze.</numerusform>
+            <numerusform>Pominięto %n uszkodzonych wierszy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>Nie można wyeksportować notatek do „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>Nie można zaimportować „%1”: to nie jest plik iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>Nie można zaimportować „%1”: plik nie zawiera żadnych wydarzeń.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
         <translation>Nie można zaimportować „%1”: %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>to nie jest plik iCalendar.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>nie zawiera żadnych wydarzeń.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes added</source>
-        <translation>
-            <numerusform>dodano %n notatkę</numerusform>
-            <numerusform>dodano %n notatki</numerusform>
-            <numerusform>dodano %n notatek</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n już jest w swojej notatce</numerusform>
-            <numerusform>%n już są w swoich notatkach</numerusform>
-            <numerusform>%n już jest w swoich notatkach</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>pominięto %n wydarzenie bez daty</numerusform>
-            <numerusform>pominięto %n wydarzenia bez daty</numerusform>
-            <numerusform>pominięto %n wydarzeń bez daty</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>pominięto 1 wydarzenie z błędną datą</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
-        <translation>
-            <numerusform>pominięto %n wydarzenie z błędną datą</numerusform>
-            <numerusform>pominięto %n wydarzenia z błędną datą</numerusform>
-            <numerusform>pominięto %n wydarzeń z błędną datą</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>pominięto %n wydarzenie bez tekstu</numerusform>
-            <numerusform>pominięto %n wydarzenia bez tekstu</numerusform>
-            <numerusform>pominięto %n wydarzeń bez tekstu</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 broken line skipped</source>
-        <translation>pominięto 1 uszkodzony wiersz</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n broken lines skipped</source>
-        <translation>
-            <numerusform>pominięto %n uszkodzony wiersz</numerusform>
-            <numerusform>pominięto %n uszkodzone wiersze</numerusform>
-            <numerusform>pominięto %n uszkodzonych wierszy</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -211,10 +282,6 @@
         <translation>Notatka z dnia %1 w „%2” nie jest zwykłym tekstem</translation>
     </message>
     <message>
-        <source>Cannot read the notes file</source>
-        <translation>Nie można odczytać pliku notatek</translation>
-    </message>
-    <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
         <translation>Notatka z dnia %1 została zmieniona zarówno tutaj, jak i w „%2”: zachowano oba teksty, najpierw ten wpisany tutaj.</translation>
     </message>
@@ -223,8 +290,12 @@
         <translation>Notatki pozostają tutaj i zostaną zapisane, gdy plik znów da się odczytać.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>Nie można zapisać pliku notatek</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>Nie można odczytać pliku notatek „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>Nie można zapisać pliku notatek „%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -257,12 +328,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>Nie można odczytać pliku ustawień</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>Nie można odczytać pliku ustawień „%1”: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>Nie można zapisać</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>Nie można zapisać ustawień w „%1”.</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>Nie można zapisać ustawień w „%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -534,12 +609,16 @@
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>elementy zagnieżdżone głębiej niż na %1 poziomach</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>wiersz %1, kolumna %2 nie jest poprawnym XML-em</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>wiersz %1, kolumna %2: %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>wiersz %1, kolumna %2 zagnieżdża elementy głębiej niż na %3 poziomach</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>wiersz %1, kolumna %2 zawiera coś, czego nie powinno być w tym pliku</translation>
     </message>
 </context>
 <context>
@@ -559,6 +638,14 @@
     <message>
         <source>Application Error</source>
         <translation>Błąd aplikacji</translation>
+    </message>
+    <message>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>Nie można połączyć się z działającym programem Zorvell.</translation>
+    </message>
+    <message>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell nie jest uruchomiony.</translation>
     </message>
 </context>
 </TS>

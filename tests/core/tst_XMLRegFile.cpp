@@ -326,7 +326,7 @@ private slots:
         }
         QCOMPARE(Reported.size(), size_t(1));
         const QString Message = QString::fromStdString(Reported.front());
-        QVERIFY2(Message.startsWith("Unable to save settings: "), qPrintable(Message));
+        QVERIFY2(Message.startsWith("Unable to save the settings to "), qPrintable(Message));
         QVERIFY2(Message.contains(Unwritable), qPrintable(Message));
         QVERIFY(!QFile::exists(Unwritable));
     }
