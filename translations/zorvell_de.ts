@@ -352,16 +352,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Build </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Gesamtspeicher: </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
         <translation>Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Kernel %1</source>
+        <translation>Kernel %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Gesamtspeicher: %1</translation>
     </message>
 </context>
 <context>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>&amp;Termine</translation>
+        <translation>&amp;Notizen</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
@@ -520,20 +520,16 @@
         <translation>&amp;Kalenderwochen anzeigen</translation>
     </message>
     <message>
-        <source>E&amp;nabled</source>
-        <translation>Akt&amp;iviert</translation>
-    </message>
-    <message>
         <source>Colo&amp;ur</source>
         <translation>&amp;Farbe</translation>
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>&amp;Hinweis zeigen, wenn heute ein Termin ist</translation>
+        <translation>&amp;Hinweis zeigen, wenn heute eine Notiz ist</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>Vergangene Termine &amp;löschen</translation>
+        <translation>Vergangene Notizen &amp;löschen</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -561,7 +557,7 @@
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation>Entfer&amp;nen</translation>
+        <translation>En&amp;tfernen</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -586,6 +582,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Use &amp;notes</source>
+        <translation>Not&amp;izen verwenden</translation>
     </message>
 </context>
 <context>

@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>&amp;Close Zorvell</source>
-        <translation>&amp;Cerrar Zorvell</translation>
+        <translation>&amp;Salir de Zorvell</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -352,16 +352,16 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Compilación </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Memoria total: </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
         <translation>Archivos: %1</translation>
+    </message>
+    <message>
+        <source>Kernel %1</source>
+        <translation>Núcleo %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Memoria total: %1</translation>
     </message>
 </context>
 <context>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>&amp;Eventos</translation>
+        <translation>No&amp;tas</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
@@ -520,20 +520,16 @@
         <translation>Mostrar &amp;números de semana</translation>
     </message>
     <message>
-        <source>E&amp;nabled</source>
-        <translation>Ac&amp;tivados</translation>
-    </message>
-    <message>
         <source>Colo&amp;ur</source>
         <translation>C&amp;olor</translation>
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>Mostrar un aviso si hay un evento &amp;hoy</translation>
+        <translation>Mostrar un aviso si hay una nota &amp;hoy</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>E&amp;liminar los eventos pasados</translation>
+        <translation>E&amp;liminar las notas pasadas</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -586,6 +582,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Use &amp;notes</source>
+        <translation>&amp;Usar notas</translation>
     </message>
 </context>
 <context>

@@ -246,7 +246,7 @@
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le calendrier « %1 » : %2</translation>
+        <translation>Impossible de lire le calendrier « %1 » : %2</translation>
     </message>
     <message>
         <source>it is not an iCalendar file.</source>
@@ -272,11 +272,11 @@
     <name>TSimpleCalendarEvents</name>
     <message>
         <source>The note of day %1 in &quot;%2&quot; is not plain text</source>
-        <translation>La note du jour %1 dans « %2 » n&apos;est pas du texte brut</translation>
+        <translation>La note du jour %1 dans « %2 » n&apos;est pas du texte brut</translation>
     </message>
     <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
-        <translation>La note du %1 a été modifiée ici et dans « %2 » : les deux textes sont conservés, celui saisi ici en premier.</translation>
+        <translation>La note du %1 a été modifiée ici et dans « %2 » : les deux textes sont conservés, celui saisi ici en premier.</translation>
     </message>
     <message>
         <source>The notes are kept here and saved once the file can be read again.</source>
@@ -352,16 +352,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Build </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Mémoire totale : </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
-        <translation>Fichiers : %1</translation>
+        <translation>Fichiers : %1</translation>
+    </message>
+    <message>
+        <source>Kernel %1</source>
+        <translation>Noyau %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Mémoire totale : %1</translation>
     </message>
 </context>
 <context>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>É&amp;vénements</translation>
+        <translation>No&amp;tes</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Calendar preview: click an area to change its colour</source>
-        <translation>Aperçu du calendrier : cliquez sur une zone pour changer sa couleur</translation>
+        <translation>Aperçu du calendrier : cliquez sur une zone pour changer sa couleur</translation>
     </message>
     <message>
         <source>&amp;Left</source>
@@ -520,20 +520,16 @@
         <translation>Afficher les numéros de se&amp;maine</translation>
     </message>
     <message>
-        <source>E&amp;nabled</source>
-        <translation>Ac&amp;tivés</translation>
-    </message>
-    <message>
         <source>Colo&amp;ur</source>
         <translation>Co&amp;uleur</translation>
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>Afficher une &amp;alerte pour un événement du jour</translation>
+        <translation>Afficher une &amp;alerte pour une note du jour</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>Supprim&amp;er les événements passés</translation>
+        <translation>Supprim&amp;er les notes passées</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -586,6 +582,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Use &amp;notes</source>
+        <translation>Acti&amp;ver les notes</translation>
     </message>
 </context>
 <context>

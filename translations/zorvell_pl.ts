@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>&amp;Close Zorvell</source>
-        <translation>&amp;Zamknij Zorvell</translation>
+        <translation>&amp;Zakończ Zorvell</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -359,16 +359,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Kompilacja </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Całkowita pamięć: </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
         <translation>Pliki: %1</translation>
+    </message>
+    <message>
+        <source>Kernel %1</source>
+        <translation>Jądro %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Całkowita pamięć: %1</translation>
     </message>
 </context>
 <context>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>&amp;Wydarzenia</translation>
+        <translation>&amp;Notatki</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
@@ -512,23 +512,19 @@
     </message>
     <message>
         <source>First &amp;weekend day</source>
-        <translation>Pierwszy dzień weeke&amp;ndu</translation>
+        <translation>Pierwszy dzień &amp;weekendu</translation>
     </message>
     <message>
         <source>&amp;Second weekend day</source>
-        <translation>Dr&amp;ugi dzień weekendu</translation>
+        <translation>Drugi d&amp;zień weekendu</translation>
     </message>
     <message>
         <source>&amp;Automatically start Zorvell on Startup.</source>
-        <translation>Uruchamiaj Zorvell automatycznie po &amp;zalogowaniu.</translation>
+        <translation>Uruc&amp;hamiaj Zorvell automatycznie po zalogowaniu.</translation>
     </message>
     <message>
         <source>Show wee&amp;k numbers</source>
         <translation>Pokaż numery &amp;tygodni</translation>
-    </message>
-    <message>
-        <source>E&amp;nabled</source>
-        <translation>Włą&amp;czone</translation>
     </message>
     <message>
         <source>Colo&amp;ur</source>
@@ -536,11 +532,11 @@
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>Pokaż przypomnienie, gdy wydarzenie jest dzisia&amp;j</translation>
+        <translation>Pokaż przypomnienie o dzisiejszej notat&amp;ce</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>U&amp;suwaj minione wydarzenia</translation>
+        <translation>U&amp;suwaj minione notatki</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -568,7 +564,7 @@
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation>Usu&amp;ń</translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -593,6 +589,10 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Use &amp;notes</source>
+        <translation>Używa&amp;j notatek</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 // Makes the application font larger for as long as the returned guard lives.
@@ -51,6 +53,37 @@ private:
     TTranslations FTranslations;
     decltype(LargerApplicationFont()) FRestoreFont;
 };
+
+// The mnemonic letters of Window, lower case: of every label that has a buddy, every
+// button that takes the focus and every page tab; "" for one without a mnemonic.
+inline QStringList MnemonicLetters(QWidget& Window)
+{
+    QStringList Texts;
+    for (QWidget* Widget : Window.findChildren<QWidget*>()) {
+        if (auto* Label = qobject_cast<QLabel*>(Widget); Label && Label->buddy())
+            Texts << Label->text();
+        else if (auto* Button = qobject_cast<QAbstractButton*>(Widget);
+                 Button && Button->focusPolicy() != Qt::NoFocus &&
+                 !qobject_cast<QTabBar*>(Widget->parentWidget()))
+            Texts << Button->text();
+        else if (auto* Tabs = qobject_cast<QTabWidget*>(Widget))
+            for (int Tab = 0; Tab < Tabs->count(); ++Tab)
+                Texts << Tabs->tabText(Tab);
+    }
+    QStringList Letters;
+    for (const QString& Text : Texts) {
+        const qsizetype At = Text.indexOf(QLatin1Char('&'));
+        Letters << (At >= 0 && At + 1 < Text.size() ? Text.mid(At + 1, 1).toLower() : QString());
+    }
+    return Letters;
+}
+
+// Letters that a language's usual keyboard types only with AltGr, which an Alt mnemonic
+// cannot reach.
+inline bool NeedsAltGr(const QString& Letter, const QString& Language)
+{
+    return Language == QLatin1String("pl") && QStringLiteral("ąćęłńóśźż").contains(Letter);
+}
 
 // The visible labels, buttons and lists of Window that are cut off (narrower or
 // lower than their text needs), one per line; empty when everything fits.

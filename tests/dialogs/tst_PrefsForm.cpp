@@ -184,7 +184,7 @@ void TestPrefsForm::layoutAndSizing()
     QCOMPARE(form->RemoveCalendarFileButton->text(), QStringLiteral("Remo&ve"));
     QVERIFY(!form->WeekNumbersCBox->isChecked());
     QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
-    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
+    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("Use &notes"));
     QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("S&how alert when event is today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
              QStringLiteral("&Delete events that are in the past"));
@@ -247,6 +247,13 @@ void TestPrefsForm::fitsInEveryLanguage()
     form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
     QCOMPARE(ClippedTexts(*form), QString());
     SaveArtefact(*form, QStringLiteral("prefs-events-%1-%2.png").arg(language).arg(fontFactor));
+    // Each mnemonic is one of its own, typed with Alt alone.
+    const QStringList letters = MnemonicLetters(*form);
+    QStringList unreachable;
+    for (const QString& letter : letters)
+        if (letter.isEmpty() || NeedsAltGr(letter, language) || letters.count(letter) > 1)
+            unreachable << letter;
+    QCOMPARE(unreachable, QStringList());
 }
 
 void TestPrefsForm::everyControlHasANameAndAMnemonic()
@@ -297,25 +304,8 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         form->FirstWeekendDayCBox->currentText());
 
     // Every label, check box and button carries a mnemonic, and no two share a letter.
-    QStringList letters;
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget);
-                 button && button->focusPolicy() != Qt::NoFocus &&
-                 !qobject_cast<QTabBar*>(widget->parentWidget()))
-            text = button->text();
-        else
-            continue;
-        const qsizetype at = text.indexOf(QLatin1Char('&'));
-        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
-        letters << text.at(at + 1).toLower();
-    }
-    for (int tab = 0; tab < form->MainPageControl->count(); ++tab) {
-        const QString text = form->MainPageControl->tabText(tab);
-        letters << text.at(text.indexOf(QLatin1Char('&')) + 1).toLower();
-    }
+    const QStringList letters = MnemonicLetters(*form);
+    QVERIFY(!letters.contains(QString()));
     QCOMPARE(letters.size(), 22);
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
 
