@@ -64,11 +64,19 @@ bool HoldsOnlyText(pugi::xml_node Element)
     return true;
 }
 
-void RequireTextElement(pugi::xml_node Element)
+QString ReadFailure()
+{
+    return QCoreApplication::translate("TXMLRegistryFile",
+                                       "Cannot read the settings file “%1”: %2.");
+}
+
+// A value holding markup is a fault of the file, told like one that does not parse.
+void RequireTextElement(pugi::xml_node Element, const QString& FileName)
 {
     if (!HoldsOnlyText(Element))
-        throw std::runtime_error("The settings element \"" + std::string(Element.name()) +
-                                 "\" holds more than text");
+        ThrowXMLFileFault(FileName, ReadFailure(), Element,
+                          QStringLiteral("The settings element \"%1\" holds more than text")
+                              .arg(QString::fromUtf8(Element.name())));
 }
 
 int Depth(pugi::xml_node Element)
@@ -211,10 +219,7 @@ TXMLRegistryFile::TXMLRegistryFile(const QString& AFileName) : FFileName(AFileNa
 {
     // A blank file holds no settings, like a missing one.
     if (QFileInfo::exists(FFileName) && !HoldsOnlyBlanks(FFileName))
-        LoadXMLFile(FDocument, FFileName,
-                    QCoreApplication::translate("TXMLRegistryFile",
-                                                "Cannot read the settings file “%1”: %2."),
-                    ParseOptions);
+        LoadXMLFile(FDocument, FFileName, ReadFailure(), ParseOptions);
     if (!FDocument.document_element()) {
         auto Declaration = FDocument.prepend_child(pugi::node_declaration);
         Declaration.append_attribute("version") = "1.0";
@@ -331,7 +336,7 @@ std::string TXMLRegistryFile::ReadString(const std::string& Name) const
     const pugi::xml_node Value = ValueNode(Name);
     if (!Value)
         return {};
-    RequireTextElement(Value);
+    RequireTextElement(Value, FFileName);
     std::string Text;
     for (pugi::xml_node Child : Value.children())
         Text += Child.value();
@@ -345,7 +350,7 @@ void TXMLRegistryFile::WriteString(const std::string& Name, const std::string& V
         return;
     pugi::xml_node Element = FirstChildElement(FCurrentKey, Name);
     if (Element) {
-        RequireTextElement(Element);
+        RequireTextElement(Element, FFileName);
         while (Element.first_child())
             Element.remove_child(Element.first_child());
     } else {
