@@ -140,6 +140,19 @@ void TNoteDraftFile::Write(const TNoteDraft& Draft) const
 
 std::optional<TNoteDraft> TNoteDraftFile::Read() const
 {
+    try {
+        return ReadFile();
+    } catch (const EFileError& Error) {
+        // A draft is told in the log only, where the parser's own words belong.
+        const QString Detail = Error.Detail();
+        throw std::runtime_error(Detail.isEmpty()
+                                     ? std::string(Error.what())
+                                     : Error.what() + (" (" + Detail + ')').toStdString());
+    }
+}
+
+std::optional<TNoteDraft> TNoteDraftFile::ReadFile() const
+{
     if (!QFileInfo::exists(FFileName))
         return std::nullopt;
     pugi::xml_document Document;
