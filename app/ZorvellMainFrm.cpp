@@ -3,6 +3,7 @@
 #include "app/ApplicationIcon.h"
 #include "app/ICalendarCommands.h"
 #include "app/NoteDraftKeeper.h"
+#include "app/NoteSyncKeeper.h"
 #include "app/StartupTrace.h"
 #include "calendar/CalendarSettings.h"
 #include "calendar/SimpleCal.h"
@@ -30,7 +31,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -39,6 +42,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QUrl>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -110,6 +114,14 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
     MainCalendar->Events()->OnNotice = [this](TSimpleCalendarEvents*, const QString& Message) {
         ShowNotesNotice(Message);
     };
+    // Every change of the notes, whoever made it, is for the sync to send.
+    MainCalendar->Events()->OnChange =
+        [this, Repaint = MainCalendar->Events()->OnChange](TSimpleCalendarEvents* Sender) {
+            if (Repaint)
+                Repaint(Sender);
+            if (FNoteSync)
+                FNoteSync->NotesChanged();
+        };
     auto* NotesWatch = new TFileWatch(this);
     connect(NotesWatch, &TFileWatch::Changed, this, [this] { MainCalendar->Events()->Refresh(); });
     NotesWatch->SetFileName(EventsFileName());
@@ -259,7 +271,57 @@ void TTolvaneZorvellMainForm::UseSettings(const TZorvellSettings& Settings)
 {
     ApplyCalendarSettings(*MainCalendar, Settings.Calendar);
     FSettings = Settings;
+    ShowCalendarFiles();
     UseConfiguredMonitor();
+}
+
+void TTolvaneZorvellMainForm::FollowSyncAccount()
+{
+    FSyncMayStart = true;
+    if (FSettings.SyncUrl.isEmpty()) {
+        if (FNoteSync)
+            FNoteSync->deleteLater();
+        FNoteSync = nullptr;
+        ShowCalendarFiles();
+        return;
+    }
+    if (!FNoteSync) {
+        FNoteSync = new TNoteSyncKeeper(*MainCalendar->Events(), this);
+        FNoteSync->OnStatusChanged = [this](const TSyncStatus& Status) { ShowSyncStatus(Status); };
+        FNoteSync->OnOthersChanged = [this] { ShowCalendarFiles(); };
+    }
+    FNoteSync->SetAccount(FSettings.SyncUrl, FSettings.SyncUser);
+}
+
+void TTolvaneZorvellMainForm::ShowSyncStatus(const TSyncStatus& Status)
+{
+    if (FOpenPrefs)
+        FOpenPrefs->SetSyncStatus(QLocale().toString(Status.LastSuccess, QLocale::ShortFormat),
+                                  Status.Outcome);
+    if (Status.Kind == TSyncStatus::TKind::Syncing)
+        return;
+    QString Tip = QStringLiteral("Zorvell");
+    if (Status.LastSuccess.isValid())
+        Tip +=
+            u'\n' + tr("Notes synced at %1")
+                        .arg(QLocale().toString(Status.LastSuccess.time(), QLocale::ShortFormat));
+    const QString Fault = Status.Kind == TSyncStatus::TKind::Ok ? QString() : Status.Outcome;
+    if (!Fault.isEmpty())
+        Tip += u'\n' + Fault;
+    TrayIcon()->setToolTip(Tip);
+    // A fault that lasts is told once, not at every interval.
+    if (!Fault.isEmpty() && Fault != FToldSyncFault)
+        FNotifications->Notify(QCoreApplication::applicationName(), Fault);
+    FToldSyncFault = Fault;
+}
+
+void TTolvaneZorvellMainForm::ShowCalendarFiles()
+{
+    QStringList Files = FSettings.Calendar.CalendarFiles;
+    if (FNoteSync && QFileInfo::exists(FNoteSync->OthersFile()))
+        Files << FNoteSync->OthersFile();
+    if (Files != MainCalendar->ReadOnlyCalendars()->Files())
+        MainCalendar->ReadOnlyCalendars()->SetFiles(Files);
 }
 
 void TTolvaneZorvellMainForm::UseConfiguredMonitor()
@@ -331,6 +393,8 @@ void TTolvaneZorvellMainForm::AfterShow()
     });
     TCalendarMetricsCache::Instance().Save();
     TrimWorkingSet();
+    // The network code waits for the calendar to be on the screen.
+    QTimer::singleShot(0, this, &TTolvaneZorvellMainForm::FollowSyncAccount);
     ShowTodayAlert();
     // The alert would take the activation from the editor, which saves when it loses it:
     // a draft comes back once the alert is gone, and never saves itself.
@@ -575,6 +639,13 @@ std::unique_ptr<TZorvellPrefsForm> TTolvaneZorvellMainForm::CreatePrefsForm()
     auto Prefs = std::make_unique<TZorvellPrefsForm>(this, WorkArea(), MainCalendar);
     connect(Prefs.get(), &TZorvellPrefsForm::PreviewRequested, this,
             &TTolvaneZorvellMainForm::ApplySettings);
+    Prefs->OnSyncNow = [this](QObject*) {
+        if (FNoteSync)
+            FNoteSync->SyncNow();
+    };
+    FOpenPrefs = Prefs.get();
+    if (FNoteSync)
+        ShowSyncStatus(FNoteSync->Status());
     return Prefs;
 }
 
@@ -588,6 +659,9 @@ void TTolvaneZorvellMainForm::PrefsActionExecute()
     if (Prefs->SettingsChanged) {
         ApplySettings(TZorvellSettings::Load(SettingsFileName()));
         PurgePastEvents();
+        // The saved account, never a previewed one; OK may have changed its password.
+        if (FSyncMayStart)
+            FollowSyncAccount();
     }
 }
 

@@ -20,6 +20,8 @@ class TDesktopNotifications;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
 class TNoteDraftFile;
+class TNoteSyncKeeper;
+struct TSyncStatus;
 class TWallpaper;
 class TZorvellEventAlertForm;
 class TZorvellEventForm;
@@ -57,6 +59,8 @@ public:
     // Preferences, its Preview wired to ApplySettings; PrefsActionExecute runs it.
     std::unique_ptr<TZorvellPrefsForm> CreatePrefsForm();
     TDesktopNotifications* Notifications() const { return FNotifications; }
+    // The notes' sync: none until the first map, and none while no account is set.
+    TNoteSyncKeeper* NoteSync() const { return FNoteSync; }
     // Made on first use, which is after the first show: making it asks the session bus
     // whether a tray of that kind is there, which the first map need not wait for.
     QSystemTrayIcon* TrayIcon();
@@ -113,6 +117,11 @@ private:
     void RestoreDrafts();
     void RestoreNextDraft();
     void ShowNotesNotice(const QString& Message);
+    // Starts, follows or ends the notes' sync as the settings' account says.
+    void FollowSyncAccount();
+    void ShowSyncStatus(const TSyncStatus& Status);
+    // The calendar files of the settings, and the sync's file of the server's other events.
+    void ShowCalendarFiles();
 
     QSystemTrayIcon* FTrayIcon = nullptr;
     TWallpaper* FWallpaper;
@@ -126,4 +135,11 @@ private:
     TDesktopNotifications* FNotifications;
     // Drafts left by copies that ended without a word, restored one editor at a time.
     QStringList FDraftsToRestore;
+    // Made only when an account is set, and not before the first map.
+    TNoteSyncKeeper* FNoteSync = nullptr;
+    // Preferences while open, which shows the sync's status.
+    QPointer<TZorvellPrefsForm> FOpenPrefs;
+    bool FSyncMayStart = false;
+    // The sync's fault last told, so that one that lasts is told once.
+    QString FToldSyncFault;
 };

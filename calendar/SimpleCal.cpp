@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -37,6 +38,15 @@ public:
 private:
     QPainter& FCanvas;
 };
+
+// The one-pixel outline of Rect as four edges that share no pixel.
+std::array<QRect, 4> FrameEdges(const QRect& Rect)
+{
+    return {QRect(Rect.left(), Rect.top(), Rect.width(), 1),
+            QRect(Rect.left(), Rect.bottom(), Rect.width(), 1),
+            QRect(Rect.left(), Rect.top() + 1, 1, Rect.height() - 2),
+            QRect(Rect.right(), Rect.top() + 1, 1, Rect.height() - 2)};
+}
 
 // Text drawn with its top-left corner at (X, Y), without background.
 void DrawTextAt(QPainter& Canvas, int X, int Y, const QString& Text)
@@ -357,6 +367,16 @@ bool TCustomSimpleCalendar::IsFocusDay(Word Year, Word Month, Word Day) const
     return Year == year && Month == month && Day == day;
 }
 
+int TCustomSimpleCalendar::FocusCellIndex() const
+{
+    for (int index = 0; index < CalendarColumns * CalendarRows; ++index) {
+        const TSimpleCalendarCell& cell = CellAt(index);
+        if (IsFocusDay(cell.Year, cell.Month, cell.Day))
+            return index;
+    }
+    return -1;
+}
+
 bool TCustomSimpleCalendar::IsToday(Word Year, Word Month, Word Day) const
 {
     return Year == FTodayYear && Month == FTodayMonth && Day == FTodayDay;
@@ -426,7 +446,7 @@ void TCustomSimpleCalendar::ChangeMonth(bool Forward)
     RebuildGrid();
     DoDateChange();
     Redraw();
-    NotifySimpleCalendarAccessible(this);
+    AnnounceSimpleCalendarMonth(this);
 }
 
 // ---- painting ----
@@ -560,8 +580,9 @@ void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool 
     Canvas.setPen(ColorToQColor(fontColour));
     DrawTextAt(Canvas, cell.Rect.left() + (FLayout.CellWidth() - extent.width()) / 2,
                cell.Rect.top() + (FLayout.CellHeight() - extent.height()) / 2, number);
-    // One frame for the mouse and the keyboard: drawn twice, it would invert itself away.
-    if ((Column == FHoverCol && Row == FHoverRow) || ShowsFocusFrame(Column, Row))
+    if (ShowsFocusFrame(Column, Row))
+        DrawFocusFrame(Canvas, cell.Rect);
+    else if (Column == FHoverCol && Row == FHoverRow)
         DrawHoverFrame(Canvas, Column, Row);
 }
 
@@ -576,15 +597,22 @@ void TCustomSimpleCalendar::DrawHoverFrame(QPainter& Canvas, int Column, int Row
     DrawInvertedFrame(Canvas, Cells(Column, Row).Rect);
 }
 
+void TCustomSimpleCalendar::DrawFocusFrame(QPainter& Canvas, const QRect& Rect)
+{
+    // A white ring around a black one: whatever the picture beneath, one of
+    // them stands out, where an inverted mid-grey stays mid-grey.
+    for (const QRect& edge : FrameEdges(Rect))
+        Canvas.fillRect(edge, Qt::white);
+    for (const QRect& edge : FrameEdges(Rect.adjusted(1, 1, -1, -1)))
+        Canvas.fillRect(edge, Qt::black);
+}
+
 void TCustomSimpleCalendar::DrawInvertedFrame(QPainter& Canvas, const QRect& Rect)
 {
     const TCanvasState state(Canvas);
-    // Four edges that share no pixel, so each pixel is inverted exactly once
-    // and drawing the frame twice restores the picture.
-    const QRect edges[] = {QRect(Rect.left(), Rect.top(), Rect.width(), 1),
-                           QRect(Rect.left(), Rect.bottom(), Rect.width(), 1),
-                           QRect(Rect.left(), Rect.top() + 1, 1, Rect.height() - 2),
-                           QRect(Rect.right(), Rect.top() + 1, 1, Rect.height() - 2)};
+    // Edges that share no pixel, so each pixel is inverted exactly once and
+    // drawing the frame twice restores the picture.
+    const std::array<QRect, 4> edges = FrameEdges(Rect);
     if (OnPaintBeneath) {
         for (const QRect& edge : edges)
             OnPaintBeneath(this, Canvas, edge);
@@ -811,14 +839,29 @@ void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
     FreeHintWindow();
     // What the read-only calendars hold for the day stands above the day's own note.
     QString text = ReadableNote(Year, Month, Day);
-    if (const QStringList holidays = FReadOnlyCalendars.Summaries(Year, Month, Day);
+    if (const QString holidays = DayEventsHintText(FReadOnlyCalendars.DayEvents(Year, Month, Day));
         !holidays.isEmpty())
-        text = holidays.join(QStringLiteral("\r\n")) +
-               (TrimmedLength(text) > 0 ? QStringLiteral("\r\n") + text : QString());
+        text = holidays + (TrimmedLength(text) > 0 ? QStringLiteral("\r\n") + text : QString());
     if (TrimmedLength(text) <= 0)
         return;
     FHintWindow = new TSimpleHintWindow(this, text, 0, clInfoBk, false, true);
     FHintWindow->OnDestroy = [this](TSimpleHintWindow*) { FHintWindow = nullptr; };
+}
+
+void TCustomSimpleCalendar::ShowFocusHint()
+{
+    FreeHintWindow();
+    if (!hasFocus() || FFocusPart != fpDays || !NoteTracking() || !FEvents.ShowHints())
+        return;
+    Word year = 0;
+    Word month = 0;
+    Word day = 0;
+    DecodeDate(FDate, year, month, day);
+    ShowEventHint(year, month, day);
+    if (!FHintWindow)
+        return;
+    if (const int index = FocusCellIndex(); index >= 0)
+        FHintWindow->SetAnchor(mapToGlobal(CellAt(index).Rect.topRight() + QPoint(1, 0)));
 }
 
 QString TCustomSimpleCalendar::ReadableNote(Word Year, Word Month, Word Day)
@@ -878,6 +921,11 @@ void TCustomSimpleCalendar::keyPressEvent(QKeyEvent* Event)
     if (menuKey) {
         // The menu drops from the caption, where a right click would open it.
         DoContextMenu(mapToGlobal(QPoint(CaptionRect().left(), CaptionRect().bottom() + 1)));
+        return;
+    }
+    // Escape takes a note's hint away, as it does a tooltip.
+    if (Event->key() == Qt::Key_Escape && FHintWindow) {
+        FreeHintWindow();
         return;
     }
     const bool press = Event->key() == Qt::Key_Space || Event->key() == Qt::Key_Return ||
@@ -943,9 +991,13 @@ void TCustomSimpleCalendar::MoveFocusDate(TDateTime Value)
     const Word year = FDateYear;
     SetDate(Value);
     // The shown month follows the focus day, as the month buttons would move it.
-    if (FDateMonth != month || FDateYear != year)
+    if (FDateMonth != month || FDateYear != year) {
         DoDateChange();
-    NotifySimpleCalendarAccessible(this);
+        AnnounceSimpleCalendarMonth(this);
+    } else {
+        NotifySimpleCalendarAccessible(this);
+    }
+    ShowFocusHint();
 }
 
 void TCustomSimpleCalendar::MoveFocusMonth(bool Forward)
@@ -973,6 +1025,7 @@ void TCustomSimpleCalendar::SetFocusPart(TFocusPart Value)
     FFocusPart = Value;
     update();
     NotifySimpleCalendarAccessible(this);
+    ShowFocusHint();
 }
 
 void TCustomSimpleCalendar::focusInEvent(QFocusEvent* Event)
@@ -984,12 +1037,19 @@ void TCustomSimpleCalendar::focusInEvent(QFocusEvent* Event)
     else if (Event->reason() == Qt::BacktabFocusReason || Event->reason() == Qt::MouseFocusReason)
         SetFocusPart(fpDays);
     update();
-    NotifySimpleCalendarAccessible(this);
+    // Qt tells of the calendar's own focus after this handler, and a screen reader
+    // then reads the month only: the focused day is told once that has passed.
+    QMetaObject::invokeMethod(
+        this, [this] { NotifySimpleCalendarAccessible(this); }, Qt::QueuedConnection);
+    // A click shows the hover's hint already.
+    if (Event->reason() != Qt::MouseFocusReason)
+        ShowFocusHint();
 }
 
 void TCustomSimpleCalendar::focusOutEvent(QFocusEvent* Event)
 {
     QWidget::focusOutEvent(Event);
+    FreeHintWindow();
     update();
 }
 

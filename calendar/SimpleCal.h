@@ -110,6 +110,11 @@ public:
     QRect CaptionRect() const;
     // Column 1..7, row 1..6.
     const TSimpleCalendarCell& Cells(int Column, int Row) const { return FGrid.Cell(Column, Row); }
+    // Cell Index, 0 .. 41 row by row.
+    const TSimpleCalendarCell& CellAt(int Index) const
+    {
+        return Cells(Index % CalendarColumns + 1, Index / CalendarColumns + 1);
+    }
     int HoverCol() const { return FHoverCol; }
     int HoverRow() const { return FHoverRow; }
     const TSimpleCalendarButton& PrevButton() const { return *FPrevButton; }
@@ -120,6 +125,8 @@ public:
     TFocusPart FocusPart() const { return FFocusPart; }
     // Whether the day is the keyboard's focus day, which is always Date.
     bool IsFocusDay(Word Year, Word Month, Word Day) const;
+    // The focus day's cell, 0 .. 41 row by row; -1 when the month shown lacks it.
+    int FocusCellIndex() const;
 
     bool IsToday(Word Year, Word Month, Word Day) const;
     bool ColumnIsWeekend(int Column) const;
@@ -196,6 +203,8 @@ protected:
     virtual void DrawHoverFrame(QPainter& Canvas, int Column, int Row);
     // The look of the hover frame: the 1-pixel outline of Rect, inverted.
     void DrawInvertedFrame(QPainter& Canvas, const QRect& Rect);
+    // The keyboard's frame: two rings of a pixel each, white outside, black inside.
+    void DrawFocusFrame(QPainter& Canvas, const QRect& Rect);
     virtual void Redraw();
     virtual void DrawCalendar(QPainter& Canvas);
 
@@ -239,6 +248,9 @@ private:
     void UpdateButton(const TSimpleCalendarButton& Button);
     void ResetButton(TSimpleCalendarButton& Button);
     void ShowEventHint(Word Year, Word Month, Word Day);
+    // The focus day's note beside its cell, for the keyboard as the hover shows
+    // it for the mouse; no hint while the keyboard is elsewhere.
+    void ShowFocusHint();
     // The day's note as the hint and assistive technology show it: a note the store
     // cannot read stands as a short marker, and its file is reported once.
     QString ReadableNote(Word Year, Word Month, Word Day);

@@ -5,27 +5,17 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QTimer>
+#include <utility>
 
 namespace {
-
-constexpr int CellCount = CalendarColumns * CalendarRows;
-
-// The grid cell (0 .. 41) of the keyboard's focus day; -1 when the month shown lacks it.
-int FocusDayIndex(const TCustomSimpleCalendar& Calendar)
-{
-    for (int index = 0; index < CellCount; ++index) {
-        const TSimpleCalendarCell& cell = TSimpleCalendarAccessible::CellAt(Calendar, index);
-        if (Calendar.IsFocusDay(cell.Year, cell.Month, cell.Day))
-            return index;
-    }
-    return -1;
-}
 
 // The caption, a month button or a day cell: parts of the calendar that are no
 // widgets of their own, so they carry no object and live as long as the table.
 class TCalendarPartAccessible : public QAccessibleInterface,
                                 public QAccessibleTableCellInterface,
-                                public QAccessibleActionInterface
+                                public QAccessibleActionInterface,
+                                public QAccessibleTextInterface
 {
 public:
     TCalendarPartAccessible(TCustomSimpleCalendar* Calendar, int Index)
@@ -52,6 +42,8 @@ public:
             return static_cast<QAccessibleTableCellInterface*>(this);
         if (Type == QAccessible::ActionInterface && IsButton())
             return static_cast<QAccessibleActionInterface*>(this);
+        if (Type == QAccessible::TextInterface && IsCell())
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
 
@@ -69,12 +61,13 @@ public:
         if (IsCell()) {
             const TSimpleCalendarCell& cell = Cell();
             if (Text == QAccessible::Name)
-                return QLocale::system().toString(QDate(cell.Year, cell.Month, cell.Day),
-                                                  QLocale::LongFormat);
+                return TSimpleCalendarAccessible::DayName(cell);
             if (Text == QAccessible::Description)
                 return TSimpleCalendarAccessible::NoteDescription(*FCalendar, cell);
             return QString();
         }
+        if (Text == QAccessible::Description && IsButton())
+            return TSimpleCalendarAccessible::MonthReading(*FCalendar);
         if (Text != QAccessible::Name)
             return QString();
         switch (FIndex) {
@@ -158,7 +151,30 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // Text: what a screen reader reads of each cell of a row, the day with its own note.
+    QString text(int Start, int End) const override { return Reading().mid(Start, End - Start); }
+    int characterCount() const override { return int(Reading().size()); }
+    void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int Offset, int* Start, int* End) const override
+    {
+        *Start = *End = Offset;
+        return QString();
+    }
+
 private:
+    QString Reading() const
+    {
+        return FCalendar ? TSimpleCalendarAccessible::DayReading(*FCalendar, Cell()) : QString();
+    }
     bool IsCell() const { return FIndex >= TSimpleCalendarAccessible::FirstCellChild; }
     bool IsButton() const
     {
@@ -197,10 +213,7 @@ TSimpleCalendarAccessible::TSimpleCalendarAccessible(TCustomSimpleCalendar* Cale
 
 TSimpleCalendarAccessible::~TSimpleCalendarAccessible()
 {
-    for (const QAccessible::Id id : FChildIds) {
-        if (id)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    DeleteParts(FChildIds);
 }
 
 TCustomSimpleCalendar* TSimpleCalendarAccessible::Calendar() const
@@ -237,6 +250,24 @@ QAccessibleInterface* TSimpleCalendarAccessible::child(int Index) const
         id = QAccessible::registerAccessibleInterface(
             new TCalendarPartAccessible(Calendar(), Index));
     return QAccessible::accessibleInterface(id);
+}
+
+void TSimpleCalendarAccessible::RenewParts()
+{
+    TChildIds old = std::exchange(FChildIds, {});
+    // The caption never has the focus and tells its change itself: it stays.
+    std::swap(FChildIds.at(CaptionChild), old.at(CaptionChild));
+    // The old objects go once the call under way, perhaps a press of one of
+    // them, has returned.
+    QTimer::singleShot(0, Calendar(), [old] { DeleteParts(old); });
+}
+
+void TSimpleCalendarAccessible::DeleteParts(const TChildIds& Ids)
+{
+    for (const QAccessible::Id id : Ids) {
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 int TSimpleCalendarAccessible::indexOfChild(const QAccessibleInterface* Child) const
@@ -288,7 +319,7 @@ int TSimpleCalendarAccessible::selectedCellCount() const
 
 QList<QAccessibleInterface*> TSimpleCalendarAccessible::selectedCells() const
 {
-    const int focus = FocusDayIndex(*Calendar());
+    const int focus = Calendar()->FocusCellIndex();
     if (focus < 0)
         return {};
     return {child(FirstCellChild + focus)};
@@ -377,7 +408,7 @@ int TSimpleCalendarAccessible::FocusChildIndex(const TCustomSimpleCalendar& Cale
     case TCustomSimpleCalendar::fpDays:
         break;
     }
-    const int focus = FocusDayIndex(Calendar);
+    const int focus = Calendar.FocusCellIndex();
     return focus < 0 ? CaptionChild : FirstCellChild + focus;
 }
 
@@ -390,10 +421,31 @@ QString TSimpleCalendarAccessible::NoteDescription(TCustomSimpleCalendar& Calend
     return TrimmedLength(note) > 0 ? note.trimmed() : tr("no note");
 }
 
+QString TSimpleCalendarAccessible::DayName(const TSimpleCalendarCell& Cell)
+{
+    return QLocale::system().toString(QDate(Cell.Year, Cell.Month, Cell.Day), QLocale::LongFormat);
+}
+
+QString TSimpleCalendarAccessible::DayReading(TCustomSimpleCalendar& Calendar,
+                                              const TSimpleCalendarCell& Cell)
+{
+    //: A day's long date, then its note.
+    return tr("%1: %2").arg(DayName(Cell), NoteDescription(Calendar, Cell));
+}
+
+QString TSimpleCalendarAccessible::MonthReading(TCustomSimpleCalendar& Calendar)
+{
+    const int focus = Calendar.FocusCellIndex();
+    if (focus < 0)
+        return Calendar.CaptionText();
+    //: The month shown, then its focus day with the day's note.
+    return tr("%1, %2").arg(Calendar.CaptionText(), DayReading(Calendar, CellAt(Calendar, focus)));
+}
+
 const TSimpleCalendarCell& TSimpleCalendarAccessible::CellAt(const TCustomSimpleCalendar& Calendar,
                                                              int Index)
 {
-    return Calendar.Cells(Index % CalendarColumns + 1, Index / CalendarColumns + 1);
+    return Calendar.CellAt(Index);
 }
 
 bool TSimpleCalendarAccessible::ShowsMonthButtons(const TCustomSimpleCalendar& Calendar)
@@ -413,14 +465,40 @@ void InstallSimpleCalendarAccessible()
     QAccessible::installFactory(CalendarAccessibleFactory);
 }
 
+namespace {
+
+void SendChildEvent(TCustomSimpleCalendar* Calendar, QAccessible::Event Type, int Child)
+{
+    QAccessibleEvent event(Calendar, Type);
+    event.setChild(Child);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
 void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar)
 {
     if (!QAccessible::isActive() || !Calendar->hasFocus())
         return;
-    QAccessibleEvent caption(Calendar, QAccessible::NameChanged);
-    caption.setChild(TSimpleCalendarAccessible::CaptionChild);
-    QAccessible::updateAccessibility(&caption);
-    QAccessibleEvent focus(Calendar, QAccessible::Focus);
-    focus.setChild(TSimpleCalendarAccessible::FocusChildIndex(*Calendar));
-    QAccessible::updateAccessibility(&focus);
+    SendChildEvent(Calendar, QAccessible::NameChanged, TSimpleCalendarAccessible::CaptionChild);
+    const int focus = TSimpleCalendarAccessible::FocusChildIndex(*Calendar);
+    // Screen readers keep a cell's description once read; the note may have been
+    // written since, and a cell stands for another day after a month change.
+    if (focus >= TSimpleCalendarAccessible::FirstCellChild)
+        SendChildEvent(Calendar, QAccessible::DescriptionChanged, focus);
+    SendChildEvent(Calendar, QAccessible::Focus, focus);
+}
+
+void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar)
+{
+    // Each cell stands for another day now, and the focus can stay on the same
+    // part (the month button pressed, or a cell at the same place), which a screen
+    // reader does not read again; a change of a name or a description comes to
+    // Orca (43, through Qt 6.4) as the object instead of its words. So the buttons
+    // and cells come back as new objects, and the focused one is read afresh: a
+    // month button with its description, the month and its focus day.
+    if (QAccessible::isActive() && Calendar->hasFocus())
+        static_cast<TSimpleCalendarAccessible*>(QAccessible::queryAccessibleInterface(Calendar))
+            ->RenewParts();
+    NotifySimpleCalendarAccessible(Calendar);
 }

@@ -39,6 +39,9 @@ public:
     int indexOfChild(const QAccessibleInterface* Child) const override;
     QAccessibleInterface* childAt(int X, int Y) const override;
     QAccessibleInterface* focusChild() const override;
+    // The month buttons and the cells are made again, as new objects, when they
+    // are next asked for.
+    void RenewParts();
 
     QAccessibleInterface* caption() const override;
     QAccessibleInterface* summary() const override;
@@ -66,6 +69,12 @@ public:
     // The note of a day, or the words for none.
     static QString NoteDescription(TCustomSimpleCalendar& Calendar,
                                    const TSimpleCalendarCell& Cell);
+    // A day's long date, the cell's name.
+    static QString DayName(const TSimpleCalendarCell& Cell);
+    // A day's date with its note, as a cell reads within its row.
+    static QString DayReading(TCustomSimpleCalendar& Calendar, const TSimpleCalendarCell& Cell);
+    // The month shown and its focus day with the day's note: a month button's description.
+    static QString MonthReading(TCustomSimpleCalendar& Calendar);
     // Cell Index (0 .. 41, row by row) of the calendar's grid.
     static const TSimpleCalendarCell& CellAt(const TCustomSimpleCalendar& Calendar, int Index);
     static bool ShowsMonthButtons(const TCustomSimpleCalendar& Calendar);
@@ -73,8 +82,10 @@ public:
                              const TSimpleCalendarCell& Cell);
 
 private:
-    mutable std::array<QAccessible::Id, FirstCellChild + CalendarColumns * CalendarRows>
-        FChildIds{};
+    using TChildIds = std::array<QAccessible::Id, FirstCellChild + CalendarColumns * CalendarRows>;
+    static void DeleteParts(const TChildIds& Ids);
+
+    mutable TChildIds FChildIds{};
 };
 
 // Lets assistive technology read every calendar through the interface above.
@@ -82,3 +93,6 @@ void InstallSimpleCalendarAccessible();
 // Tells assistive technology that the focus day, the focused month button or
 // the month changed.
 void NotifySimpleCalendarAccessible(TCustomSimpleCalendar* Calendar);
+// As above after the month shown changed, read also where the focus stays on
+// the same part.
+void AnnounceSimpleCalendarMonth(TCustomSimpleCalendar* Calendar);

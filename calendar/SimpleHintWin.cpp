@@ -2,9 +2,12 @@
 
 #include "platform/CursorMetrics.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -58,6 +61,25 @@ QString HintExcerpt(const QString& Text)
     return excerpt;
 }
 
+QString DayEventsHintText(const std::vector<TDayCalendar>& Calendars)
+{
+    // The user's clock to the minute: some locales' short format has seconds too.
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    const QString timeFormat = QLocale().timeFormat(QLocale::ShortFormat).remove(seconds);
+    QStringList lines;
+    for (const TDayCalendar& calendar : Calendars) {
+        lines << calendar.Name;
+        for (const TDayEvent& event : calendar.Events) {
+            const QString when = event.Time ? QLocale().toString(*event.Time, timeFormat)
+                                 : event.Continued
+                                     ? QCoreApplication::translate("TSimpleHintWindow", "continued")
+                                     : QCoreApplication::translate("TSimpleHintWindow", "all day");
+            lines << QStringLiteral("  %1 %2").arg(when, event.Summary);
+        }
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Desktop)
 {
     QRect placement(Point, Size);
@@ -105,7 +127,7 @@ TSimpleHintWindow::~TSimpleHintWindow()
 
 void TSimpleHintWindow::ShowAtCursor()
 {
-    const QPoint point = QCursor::pos() + QPoint(0, CursorHeightMargin());
+    const QPoint point = FAnchor.value_or(QCursor::pos() + QPoint(0, CursorHeightMargin()));
     // Unlimited width: lines break only where the text breaks them.
     const QRect measured = fontMetrics().boundingRect(QRect(0, 0, INT_MAX, 0), 0, FText);
     QSize size(measured.width() + Padding, measured.height() + Padding);

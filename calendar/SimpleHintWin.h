@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Colours.h"
+#include "ical/ReadOnlyCalendars.h"
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -19,6 +21,11 @@ QRect PlaceHintWindow(const QPoint& Point, const QSize& Size, const QRect& Deskt
 inline constexpr int HintMaxLines = 25;
 inline constexpr int HintMaxLineLength = 120;
 QString HintExcerpt(const QString& Text);
+
+// The lines a hint shows for a day's events of the calendars only looked at: each
+// calendar's name, then its events one to a line below it, each with its time
+// ("  18:00 Choir", "  all day Fair"). Empty when there are none.
+QString DayEventsHintText(const std::vector<TDayCalendar>& Calendars);
 
 // A small pop-up showing a day's note below the mouse cursor. It never takes the
 // focus or the mouse: input passes to the window beneath it. Its holder deletes
@@ -45,6 +52,8 @@ public:
     // The window's place on the screen since the last ShowAtCursor.
     const QRect& Placement() const { return FPlacement; }
     void ShowAtCursor();
+    // Shows the window from now on at Point (screen coordinates), not at the cursor.
+    void SetAnchor(const QPoint& Point) { FAnchor = Point; }
 
     // Called at the start of the destruction so that a holder can drop its pointer.
     std::function<void(TSimpleHintWindow* Sender)> OnDestroy;
@@ -56,6 +65,7 @@ protected:
 private:
     QString FText;
     QRect FPlacement;
+    std::optional<QPoint> FAnchor;
     // One-shot timers owned by the window: the delay before the first showing
     // and the display time.
     QTimer* FShowTimer;

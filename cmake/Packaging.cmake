@@ -81,6 +81,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZORVELL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own catalogues, so its dialogs and buttons follow the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own catalogues, so its dialogs and buttons follow the user's language; curl
+# fetches the calendars a user subscribes to on the web.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, curl")
 include(CPack)

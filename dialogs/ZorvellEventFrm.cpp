@@ -6,6 +6,7 @@
 #include "dialogs/DialogLook.h"
 #include "platform/Wallpaper.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -70,6 +71,16 @@ void InsertPieces(QTextCursor& Cursor, QStringView Line)
     }
 }
 
+// The date strip is painted, not a label: a screen reader reads it as static text.
+QAccessibleInterface* DateStripAccessibleFactory(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TXPanel") && Object &&
+        Object->objectName() == QLatin1String("DatePanel") &&
+        qobject_cast<TZorvellEventForm*>(Object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::StaticText);
+    return nullptr;
+}
+
 } // namespace
 
 TZorvellEventForm::TZorvellEventForm(QWidget* Owner, Word Year, Word Month, Word Day,
@@ -115,6 +126,9 @@ void TZorvellEventForm::BuildForm()
     formLayout->setSpacing(0);
 
     DatePanel = NewStripPanel(this);
+    QAccessible::installFactory(DateStripAccessibleFactory);
+    DatePanel->setObjectName(QStringLiteral("DatePanel"));
+    DatePanel->setAccessibleName(DateCaption());
     DatePanel->setFixedHeight(std::max(DateStripHeight, QFontMetrics(FHeaderFont).height() + 8));
     DatePanel->OnPaint = [this](QObject* Sender) { PanelPaint(Sender); };
     auto* dateLayout = new QVBoxLayout(DatePanel);
@@ -138,6 +152,8 @@ void TZorvellEventForm::BuildForm()
     // Tab leaves the note for the close button instead of typing a tab.
     EventEdit->setTabChangesFocus(true);
     EventEdit->installEventFilter(this);
+    // Said when the note takes the focus, so the user knows whose note it is.
+    EventEdit->setAccessibleName(DateCaption());
     SepPanel4 = NewColourPanel(this, clBlack, FrameWidth);
     editRow->addWidget(SepPanel3);
     editRow->addWidget(EventEdit, 1);

@@ -13,6 +13,7 @@
 #include "core/TolvaneGenUtils.h"
 #include "core/ZorvellGlobal.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/ZorvellPrefsFrmSync.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkArea.h"
 
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -219,8 +221,11 @@ void TZorvellPrefsForm::BuildForm()
     MainPageControl = new QTabWidget(this);
     GenTabSheet = BuildGeneralPage();
     EventsTabSheet = BuildEventsPage();
+    SyncTabSheet = BuildSyncPage();
     MainPageControl->addTab(GenTabSheet, tr("&General"));
     MainPageControl->addTab(EventsTabSheet, tr("&Events"));
+    // Each letter of "Sync" is a mnemonic of the other pages already.
+    MainPageControl->addTab(SyncTabSheet, tr("Synchroni&ze"));
     SetCommonWidth({AutoRunCBox, WeekNumbersCBox, ShowAlertCBox, DeletePastEventsCBox});
     formLayout->addWidget(MainPageControl, 1);
 
@@ -246,6 +251,16 @@ QScrollArea* TZorvellPrefsForm::BuildEventsPage()
     pageLayout->addWidget(BuildEventGeneralPanel(page));
     pageLayout->addWidget(BuildEventNotificationPanel(page));
     pageLayout->addWidget(BuildCalendarFilesPanel(page), 1);
+    return NewScrollingPage(page);
+}
+
+QScrollArea* TZorvellPrefsForm::BuildSyncPage()
+{
+    auto* page = new QWidget;
+    QVBoxLayout* pageLayout = NewPageLayout(page);
+    SyncPanel = new TSyncAccountPanel(page, FieldLeft);
+    pageLayout->addWidget(SyncPanel);
+    pageLayout->addStretch(1);
     return NewScrollingPage(page);
 }
 
@@ -509,6 +524,10 @@ void TZorvellPrefsForm::ConnectHandlers()
         EventColourComboAddCustom(Sender, AColor, AIndex);
     };
     connect(MonitorCBox, &QComboBox::currentIndexChanged, this, [this] { MonitorCBoxChange(); });
+    connect(SyncPanel->SyncNowButton, &QPushButton::clicked, this, [this] {
+        if (OnSyncNow)
+            OnSyncNow(SyncPanel->SyncNowButton);
+    });
     connect(PreviewButton, &QPushButton::clicked, this, [this] { PreviewActionExecute(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKActionExecute(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelActionExecute(); });
@@ -542,6 +561,7 @@ void TZorvellPrefsForm::LoadPreferences()
     FillDayList(FirstWeekendDayCBox, PreviewCalendar->WeekendDay1());
     FillDayList(SecondWeekendDayCBox, PreviewCalendar->WeekendDay2());
 
+    SyncPanel->Load(settings);
     FillMonitorList(settings.Monitor);
     SetupPositionEdit(XPosSpinEdit, FWorkArea.Right, settings.Position.x());
     SetupPositionEdit(YPosSpinEdit, FWorkArea.Bottom, settings.Position.y());
@@ -746,10 +766,19 @@ void TZorvellPrefsForm::EventColourComboAddCustom(QObject*, TColor AColor, int& 
 
 void TZorvellPrefsForm::OKActionExecute()
 {
+    // An unusable sync address keeps the dialog open on it, with everything as edited.
+    if (const QString problem = TSyncAccountPanel::UrlProblem(SyncPanel->UrlEdit->text());
+        !problem.isEmpty()) {
+        MainPageControl->setCurrentWidget(SyncTabSheet);
+        SyncPanel->UrlEdit->setFocus();
+        ShowErrorBox(QCoreApplication::applicationName(), problem, this);
+        return;
+    }
     // The dialog closes even when saving fails, as its OK result is already given.
     const auto closeDialog = qScopeGuard([this] { accept(); });
     try {
         EditedSettings().Save(SettingsFileName());
+        SyncPanel->StorePassword();
         SetAutoRun(AutoRunCBox->isChecked());
         SettingsChanged = true;
     } catch (const std::exception& Error) {
@@ -766,7 +795,13 @@ TZorvellSettings TZorvellPrefsForm::EditedSettings() const
     settings.Calendar = CalendarSettingsOf(*PreviewCalendar);
     settings.Monitor = SelectedMonitor();
     settings.AlertStyle = TAlertStyle(AlertStyleCBox->currentIndex());
+    SyncPanel->SaveInto(settings);
     return settings;
+}
+
+void TZorvellPrefsForm::SetSyncStatus(const QString& LastSync, const QString& Outcome)
+{
+    SyncPanel->SetStatus(LastSync, Outcome);
 }
 
 void TZorvellPrefsForm::CancelActionExecute()
@@ -798,10 +833,10 @@ void TZorvellPrefsForm::FitAroundPreview()
 
 QSize TZorvellPrefsForm::UnscrolledMinimum()
 {
-    for (QScrollArea* page : {GenTabSheet, EventsTabSheet})
+    for (QScrollArea* page : {GenTabSheet, EventsTabSheet, SyncTabSheet})
         page->setMinimumSize(page->widget()->minimumSizeHint());
     const QSize unscrolled = minimumSizeHint();
-    for (QScrollArea* page : {GenTabSheet, EventsTabSheet})
+    for (QScrollArea* page : {GenTabSheet, EventsTabSheet, SyncTabSheet})
         page->setMinimumSize(0, 0);
     return unscrolled;
 }

@@ -21,6 +21,7 @@ class TAdvancedComboBox;
 class TColourComboSel;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
+class TSyncAccountPanel;
 class TXPanel;
 class TXSpinEdit;
 
@@ -46,6 +47,12 @@ public:
 
     // Told when the dialog is destroyed.
     TNotifyEvent OnDestroy;
+    // "Sync now" was pressed: the saved account is to be synced at once.
+    TNotifyEvent OnSyncNow;
+
+    // When the last sync ran and how it ended, as the sync tells them; an empty LastSync
+    // means there has been none.
+    void SetSyncStatus(const QString& LastSync, const QString& Outcome);
 
     // The settings as the dialog's controls and preview show them now.
     TZorvellSettings EditedSettings() const;
@@ -63,6 +70,7 @@ public:
     // The pages scroll when the dialog is held smaller than they need by a small screen.
     QScrollArea* GenTabSheet;
     QScrollArea* EventsTabSheet;
+    QScrollArea* SyncTabSheet;
     TXPanel* ColourPanel;
     QLabel* CalColrLabel;
     TXPanel* CalPanel;
@@ -94,6 +102,7 @@ public:
     QListWidget* CalendarFilesList;
     QPushButton* AddCalendarFileButton;
     QPushButton* RemoveCalendarFileButton;
+    TSyncAccountPanel* SyncPanel;
     TXPanel* ButtonPanel;
     QPushButton* PreviewButton;
     QPushButton* OKButton;
@@ -126,7 +135,9 @@ private:
     void BuildForm();
     QScrollArea* BuildGeneralPage();
     QScrollArea* BuildEventsPage();
-    // One function per panel of the two pages; each returns the panel it made.
+    QScrollArea* BuildSyncPage();
+    // One function per panel of the General and Events pages; each returns the panel it
+    // made.
     TXPanel* BuildColourPanel(QWidget* Page);
     TXPanel* BuildPositionPanel(QWidget* Parent);
     TXPanel* BuildDaysPanel(QWidget* Page);

@@ -258,6 +258,8 @@ TICalendar::TICalendar(const QByteArray& Text)
     TFoundEvents Found;
     const auto Collect = [&Found, this](icalcomponent* Calendar) {
         FBrokenLines += icalcomponent_count_properties(Calendar, ICAL_XLICERROR_PROPERTY);
+        if (FName.isEmpty())
+            FName = CalendarName(Calendar);
         for (icalcomponent* Event =
                  icalcomponent_get_first_component(Calendar, ICAL_VEVENT_COMPONENT);
              Event; Event = icalcomponent_get_next_component(Calendar, ICAL_VEVENT_COMPONENT))
@@ -282,6 +284,15 @@ TICalendar::TICalendar(const QByteArray& Text)
 }
 
 TICalendar::~TICalendar() = default;
+
+QString TICalendar::CalendarName(icalcomponent* Calendar)
+{
+    for (icalproperty* Property = icalcomponent_get_first_property(Calendar, ICAL_X_PROPERTY);
+         Property; Property = icalcomponent_get_next_property(Calendar, ICAL_X_PROPERTY))
+        if (qstricmp(icalproperty_get_x_name(Property), "X-WR-CALNAME") == 0)
+            return QString::fromUtf8(icalproperty_get_x(Property)).simplified();
+    return {};
+}
 
 void TICalendar::ReadEvents(const TFoundEvents& Found)
 {

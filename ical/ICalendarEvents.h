@@ -62,6 +62,8 @@ public:
     // Lines that could not be read and were skipped.
     int BrokenLines() const { return FBrokenLines; }
 
+    // The name the calendar gives itself (X-WR-CALNAME); empty when it gives none.
+    const QString& Name() const { return FName; }
     const QString& Text(std::size_t Event) const;
     // The occurrences that cover a day of [From, To], event by event in the order of
     // the file, each event's in the order of time; at most 5000 for each event.
@@ -84,6 +86,7 @@ private:
     // Each VEVENT with the VCALENDAR that holds it (none for a lone event).
     using TFoundEvents = std::vector<std::pair<icalcomponent*, icalcomponent*>>;
     void ReadEvents(const TFoundEvents& Found);
+    static QString CalendarName(icalcomponent* Calendar);
     std::optional<TWhen> When(icalproperty* Property, const icaltimetype& Value,
                               icalcomponent* Calendar);
     const TZone* Zone(icalcomponent* Calendar, const QByteArray& Name);
@@ -98,6 +101,7 @@ private:
 
     std::unique_ptr<icalcomponent, TComponentFree> FRoot;
     std::vector<TEvent> FEvents;
+    QString FName;
     std::map<std::pair<icalcomponent*, QByteArray>, std::unique_ptr<TZone>> FZones;
     int FEventCount = 0;
     int FWithoutDate = 0;

@@ -35,11 +35,15 @@ QString RefusedType(mode_t Mode)
     return {};
 }
 
-QString TooLarge()
+} // namespace
+
+QString CalendarTooLarge()
 {
     return TCalendarFile::tr("it is larger than %1 MB, more than any calendar holds.")
         .arg(MaxCalendarFileSize / (1024 * 1024));
 }
+
+namespace {
 
 QString SystemError(int Error)
 {
@@ -84,7 +88,7 @@ TCalendarFileText ReadCalendarFile(const QString& Path)
     if (const QString Refused = RefusedType(Info.st_mode); !Refused.isEmpty())
         return {{}, Refused};
     if (Info.st_size > MaxCalendarFileSize)
-        return {{}, TooLarge()};
+        return {{}, CalendarTooLarge()};
     // The file may grow while it is read: read no more than the limit and one byte.
     QByteArray Text;
     Text.resize(qsizetype(Info.st_size) + 1);
@@ -92,7 +96,7 @@ TCalendarFileText ReadCalendarFile(const QString& Path)
     for (;;) {
         if (Done == Text.size()) {
             if (Text.size() > MaxCalendarFileSize)
-                return {{}, TooLarge()};
+                return {{}, CalendarTooLarge()};
             Text.resize(std::min<qsizetype>(Text.size() * 2, MaxCalendarFileSize + 1));
         }
         const ssize_t Read =

@@ -14,6 +14,9 @@
 // times over. Recurring events take one entry for all their days.
 inline constexpr qint64 MaxCalendarFileSize = 64 * 1024 * 1024;
 
+// Why a calendar of more than MaxCalendarFileSize bytes is refused.
+QString CalendarTooLarge();
+
 // The bytes of a calendar file, or why it was not read.
 struct TCalendarFileText
 {

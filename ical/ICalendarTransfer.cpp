@@ -10,6 +10,7 @@
 #include <QTime>
 #include <QUuid>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -147,40 +148,67 @@ QString TICalendarTransfer::NotesFileId(TSimpleCalendarEvents& Events)
     return Id;
 }
 
-QByteArray TICalendarTransfer::ExportText(const TSimpleCalendarEvents& Events,
-                                          const QDateTime& Stamp, const QString& FileId)
+namespace {
+
+// Adds the note of Day to Calendar as one all-day event.
+void AddNoteEvent(icalcomponent* Calendar, QDate Day, const QString& Text,
+                  const icaltimetype& Stamp, const QString& FileId)
+{
+    icalcomponent* Event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_component(Calendar, Event);
+    icalcomponent_add_property(
+        Event, icalproperty_new_uid(TICalendarTransfer::NoteUid(Day, FileId).toUtf8().constData()));
+    icalcomponent_add_property(Event, icalproperty_new_dtstamp(Stamp));
+    icaltimetype Start = icaltime_null_date();
+    Start.year = Day.year();
+    Start.month = Day.month();
+    Start.day = Day.day();
+    icalcomponent_add_property(Event, icalproperty_new_dtstart(Start));
+    icalcomponent_add_property(Event,
+                               icalproperty_new_summary(EventTitle(Text).toUtf8().constData()));
+    icalcomponent_add_property(Event, icalproperty_new_description(Text.toUtf8().constData()));
+}
+
+// A calendar of notes, each added by Add, as text.
+QByteArray NotesCalendarText(const QDateTime& Stamp,
+                             const std::function<void(icalcomponent*, const icaltimetype&)>& Add)
 {
     KeepLibicalErrorsNonFatal();
     const TICalendarComponent Calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(Calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(Calendar.get(), icalproperty_new_prodid(ProductId));
-    const icaltimetype StampTime =
-        icaltime_from_timet_with_zone(Stamp.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
-    Events.ForEachEvent([&](Word Year, Word Month, Word Day, const QString& Text) {
-        icalcomponent* Event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_component(Calendar.get(), Event);
-        // One note per day, so the day and the notes file name the event for good.
-        const QByteArray Uid = QStringLiteral("%1%2%3-%4@zorvell")
-                                   .arg(Year, 4, 10, QLatin1Char('0'))
-                                   .arg(Month, 2, 10, QLatin1Char('0'))
-                                   .arg(Day, 2, 10, QLatin1Char('0'))
-                                   .arg(FileId)
-                                   .toUtf8();
-        icalcomponent_add_property(Event, icalproperty_new_uid(Uid.constData()));
-        icalcomponent_add_property(Event, icalproperty_new_dtstamp(StampTime));
-        icaltimetype Start = icaltime_null_date();
-        Start.year = Year;
-        Start.month = Month;
-        Start.day = Day;
-        icalcomponent_add_property(Event, icalproperty_new_dtstart(Start));
-        icalcomponent_add_property(Event,
-                                   icalproperty_new_summary(EventTitle(Text).toUtf8().constData()));
-        icalcomponent_add_property(Event, icalproperty_new_description(Text.toUtf8().constData()));
-    });
+    Add(Calendar.get(), icaltime_from_timet_with_zone(Stamp.toSecsSinceEpoch(), 0,
+                                                      icaltimezone_get_utc_timezone()));
     char* Text = icalcomponent_as_ical_string_r(Calendar.get());
     const QByteArray Result(Text);
     icalmemory_free_buffer(Text);
     return Result;
+}
+
+} // namespace
+
+QString TICalendarTransfer::NoteUid(QDate Day, const QString& FileId)
+{
+    // One note per day, so the day and the notes file name the event for good.
+    return Day.toString(QStringLiteral("yyyyMMdd")) + u'-' + FileId + QStringLiteral("@zorvell");
+}
+
+QByteArray TICalendarTransfer::ExportText(const TSimpleCalendarEvents& Events,
+                                          const QDateTime& Stamp, const QString& FileId)
+{
+    return NotesCalendarText(Stamp, [&](icalcomponent* Calendar, const icaltimetype& StampTime) {
+        Events.ForEachEvent([&](Word Year, Word Month, Word Day, const QString& Text) {
+            AddNoteEvent(Calendar, QDate(Year, Month, Day), Text, StampTime, FileId);
+        });
+    });
+}
+
+QByteArray TICalendarTransfer::NoteText(QDate Day, const QString& Text, const QDateTime& Stamp,
+                                        const QString& FileId)
+{
+    return NotesCalendarText(Stamp, [&](icalcomponent* Calendar, const icaltimetype& StampTime) {
+        AddNoteEvent(Calendar, Day, Text, StampTime, FileId);
+    });
 }
 
 int TICalendarTransfer::ExportFile(TSimpleCalendarEvents& Events, const QString& FileName)

@@ -50,6 +50,11 @@ public:
     // and differs from the notes of other people's files.
     static QByteArray ExportText(const TSimpleCalendarEvents& Events, const QDateTime& Stamp,
                                  const QString& FileId);
+    // The same for the one note of Day.
+    static QByteArray NoteText(QDate Day, const QString& Text, const QDateTime& Stamp,
+                               const QString& FileId);
+    // "<yyyyMMdd>-<FileId>@zorvell", the UID of the note of Day.
+    static QString NoteUid(QDate Day, const QString& FileId);
     // Writes the whole file or leaves the old one; returns the number of notes. The
     // first export gives the notes file its identifier (see NotesFileId).
     static int ExportFile(TSimpleCalendarEvents& Events, const QString& FileName);

@@ -129,6 +129,11 @@ TDesktopWindow::TDesktopWindow(QWidget* Window) : QObject(Window), FWindow(Windo
             LowerWindow();
         KeepStates();
     });
+    connect(Watcher, &TRootWatcher::WindowPropertyChanged, this,
+            [this](std::uint32_t Window, std::uint32_t Atom) {
+                if (Window == FNativeWindow && Atom == Xcb::Atom("_NET_WM_DESKTOP"))
+                    KeepOnAllDesktops();
+            });
     ApplyHints();
 }
 
@@ -323,6 +328,22 @@ void TDesktopWindow::KeepStates()
         RequestErasedStates();
 }
 
+void TDesktopWindow::KeepOnAllDesktops()
+{
+    const auto Desktop =
+        Xcb::ReadProperty32(FNativeWindow, Xcb::Atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    const bool WasOnAll = FOnAllDesktops;
+    FOnAllDesktops = !Desktop.empty() && Desktop.front() == AllDesktops;
+    // marco and metacity move a dialog's parent to the current workspace, unsticking
+    // it, whenever the dialog is activated. Only a move away from every workspace is
+    // undone: a window manager that answers with a number of its own (awesome) would
+    // otherwise be asked again at every write.
+    if (WasOnAll && !Desktop.empty() && !FOnAllDesktops && !FUnmanaged && !FWithdrawing &&
+        Managed())
+        Xcb::RequestFromWindowManager(FNativeWindow, Xcb::Atom("_NET_WM_DESKTOP"),
+                                      {AllDesktops, 1 /* from an application */});
+}
+
 void TDesktopWindow::RequestErasedStates()
 {
     const xcb_atom_t StateAtom = Xcb::Atom("_NET_WM_STATE");
@@ -333,21 +354,9 @@ void TDesktopWindow::RequestErasedStates()
     if (std::find_first_of(Current.begin(), Current.end(), Wanted.begin(), Wanted.end()) !=
         Current.end())
         return;
-    for (std::uint32_t State : Wanted) {
-        // The request a mapped window makes to change its state.
-        xcb_client_message_event_t Request{};
-        Request.response_type = XCB_CLIENT_MESSAGE;
-        Request.format = 32;
-        Request.window = FNativeWindow;
-        Request.type = StateAtom;
-        Request.data.data32[0] = 1; // add
-        Request.data.data32[1] = State;
-        Request.data.data32[3] = 1; // from an application
-        xcb_send_event(Xcb::Connection(), 0, Xcb::RootWindow(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&Request));
-    }
-    xcb_flush(Xcb::Connection());
+    for (std::uint32_t State : Wanted)
+        Xcb::RequestFromWindowManager(FNativeWindow, StateAtom,
+                                      {1 /* add */, State, 0, 1 /* from an application */});
 }
 
 void TDesktopWindow::SetWindowClass(const QByteArray& Instance, const QByteArray& ClassName)

@@ -96,6 +96,9 @@ private:
     // below, has none of them.
     void KeepStates();
     void RequestErasedStates();
+    // Asks to be on every workspace again when the window manager moved the window
+    // to one workspace.
+    void KeepOnAllDesktops();
 
     QWidget* FWindow;
     QTimer* FWithdrawTimeout = nullptr;
@@ -104,6 +107,8 @@ private:
     bool FParented = false;
     bool FKeepAtBottom = false;
     bool FWithdrawing = false;
+    // _NET_WM_DESKTOP said "every workspace" when last read.
+    bool FOnAllDesktops = false;
     // Override-redirect: mapped without the window manager.
     bool FUnmanaged = false;
     // The window manager keeps no window below its tiled ones.

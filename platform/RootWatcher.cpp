@@ -152,9 +152,9 @@ bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
     if (Type == XCB_PROPERTY_NOTIFY) {
         const auto* Property = static_cast<const xcb_property_notify_event_t*>(Message);
         if (Property->window != FRoot)
-            return false;
-        if (std::find(std::begin(FBackgroundAtoms), std::end(FBackgroundAtoms), Property->atom) !=
-            std::end(FBackgroundAtoms))
+            emit WindowPropertyChanged(Property->window, Property->atom);
+        else if (std::find(std::begin(FBackgroundAtoms), std::end(FBackgroundAtoms),
+                           Property->atom) != std::end(FBackgroundAtoms))
             emit RootBackgroundChanged();
         else if (Property->atom == FClientListAtom)
             emit ClientListChanged();

@@ -56,6 +56,8 @@ signals:
     // reports it, with its frame. Qt tells of a move when it asks for it, which can
     // be long before a busy window manager carries it out.
     void WindowConfigured(std::uint32_t Window);
+    // A property of one of our windows changed (the window manager writes some).
+    void WindowPropertyChanged(std::uint32_t Window, std::uint32_t Atom);
     // A drawable watched with the damage object Damage was painted on.
     void Damaged(std::uint32_t Damage);
 

@@ -4,6 +4,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
@@ -11,37 +13,36 @@ namespace {
 
 const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int WatcherAnswerTimeout = 120000;
 
 } // namespace
-
-bool TTrayHost::Present()
-{
-    const TRootWatcher* Watcher = TRootWatcher::Instance();
-    return (Watcher && Watcher->SystemTray()) || StatusNotifierHostRegistered();
-}
-
-bool TTrayHost::StatusNotifierHostRegistered()
-{
-    QDBusConnection Bus = QDBusConnection::sessionBus();
-    if (!Bus.isConnected())
-        return false;
-    QDBusMessage Get = QDBusMessage::createMethodCall(
-        WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
-    Get << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    // The bus answers at once for a watcher that is not there.
-    const QDBusMessage Reply = Bus.call(Get, QDBus::Block, 2000);
-    return Reply.type() == QDBusMessage::ReplyMessage && !Reply.arguments().isEmpty() &&
-           Reply.arguments().front().value<QDBusVariant>().variant().toBool();
-}
 
 void TTrayHost::WhenPresent(QObject* Context, std::function<void()> Show)
 {
     delete Context->findChild<TTrayHost*>(QString(), Qt::FindDirectChildrenOnly);
-    if (Present())
+    const TRootWatcher* Watcher = TRootWatcher::Instance();
+    if (Watcher && Watcher->SystemTray())
         Show();
     else
         new TTrayHost(Context, std::move(Show));
+}
+
+void TTrayHost::AskWatcher()
+{
+    QDBusMessage Get = QDBusMessage::createMethodCall(
+        WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    Get << WatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    // The bus answers at once for a watcher that is not there, but one that is busy
+    // starting (kded5 loading its modules as Plasma starts) took 15 s to answer.
+    auto* Call = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(Get, WatcherAnswerTimeout), this);
+    connect(Call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* Call) {
+        Call->deleteLater();
+        const QDBusPendingReply<QDBusVariant> Reply = *Call;
+        if (!Reply.isError() && Reply.value().variant().toBool())
+            Appeared();
+    });
 }
 
 TTrayHost::TTrayHost(QObject* Context, std::function<void()> Show)
@@ -59,13 +60,11 @@ TTrayHost::TTrayHost(QObject* Context, std::function<void()> Show)
     // when the host registers.
     auto* Service = new QDBusServiceWatcher(WatcherService, Bus,
                                             QDBusServiceWatcher::WatchForRegistration, this);
-    connect(Service, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        if (StatusNotifierHostRegistered())
-            Appeared();
-    });
+    connect(Service, &QDBusServiceWatcher::serviceRegistered, this, &TTrayHost::AskWatcher);
     Bus.connect(WatcherService, WatcherPath, WatcherService,
                 QStringLiteral("StatusNotifierHostRegistered"), this,
                 SLOT(StatusNotifierHostAppeared()));
+    AskWatcher();
 }
 
 void TTrayHost::StatusNotifierHostAppeared()

@@ -13,15 +13,17 @@ class TTrayHost : public QObject
     Q_OBJECT
 
 public:
-    static bool Present();
-    // Calls Show once a host is there: at once, or when the first one appears.
-    // A later call for the same Context replaces an earlier one still waiting.
+    // Calls Show once a host is there: at once for an XEmbed tray, as soon as the
+    // StatusNotifierWatcher answers that a host registered with it, or when the
+    // first host appears. A later call for the same Context replaces an earlier
+    // one still waiting.
     static void WhenPresent(QObject* Context, std::function<void()> Show);
 
 private:
     TTrayHost(QObject* Context, std::function<void()> Show);
-    // Asks the StatusNotifierWatcher whether a host registered with it.
-    static bool StatusNotifierHostRegistered();
+    // Asks the StatusNotifierWatcher, without waiting for the answer, whether a
+    // host registered with it.
+    void AskWatcher();
     void Appeared();
 
 private slots:

@@ -183,6 +183,24 @@ void WriteProperty8(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
                             std::uint32_t(Bytes.size()), Bytes.constData());
 }
 
+void RequestFromWindowManager(xcb_window_t Window, xcb_atom_t Type,
+                              const std::vector<std::uint32_t>& Data)
+{
+    xcb_connection_t* C = Connection();
+    if (!C)
+        return;
+    xcb_client_message_event_t Request{};
+    Request.response_type = XCB_CLIENT_MESSAGE;
+    Request.format = 32;
+    Request.window = Window;
+    Request.type = Type;
+    std::copy_n(Data.begin(), std::min<std::size_t>(Data.size(), 5), Request.data.data32);
+    xcb_send_event(C, 0, RootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&Request));
+    xcb_flush(C);
+}
+
 QByteArray WindowManagerName()
 {
     const auto Check =

@@ -71,5 +71,9 @@ void WriteProperty32(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
                      const std::vector<std::uint32_t>& Items);
 void WriteProperty8(xcb_window_t Window, xcb_atom_t Property, xcb_atom_t Type,
                     const QByteArray& Bytes);
+// Asks the window manager to change something of a managed window: the client
+// message of type Type about Window, sent to the root as the window manager rules say.
+void RequestFromWindowManager(xcb_window_t Window, xcb_atom_t Type,
+                              const std::vector<std::uint32_t>& Data);
 
 } // namespace Xcb

@@ -5,6 +5,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <utility>
 
 namespace {
 
@@ -18,6 +22,52 @@ QString LongDate(int Year, int Month, int Day)
     return QLocale::system().toString(QDate(Year, Month, Day), QLocale::LongFormat);
 }
 
+QString WholeText(QAccessibleInterface* Part)
+{
+    QAccessibleTextInterface* text = Part->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// What assistive technology is told while it lives, in order: the event and
+// the calendar's part (child index) it names.
+class TToldEvents
+{
+public:
+    TToldEvents()
+    {
+        Log().clear();
+        FPrevious = QAccessible::installUpdateHandler([](QAccessibleEvent* Event) {
+            Log().append({Event->type(), Event->child()});
+        });
+        // Without a screen reader Qt tells nobody; the platform's own switch turns it on.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~TToldEvents()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(FPrevious);
+    }
+    TToldEvents(const TToldEvents&) = delete;
+    TToldEvents& operator=(const TToldEvents&) = delete;
+
+    static QList<std::pair<QAccessible::Event, int>>& Log()
+    {
+        static QList<std::pair<QAccessible::Event, int>> log;
+        return log;
+    }
+    // The part the last event of Type named; -2 when none was told.
+    static int LastChild(QAccessible::Event Type)
+    {
+        for (auto at = Log().crbegin(); at != Log().crend(); ++at)
+            if (at->first == Type)
+                return at->second;
+        return -2;
+    }
+
+private:
+    QAccessible::UpdateHandler FPrevious;
+};
+
 } // namespace
 
 class TestSimpleCalAccessible : public QObject
@@ -30,6 +80,11 @@ private slots:
     void cellsNameDatesAndDescribeNotes();
     void monthButtonsPress();
     void focusChildFollowsTheKeyboard();
+    void focusArrivingTellsTheDay_data();
+    void focusArrivingTellsTheDay();
+    void monthButtonTellsTheNewMonth_data();
+    void monthButtonTellsTheNewMonth();
+    void dayInAnotherMonthIsANewObject();
 };
 
 void TestSimpleCalAccessible::tableOfCellsCaptionAndButtons()
@@ -132,6 +187,9 @@ void TestSimpleCalAccessible::cellsNameDatesAndDescribeNotes()
     QCOMPARE(bool(cell->state().selected), selected);
     QCOMPARE(bool(cell->state().disabled), otherMonth);
     QVERIFY(!cell->state().focused);
+    // Read within its row, each day keeps its own note.
+    QCOMPARE(WholeText(cell),
+             LongDate(date.year(), date.month(), date.day()) + QStringLiteral(": ") + description);
 }
 
 void TestSimpleCalAccessible::monthButtonsPress()
@@ -181,6 +239,110 @@ void TestSimpleCalAccessible::focusChildFollowsTheKeyboard()
     QCOMPARE(table->focusChild(), cell);
     QVERIFY(cell->state().focused && cell->state().selected);
     QCOMPARE(table->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{cell});
+}
+
+void TestSimpleCalAccessible::focusArrivingTellsTheDay_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<int>("child");
+    // The 15th: row 3, column 6.
+    const int fifteenth = TSimpleCalendarAccessible::FirstCellChild + 2 * 7 + 5;
+    QTest::newRow("window activated") << Qt::ActiveWindowFocusReason << fifteenth;
+    QTest::newRow("other reason") << Qt::OtherFocusReason << fifteenth;
+    QTest::newRow("shift+tab") << Qt::BacktabFocusReason << fifteenth;
+    QTest::newRow("tab") << Qt::TabFocusReason << int(TSimpleCalendarAccessible::PrevButtonChild);
+}
+
+void TestSimpleCalAccessible::focusArrivingTellsTheDay()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(int, child);
+    TCalendarFixture fixture;
+    fixture.Calendar->SetShowOtherMonths(true);
+    fixture.ShowActive();
+    fixture.Calendar->clearFocus();
+    const TToldEvents told;
+    fixture.Calendar->setFocus(reason);
+    QCoreApplication::processEvents();
+    // Qt tells of the table's own focus; the focused part must be told last.
+    QCOMPARE(TToldEvents::LastChild(QAccessible::Focus), child);
+    QVERIFY(CalendarInterface(*fixture.Calendar)->child(child)->state().focused);
+    // A day's note may have changed while it was away: its description is told afresh.
+    if (child >= TSimpleCalendarAccessible::FirstCellChild)
+        QCOMPARE(TToldEvents::LastChild(QAccessible::DescriptionChanged), child);
+}
+
+void TestSimpleCalAccessible::monthButtonTellsTheNewMonth_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("next") << int(Qt::Key_Return) << int(TSimpleCalendarAccessible::NextButtonChild)
+                          << QDate(2008, 12, 1) << "Advent";
+    QTest::newRow("previous") << int(Qt::Key_Space)
+                              << int(TSimpleCalendarAccessible::PrevButtonChild)
+                              << QDate(2008, 10, 1) << "no note";
+}
+
+void TestSimpleCalAccessible::monthButtonTellsTheNewMonth()
+{
+    QFETCH(int, key);
+    QFETCH(int, button);
+    QFETCH(QDate, day);
+    QFETCH(QString, note);
+    TCalendarFixture fixture;
+    fixture.EnableNotes(false);
+    fixture.AddNote(2008, 12, 1, QStringLiteral("Advent\r\n"));
+    fixture.Calendar->SetShowOtherMonths(true);
+    fixture.ShowActive();
+    fixture.Calendar->setFocus(Qt::TabFocusReason);
+    if (button == TSimpleCalendarAccessible::NextButtonChild)
+        QTest::keyClick(fixture.Calendar, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* table = CalendarInterface(*fixture.Calendar);
+    const QAccessible::Id pressed = QAccessible::uniqueId(table->child(button));
+    const TToldEvents told;
+    QTest::keyClick(fixture.Calendar, Qt::Key(key));
+
+    // The focus stays on the button, which a screen reader would not read again:
+    // it is told as a new object, described by the new month and the day the
+    // keyboard is on, with the day's note.
+    QCOMPARE(int(fixture.Calendar->DateMonth()), day.month());
+    QCOMPARE(TToldEvents::LastChild(QAccessible::Focus), button);
+    QVERIFY(QAccessible::uniqueId(table->child(button)) != pressed);
+    QCOMPARE(table->child(button)->text(QAccessible::Name),
+             button == TSimpleCalendarAccessible::NextButtonChild
+                 ? QStringLiteral("Next month")
+                 : QStringLiteral("Previous month"));
+    const QString month =
+        QLocale::system().standaloneMonthName(day.month()) + QStringLiteral(" 2008");
+    QCOMPARE(table->child(button)->text(QAccessible::Description),
+             month + QStringLiteral(", ") + LongDate(2008, day.month(), 1) + QStringLiteral(": ") +
+                 note);
+}
+
+// February and March 2009 both begin on a Sunday: Page Down from the 10th keeps
+// the focus on the same cell, which a screen reader would not read again.
+void TestSimpleCalAccessible::dayInAnotherMonthIsANewObject()
+{
+    TCalendarFixture fixture;
+    fixture.Calendar->SetDate(EncodeDate(2009, 2, 10));
+    fixture.ShowActive();
+    fixture.Calendar->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* table = CalendarInterface(*fixture.Calendar);
+    const int focus = TSimpleCalendarAccessible::FocusChildIndex(*fixture.Calendar);
+    const QAccessible::Id february = QAccessible::uniqueId(table->child(focus));
+    const TToldEvents told;
+    QTest::keyClick(fixture.Calendar, Qt::Key_PageDown);
+
+    QCOMPARE(TSimpleCalendarAccessible::FocusChildIndex(*fixture.Calendar), focus);
+    QCOMPARE(TToldEvents::LastChild(QAccessible::Focus), focus);
+    QVERIFY(QAccessible::uniqueId(table->child(focus)) != february);
+    QCOMPARE(table->child(focus)->text(QAccessible::Name), LongDate(2009, 3, 10));
+    // The old objects go once the key has been handled.
+    QTRY_VERIFY(!QAccessible::accessibleInterface(february));
 }
 
 QTEST_MAIN(TestSimpleCalAccessible)

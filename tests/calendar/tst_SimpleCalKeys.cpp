@@ -1,9 +1,13 @@
 #include "CalendarFixture.h"
+#include "core/PrefsColours.h"
 
 #include <QCursor>
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -62,7 +66,10 @@ private slots:
     void tabWalksMonthButtonsThenDays();
     void monthButtonsPressByKey_data();
     void monthButtonsPressByKey();
-    void focusDayWearsTheHoverFrame();
+    void focusFrameShowsOnAnyWallpaper_data();
+    void focusFrameShowsOnAnyWallpaper();
+    void focusFrameComesAndGoesWithTheFocus();
+    void focusDayShowsItsNoteBesideTheCell();
     void mouseStillActsAsBefore();
 
 private:
@@ -267,36 +274,100 @@ void TestSimpleCalKeys::monthButtonsPressByKey()
              next ? TCustomSimpleCalendar::fpNextButton : TCustomSimpleCalendar::fpPrevButton);
 }
 
-void TestSimpleCalKeys::focusDayWearsTheHoverFrame()
+void TestSimpleCalKeys::focusFrameShowsOnAnyWallpaper_data()
 {
-    // The 15th stands in column 6 of row 3.
-    QImage hoverFrame;
-    {
-        TCalendarFixture hovered;
-        hovered.EnableNotes(false);
-        hovered.Show();
-        MoveTo(hovered.Calendar, hovered.CellCentre(6, 3));
-        QCOMPARE(hovered.Calendar->HoverCol(), 6);
-        hoverFrame = hovered.Grab();
-    }
+    QTest::addColumn<QColor>("wallpaper");
+    QTest::newRow("black") << QColor(0, 0, 0);
+    QTest::newRow("white") << QColor(255, 255, 255);
+    // An inverted frame draws (127, 127, 127) here: no frame at all to the eye.
+    QTest::newRow("mid-grey") << QColor(128, 128, 128);
+}
 
+void TestSimpleCalKeys::focusFrameShowsOnAnyWallpaper()
+{
+    QFETCH(QColor, wallpaper);
+    TCalendarFixture fixture;
+    fixture.EnableNotes(false);
+    Focus(fixture);
+    // The 15th stands in column 6 of row 3.
+    const QRect cell = fixture.Calendar->Cells(6, 3).Rect;
+    QImage image(fixture.Calendar->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(wallpaper);
+    fixture.Calendar->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    SaveArtefact(image, QStringLiteral("calendar-focus-") + QTest::currentDataTag());
+
+    // Two pixels deep all around the day, in two tones, of which one stands out
+    // from the wallpaper at least 3:1.
+    const TColor beneath = QColorToColor(wallpaper);
+    const QRect inner = cell.adjusted(1, 1, -1, -1);
+    QList<std::pair<QPoint, QPoint>> rings; // a pixel of the outer ring, the inner one's beside it
+    for (int x = inner.left(); x <= inner.right(); ++x)
+        rings << std::pair(QPoint(x, cell.top()), QPoint(x, inner.top()))
+              << std::pair(QPoint(x, cell.bottom()), QPoint(x, inner.bottom()));
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        rings << std::pair(QPoint(cell.left(), y), QPoint(inner.left(), y))
+              << std::pair(QPoint(cell.right(), y), QPoint(inner.right(), y));
+    for (const auto& [outside, inside] : rings) {
+        const TColor outer = QColorToColor(image.pixelColor(outside));
+        const TColor innerTone = QColorToColor(image.pixelColor(inside));
+        QVERIFY2(
+            outer != innerTone,
+            qPrintable(QStringLiteral("one tone at %1, %2").arg(outside.x()).arg(outside.y())));
+        QVERIFY(std::max(ContrastRatio(outer, beneath), ContrastRatio(innerTone, beneath)) >= 3.0);
+    }
+    // Opaque, so that a compositor shows it over a translucent window too.
+    QCOMPARE(qAlpha(image.pixel(cell.topLeft())), 255);
+}
+
+void TestSimpleCalKeys::focusFrameComesAndGoesWithTheFocus()
+{
     TCalendarFixture focused;
     focused.EnableNotes(false);
     focused.Show();
     const QImage unfocused = focused.Grab();
-    QVERIFY(unfocused != hoverFrame);
     Focus(focused);
-    QCOMPARE(focused.Grab(), hoverFrame);
+    const QImage framed = focused.Grab();
+    QVERIFY(framed != unfocused);
 
-    // Mouse and keyboard on the same day draw one frame, not two that cancel out.
+    // The mouse on the focus day leaves the keyboard's frame as it is.
     MoveTo(focused.Calendar, focused.CellCentre(6, 3));
     QCOMPARE(focused.Calendar->HoverCol(), 6);
-    QCOMPARE(focused.Grab(), hoverFrame);
+    QCOMPARE(focused.Grab(), framed);
 
-    // The frame goes with the focus.
     MoveTo(focused.Calendar, QPoint(1, 1));
     focused.Calendar->clearFocus();
     QCOMPARE(focused.Grab(), unfocused);
+}
+
+void TestSimpleCalKeys::focusDayShowsItsNoteBesideTheCell()
+{
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(true);
+    fixture.AddNote(2008, 11, 16, QStringLiteral("Market\r\n"));
+    Focus(fixture);
+    QVERIFY(!HintOf(&calendar));
+
+    QTest::keyClick(&calendar, Qt::Key_Right);
+    QPointer<TSimpleHintWindow> hint = HintOf(&calendar);
+    QVERIFY(hint);
+    // After the pause a hover waits too, and beside the day, wherever the mouse is.
+    QVERIFY(!hint->isVisible());
+    QTRY_VERIFY(hint && hint->isVisible());
+    QCOMPARE(hint->Text().trimmed(), QStringLiteral("Market"));
+    const QRect sunday = calendar.Cells(7, 3).Rect;
+    QCOMPARE(hint->Placement().topLeft(), calendar.mapToGlobal(sunday.topRight() + QPoint(1, 0)));
+
+    QTest::keyClick(&calendar, Qt::Key_Escape);
+    QVERIFY(!hint);
+    // A day without a note has no hint; the note's day has it again.
+    QTest::keyClick(&calendar, Qt::Key_Right);
+    QVERIFY(!HintOf(&calendar));
+    QTest::keyClick(&calendar, Qt::Key_Left);
+    hint = HintOf(&calendar);
+    QVERIFY(hint);
+    calendar.clearFocus();
+    QVERIFY(!hint);
 }
 
 void TestSimpleCalKeys::mouseStillActsAsBefore()

@@ -376,8 +376,9 @@ void TestSimpleCalMouse::hoverAfterAFontChangeStaysInTheGrid()
     QCOMPARE(QPoint(calendar.HoverCol(), calendar.HoverRow()), QPoint(2, 5));
 }
 
-// The summaries of a read-only calendar's events come first, then the day's note;
-// a day with only a holiday shows its summary.
+// The events of the read-only calendars come first, under each calendar's name, in
+// the order of their times; then the day's note. An event of several days marks each
+// of them.
 void TestSimpleCalMouse::holidaysStandAboveTheNote()
 {
     TCalendarFixture fixture;
@@ -392,25 +393,41 @@ void TestSimpleCalMouse::holidaysStandAboveTheNote()
         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081111\r\nSUMMARY:St Martin\r\nEND:VEVENT\r\n"
         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20081112\r\nSUMMARY:Fair\r\nEND:VEVENT\r\n"
         "END:VCALENDAR\r\n");
-    calendar.ReadOnlyCalendars()->SetFiles({holidays});
+    const QString choir = fixture.Folder.filePath(QStringLiteral("choir.ics"));
+    WriteAll(choir, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nX-WR-CALNAME:St Mary's choir\r\n"
+                    "BEGIN:VEVENT\r\nDTSTART:20081111T180000\r\nSUMMARY:Choir\r\nEND:VEVENT\r\n"
+                    "BEGIN:VEVENT\r\nDTSTART:20081111T093000\r\nSUMMARY:Tea\r\nEND:VEVENT\r\n"
+                    "BEGIN:VEVENT\r\nDTSTART:20081111T220000\r\nDTEND:20081113T020000\r\n"
+                    "SUMMARY:Tour\r\nEND:VEVENT\r\n"
+                    "END:VCALENDAR\r\n");
+    calendar.ReadOnlyCalendars()->SetFiles({holidays, choir});
     fixture.Show();
     MoveTo(&calendar, fixture.CellCentre(2, 3));
     TSimpleHintWindow* hint = HintOf(&calendar);
     QVERIFY(hint);
-    QCOMPARE(hint->Text(), QStringLiteral("Armistice Day\nSt Martin\nDentist\nat 9"));
+    QCOMPARE(hint->Text(), QStringLiteral("holidays\n  all day Armistice Day\n  all day St Martin\n"
+                                          "St Mary's choir\n  09:30 Tea\n  18:00 Choir\n"
+                                          "  22:00 Tour\nDentist\nat 9"));
     MoveTo(&calendar, fixture.CellCentre(3, 3));
     hint = HintOf(&calendar);
     QVERIFY(hint);
-    QCOMPARE(hint->Text(), QStringLiteral("Fair"));
+    QCOMPARE(hint->Text(),
+             QStringLiteral("holidays\n  all day Fair\nSt Mary's choir\n  continued Tour"));
     MoveTo(&calendar, fixture.CellCentre(4, 3));
+    hint = HintOf(&calendar);
+    QVERIFY(hint);
+    QCOMPARE(hint->Text(), QStringLiteral("St Mary's choir\n  continued Tour"));
+    MoveTo(&calendar, fixture.CellCentre(5, 3));
     QVERIFY(!HintOf(&calendar));
 
     // With notes switched off the holidays still have their hint.
     calendar.Events()->SetEnabled(false);
+    calendar.ReadOnlyCalendars()->SetFiles({holidays});
     MoveTo(&calendar, fixture.CellCentre(2, 3));
     hint = HintOf(&calendar);
     QVERIFY(hint);
-    QCOMPARE(hint->Text(), QStringLiteral("Armistice Day\nSt Martin"));
+    QCOMPARE(hint->Text(),
+             QStringLiteral("holidays\n  all day Armistice Day\n  all day St Martin"));
 }
 
 QTEST_MAIN(TestSimpleCalMouse)

@@ -2,13 +2,17 @@
 // StatusNotifierWatcher on the session bus that reports a host, so Qt shows its
 // tray icons as StatusNotifierItems. The bus name of every item that registers
 // is appended to the file given as the only argument; a test then clicks an item
-// with dbus-send (org.kde.StatusNotifierItem.Activate).
+// with dbus-send (org.kde.StatusNotifierItem.Activate). A second argument keeps it
+// busy for that many seconds once its name is on the bus, before it answers anything,
+// as kded5 is while it loads its modules at the start of a Plasma session.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QFile>
+#include <QThread>
 #include <cstdio>
+#include <cstdlib>
 
 class TWatcher : public QObject, protected QDBusContext
 {
@@ -51,8 +55,9 @@ private:
 int main(int argc, char* argv[])
 {
     QCoreApplication Application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: SniWatcher <file for the registered items>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr,
+                     "usage: SniWatcher <file for the registered items> [<seconds busy>]\n");
         return 2;
     }
     TWatcher Watcher(QString::fromLocal8Bit(argv[1]));
@@ -64,6 +69,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "SniWatcher: %s\n", qPrintable(Bus.lastError().message()));
         return 1;
     }
+    if (argc == 3)
+        QThread::sleep(std::strtoul(argv[2], nullptr, 10));
     return Application.exec();
 }
 

@@ -9,6 +9,15 @@ colour_count()
         -compose difference -composite -fill white +opaque black -format '%[fx:round((1-mean)*w*h)]' info:
 }
 
+# Counts the pixels near a colour (rrggbb) in a part (wxh+x+y) of a screenshot; text is
+# smoothed, so its edges blend into the background.
+count_colour()
+{
+    convert "$1" -crop "$2" +repage -fuzz 20% -fill '#010203' -opaque "#$3" -fuzz 0 \
+        -fill black +opaque '#010203' -fill white -opaque '#010203' \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
 # Prints the inverse of a colour (rrggbb).
 inverse_colour()
 {

@@ -226,3 +226,36 @@ work_area()
 {
     xprop -root -notype _NET_WORKAREA | sed 's/.*= *//' | tr -d ',' | awk '{print $1, $2, $3, $4}'
 }
+
+# Starts i3 (with WITH_WM=0 desktop_start) with i3bar along the top, as Debian's default
+# configuration has it: no tray_output, so i3bar holds the tray on every output (Xvfb
+# has no primary output for "tray_output primary").
+start_i3()
+{
+    cat >"$TEST_DIR/i3.config" <<'CONFIG'
+# i3 config file (v4)
+font pango:DejaVu Sans 8
+bar {
+    position top
+}
+CONFIG
+    start_process i3 -c "$TEST_DIR/i3.config" >"$TEST_DIR/i3.log" 2>&1
+    WAIT_SECONDS=60 wait_until window_manager_ready || fail "i3 did not start: $(tail -n3 "$TEST_DIR/i3.log")"
+}
+
+# Closes the Preferences window $1 with Escape and waits until it is gone.
+close_preferences()
+{
+    press_in_window "$1" Escape
+    wait_until bash -c "! xdotool search --onlyvisible --name '^Preferences\$'" || fail "Preferences did not close"
+}
+
+# Starts a private session bus and exports its address.
+start_session_bus()
+{
+    : >"$TEST_DIR/bus"
+    start_process dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$TEST_DIR/bus" 2>/dev/null
+    wait_until grep -q . "$TEST_DIR/bus" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$TEST_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}

@@ -18,3 +18,19 @@ show_desktop()
     done
     fail "the window manager did not turn show desktop $1"
 }
+
+# Shows the desktop and ends that: the calendar $win stays in view throughout (the
+# picture in $TEST_DIR/reference.png, see picture_checks.sh) and afterwards is a window
+# kept below again (the caller's kept_below). $1 names the window manager.
+show_desktop_round()
+{
+    show_desktop on
+    WAIT_SECONDS=10 wait_until calendar_in_view || fail "while $1 shows the desktop the calendar is not in view"
+    xwininfo -id "$win" | grep -q IsViewable || fail "the calendar is hidden while the desktop is shown"
+    pass "while $1 shows the desktop the calendar stays in view"
+    show_desktop off
+    WAIT_SECONDS=10 wait_until kept_below || fail "after show desktop the calendar is not kept below:" \
+        "$(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_STATE)"
+    WAIT_SECONDS=10 wait_until calendar_in_view || fail "after show desktop the calendar is not in view"
+    pass "after show desktop the calendar is a window kept below again, in view"
+}

@@ -6,36 +6,13 @@
 # Usage: test_accessibility.sh <zorvell>
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/dialogs_helpers.sh"
+source "$(dirname "$0")/accessibility_bus.sh"
 tree="$(dirname "$0")/accessible_tree.py"
-
-# The accessibility bus launcher starts a bus and a registry of its own; they
-# are ended with it, by their process ids.
-LAUNCHER=""
-adopt_descendants()
-{
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null || true); do
-        adopt_descendants "$child"
-        STARTED_PIDS+=("$child")
-    done
-}
-trap '[ -z "$LAUNCHER" ] || adopt_descendants "$LAUNCHER"; desktop_cleanup' EXIT
 
 desktop_start
 app=$(install_zorvell "$1")
+start_accessibility_bus
 
-: >"$TEST_DIR/bus"
-start_process dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$TEST_DIR/bus" \
-    2>"$TEST_DIR/dbus.log"
-wait_until grep -q . "$TEST_DIR/bus" || fail "the private session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$TEST_DIR/bus")
-export DBUS_SESSION_BUS_ADDRESS
-start_process /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$TEST_DIR/at-spi.log"
-LAUNCHER=$LAST_PID
-wait_until dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress ||
-    fail "the accessibility bus did not start"
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_process "$app"
 APP_PID=$LAST_PID
 main=$(wait_for_window --class TTolvaneZorvellMainForm) || fail "the calendar did not appear"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Calendar files that are not regular files of bounded size, on the real program: a
-# device without end (/dev/zero), a FIFO without a writer, a folder and a file over
-# the size limit. The calendar comes up, tells each of them once in a box of its
-# own, answers a second start (--about) all the while, and its memory stays small.
+# device without end (/dev/zero), a FIFO without a writer and a file over the size
+# limit. The calendar comes up, tells each of them once in a box of its own, answers
+# a second start (--about) all the while, and its memory stays small.
 # Usage: test_calendar_files.sh <zorvell>
 source "$(dirname "$0")/session.sh"
 
@@ -11,7 +11,6 @@ app=$(install_zorvell "$1")
 folder=$(dirname "$app")
 
 mkfifo "$TEST_DIR/fifo.ics"
-mkdir "$TEST_DIR/folder.ics"
 # Sparse: the size is there without the bytes.
 truncate -s 65M "$TEST_DIR/large.ics"
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:%s\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
@@ -19,7 +18,6 @@ printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\n
 files="/dev/zero
 $TEST_DIR/fifo.ics
 $TEST_DIR/holidays.ics
-$TEST_DIR/folder.ics
 $TEST_DIR/large.ics"
 printf '<?xml version="1.0"?>\r\n<Settings>\r\n  <Zorvell>\r\n    <CalendarFiles>%s</CalendarFiles>\r\n  </Zorvell>\r\n</Settings>\r\n' \
     "$files" >"$folder/Zorvell.xml"
@@ -28,28 +26,28 @@ start_process "$app"
 pid=$LAST_PID
 wait_for_window --class '^TTolvaneZorvellMainForm$' >/dev/null ||
     fail "no calendar came up: a calendar file held it"
-pass "the calendar came up with /dev/zero, a FIFO, a folder and a 65 MB file as calendar files"
+pass "the calendar came up with /dev/zero, a FIFO and a 65 MB file as calendar files"
 
 boxes()
 {
     xdotool search --onlyvisible --name '^Calendar files$' 2>/dev/null || true
 }
-four_boxes()
+three_boxes()
 {
-    [ "$(boxes | wc -l)" -ge 4 ]
+    [ "$(boxes | wc -l)" -ge 3 ]
 }
-WAIT_SECONDS=60 wait_until four_boxes || fail "$(boxes | wc -l) boxes told of the four refused files"
+WAIT_SECONDS=60 wait_until three_boxes || fail "$(boxes | wc -l) boxes told of the three refused files"
 
 # A second start is answered while the boxes are open: the GUI thread is free.
 start_process "$app" --about 2>"$TEST_DIR/about.err"
 sender=$LAST_PID
 WAIT_SECONDS=30 wait_for_exit "$sender" || fail "--about got no answer"
 [ "$EXIT_CODE" = 0 ] || fail "--about ended with $EXIT_CODE: $(cat "$TEST_DIR/about.err")"
-pass "four boxes, and --about answered meanwhile"
+pass "three boxes, and --about answered meanwhile"
 
 closed=0
 while box=$(boxes | tail -n1) && [ -n "$box" ]; do
-    [ $closed -lt 4 ] || fail "more than four boxes"
+    [ $closed -lt 3 ] || fail "more than three boxes"
     press_in_window "$box" Return
     WAIT_SECONDS=20 wait_until bash -c "! xdotool search --onlyvisible --name '^Calendar files\$' | grep -qx $box" ||
         fail "a box did not close"

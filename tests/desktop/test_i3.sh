@@ -8,15 +8,7 @@ source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/picture_checks.sh"
 WITH_WM=0 desktop_start
 
-cat >"$TEST_DIR/i3.config" <<'CONFIG'
-# i3 config file (v4)
-font pango:DejaVu Sans 8
-bar {
-    position top
-}
-CONFIG
-start_process i3 -c "$TEST_DIR/i3.config" >"$TEST_DIR/i3.log" 2>&1
-WAIT_SECONDS=60 wait_until window_manager_ready || fail "i3 did not start: $(tail -n3 "$TEST_DIR/i3.log")"
+start_i3
 bar_window()
 {
     xdotool search --onlyvisible --class '^i3bar$' 2>/dev/null | head -n1

@@ -6,6 +6,7 @@
 # watcher on a private session bus, clicked through D-Bus as the tray host would.
 # Usage: test_sni.sh <path of the zorvell executable> <path of SniWatcher>
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/sni_tray.sh"
 WITH_TRAY=0 desktop_start
 app=$(install_zorvell "$1")
 
@@ -28,21 +29,10 @@ item=$(head -n1 "$TEST_DIR/items")
 pass "the tray icon registered as the StatusNotifierItem $item"
 
 # The host reads the menu over D-Bus (DBusMenu) from the object path the item names.
-menu_path=$(dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
-    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Menu |
-    awk '/object path/ {gsub(/"/, "", $NF); print $NF}')
-[ -n "$menu_path" ] && [ "$menu_path" != /NO_DBUSMENU ] || fail "the item names no menu ('$menu_path')"
-dbus-send --session --print-reply --dest="$item" "$menu_path" \
-    com.canonical.dbusmenu.GetLayout int32:0 int32:-1 array:string: >"$TEST_DIR/layout" ||
-    fail "GetLayout failed on $menu_path"
-# One line per item: its id, then its label ("-" for a separator).
-awk '/^ *int32 / {id = $2}
-     /string "label"/ {getline; sub(/^[^"]*"/, ""); sub(/"$/, ""); print id, $0}
-     /string "separator"/ {print id, "-"}' "$TEST_DIR/layout" >"$TEST_DIR/items_of_menu"
-labels=$(cut -d' ' -f2- "$TEST_DIR/items_of_menu" | paste -sd'|')
-[ "$labels" = "_Preferences|_About...|-|_Import iCalendar...|_Export iCalendar...|-|_Close Zorvell" ] ||
-    fail "the menu over D-Bus holds: $labels"
-pass "the menu over D-Bus holds every item: $labels"
+read_item_menu "$item"
+menu_path=$MENU_PATH
+[ "$MENU_LABELS" = "$ZORVELL_MENU" ] || fail "the menu over D-Bus holds: $MENU_LABELS"
+pass "the menu over D-Bus holds every item: $MENU_LABELS"
 
 # The host reports a chosen item as a "clicked" event.
 prefs_id=$(awk '$2 == "_Preferences" {print $1}' "$TEST_DIR/items_of_menu")

@@ -5,25 +5,14 @@
 # out of the tray.
 # Usage: test_tray.sh <path of the zorvell executable>
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/xembed_tray.sh"
 desktop_start
 app=$(install_zorvell "$1")
 start_process "$app"
 pid=$LAST_PID
 wait_for_window --class '^TTolvaneZorvellMainForm$' >/dev/null || fail "no calendar window"
 
-# Qt embeds the icon as a small window of the application's class in tint2's tray;
-# the menu is a window of the same class that appears when it opens.
-windows_of_class_zorvell()
-{
-    xdotool search --onlyvisible --class '^Zorvell$' 2>/dev/null || true
-}
-icon_in_tray()
-{
-    [ "$(windows_of_class_zorvell | wc -l)" -ge 1 ]
-}
-wait_until icon_in_tray || fail "no icon in the tray"
-icon=$(windows_of_class_zorvell | head -n1)
-read -r ix iy iw ih < <(window_geometry "$icon")
+find_tray_icon || fail "no icon in the tray"
 pass "icon in the tray at $ix,$iy (${iw}x$ih)"
 
 xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1

@@ -2,7 +2,8 @@
 # A tray host that comes after the calendar, as at login when autostart entries
 # and the desktop's shell start together: a StatusNotifierItem host (a stand-in
 # watcher on a private session bus) gets the icon, with its menu, once it is up,
-# and again after it restarted; an XEmbed tray (tint2) started later docks it.
+# and again after it restarted, also when it takes seconds to answer as it comes up;
+# an XEmbed tray (tint2) started later docks it.
 # Usage: test_tray_host_later.sh <path of the zorvell executable> <path of SniWatcher>
 source "$(dirname "$0")/session.sh"
 WITH_TRAY=0 desktop_start
@@ -19,11 +20,12 @@ wait_for_window --class '^TTolvaneZorvellMainForm$' >/dev/null || fail "no calen
 # Past the moment the icon would be made with a host there.
 sleep 2
 
-# Starts the stand-in watcher and waits for the icon to register with it.
+# Starts the stand-in watcher (busy for $2 seconds at start when given) and waits for
+# the icon to register with it.
 start_watcher()
 {
     : >"$TEST_DIR/items"
-    start_process "$sni_watcher" "$TEST_DIR/items"
+    start_process "$sni_watcher" "$TEST_DIR/items" ${2:+"$2"}
     watcher_pid=$LAST_PID
     WAIT_SECONDS=30 wait_until grep -q . "$TEST_DIR/items" || fail "the icon did not register with $1"
     item=$(head -n1 "$TEST_DIR/items")
@@ -42,6 +44,19 @@ wait "$watcher_pid" 2>/dev/null || true
 start_watcher "the restarted host"
 pass "the restarted host got the icon again ($item)"
 
+kill "$pid"
+wait_for_exit "$pid" || fail "the calendar did not end"
+
+# A watcher that takes seconds to answer as it comes up, as kded5 at the start of a
+# Plasma session: the icon still registers once it answers.
+kill "$watcher_pid"
+wait "$watcher_pid" 2>/dev/null || true
+start_process "$app"
+pid=$LAST_PID
+wait_for_window --class '^TTolvaneZorvellMainForm$' >/dev/null || fail "no calendar window"
+sleep 2
+start_watcher "a host busy for 5 s as it came up" 5
+pass "a host busy for 5 s as it came up got the icon ($item)"
 kill "$pid"
 wait_for_exit "$pid" || fail "the calendar did not end"
 

@@ -5,6 +5,7 @@
 # colour (black) to the weekend colour (blue). Usage: test_week_holidays.sh <zorvell>
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/dialogs_helpers.sh"
+source "$(dirname "$0")/calendar_checks.sh"
 
 desktop_start
 # A light desktop, so that only the calendar's own text counts as black.
@@ -17,15 +18,6 @@ settings()
 {
     printf '<?xml version="1.0"?>\r\n<Settings>\r\n  <Zorvell>\r\n    <DayNameColour>65535</DayNameColour>\r\n%s  </Zorvell>\r\n</Settings>\r\n' \
         "$1" >"$folder/Zorvell.xml"
-}
-
-# Counts the pixels near a colour (rrggbb) in a part of a screenshot; text is smoothed,
-# so its edges blend into the background.
-count_colour()
-{
-    convert "$1" -crop "$2" +repage -fuzz 20% -fill '#010203' -opaque "#$3" -fuzz 0 \
-        -fill black +opaque '#010203' -fill white -opaque '#010203' \
-        -format '%[fx:round(mean*w*h)]' info:
 }
 
 # Starts the program, shoots its window, ends it; prints "width height shot-file".

@@ -3,12 +3,16 @@
 # after the calendar, as a session's autostart does. xfdesktop's icon window must
 # not cover the calendar: the calendar turns into a window kept below the others,
 # its numbers stay in view with xfdesktop's picture between them, and a hovered
-# day shows its frame. xfconf settings live in the temporary HOME and the
+# day shows its frame. While xfwm4 shows the desktop the calendar stays in view
+# over xfdesktop's window, and it is still below the others afterwards. xfconf settings live in the temporary HOME and the
 # Xfce programs talk over a private session bus.
-# Usage: test_xfce.sh <zorvell> <SelectionOwner>
+# Usage: test_xfce.sh <zorvell> <SelectionOwner> <ShowDesktop>
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/picture_checks.sh"
+source "$(dirname "$0")/show_desktop.sh"
 WITH_WM=0 WITH_TRAY=0 desktop_start
 selection_owner=$2
+SHOW_DESKTOP_TOOL=$3
 
 : >"$TEST_DIR/bus"
 start_process dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$TEST_DIR/bus"
@@ -102,6 +106,11 @@ read -r px py < <(echo $((x + w / 2)) $((y + h - 12)))
 xdotool mousemove "$px" "$py"
 sleep 1
 screenshot "$TEST_DIR/hovered.png"
+
+xdotool mousemove $((x + w + 30)) $((y + h + 30))
+sleep 1
+calendar_picture "$TEST_DIR/reference.png"
+show_desktop_round xfwm4
 
 # The same place once the calendar is gone is what xfdesktop shows there.
 kill "$calendar_pid"

@@ -54,28 +54,39 @@ private:
     decltype(LargerApplicationFont()) FRestoreFont;
 };
 
-// The mnemonic letters of Window, lower case: of every label that has a buddy, every
-// button that takes the focus and every page tab; "" for one without a mnemonic.
-inline QStringList MnemonicLetters(QWidget& Window)
+// The mnemonic letters active together, lower case, one list per page of Pages: the
+// page's own, those of the controls outside the pages (the buttons below) and of the page
+// tabs; "" for a label with a buddy or a focusable button without one. The mnemonics of
+// a page that is not shown are off, so pages may reuse each other's letters.
+inline QList<QStringList> MnemonicLettersByPage(QWidget& Window, QTabWidget& Pages)
 {
-    QStringList Texts;
+    const auto LetterOf = [](const QString& Text) {
+        const qsizetype At = Text.indexOf(QLatin1Char('&'));
+        return At >= 0 && At + 1 < Text.size() ? Text.mid(At + 1, 1).toLower() : QString();
+    };
+    QStringList Always;
+    QList<QStringList> OfPage(Pages.count());
     for (QWidget* Widget : Window.findChildren<QWidget*>()) {
+        QString Text;
         if (auto* Label = qobject_cast<QLabel*>(Widget); Label && Label->buddy())
-            Texts << Label->text();
+            Text = Label->text();
         else if (auto* Button = qobject_cast<QAbstractButton*>(Widget);
                  Button && Button->focusPolicy() != Qt::NoFocus &&
                  !qobject_cast<QTabBar*>(Widget->parentWidget()))
-            Texts << Button->text();
-        else if (auto* Tabs = qobject_cast<QTabWidget*>(Widget))
-            for (int Tab = 0; Tab < Tabs->count(); ++Tab)
-                Texts << Tabs->tabText(Tab);
+            Text = Button->text();
+        else
+            continue;
+        int Page = -1;
+        for (int Tab = 0; Tab < Pages.count(); ++Tab)
+            if (Pages.widget(Tab)->isAncestorOf(Widget))
+                Page = Tab;
+        (Page >= 0 ? OfPage[Page] : Always) << LetterOf(Text);
     }
-    QStringList Letters;
-    for (const QString& Text : Texts) {
-        const qsizetype At = Text.indexOf(QLatin1Char('&'));
-        Letters << (At >= 0 && At + 1 < Text.size() ? Text.mid(At + 1, 1).toLower() : QString());
-    }
-    return Letters;
+    for (int Tab = 0; Tab < Pages.count(); ++Tab)
+        Always << LetterOf(Pages.tabText(Tab));
+    for (QStringList& Letters : OfPage)
+        Letters = Always + Letters;
+    return OfPage;
 }
 
 // Letters that a language's usual keyboard types only with AltGr, which an Alt mnemonic

@@ -6,6 +6,7 @@
 #include "dialogs/ZorvellEventFrm.h"
 #include "tests/TestFiles.h"
 
+#include <QAccessible>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,7 @@ private slots:
     void editsOfALongLine_data();
     void editsOfALongLine();
     void tellsOwnerWhenDestroyed();
+    void screenReaderHearsTheDay();
     void longDateFitsTheStrip_data();
     void longDateFitsTheStrip();
 
@@ -457,6 +459,26 @@ void TestEventForm::longDateFitsTheStrip()
         QVERIFY(fitted.Text.endsWith(QChar(0x2026)));
         QCOMPARE(fitted.Font.pixelSize(), 14 * 3 / 4);
     }
+}
+
+void TestEventForm::screenReaderHearsTheDay()
+{
+    TSaveLog log;
+    QPointer<TZorvellEventForm> editor = OpenEditor(QStringLiteral("note"), log);
+    const QString day = QLocale::system().toString(QDate(2026, 3, 7), QLocale::LongFormat);
+    // The text field, which has the focus, is named by the day.
+    QAccessibleInterface* note = QAccessible::queryAccessibleInterface(editor->EventEdit);
+    QCOMPARE(note->role(), QAccessible::EditableText);
+    QCOMPARE(note->text(QAccessible::Name), day);
+    // The painted date strip is read as text too.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(editor.data());
+    QStringList texts;
+    for (int index = 0; index < window->childCount(); ++index) {
+        QAccessibleInterface* part = window->child(index);
+        if (part->role() == QAccessible::StaticText)
+            texts << part->text(QAccessible::Name);
+    }
+    QCOMPARE(texts, QStringList{day});
 }
 
 QTEST_MAIN(TestEventForm)

@@ -9,6 +9,8 @@
 #include "core/ZorvellGlobal.h"
 #include "core/ZorvellSettings.h"
 #include "dialogs/ZorvellPrefsFrm.h"
+#include "dialogs/ZorvellPrefsFrmSync.h"
+#include "tests/SettingNames.h"
 #include "tests/dialogs/WidgetFit.h"
 
 #include <QAbstractButton>
@@ -19,8 +21,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -87,6 +92,10 @@ private slots:
     void weekNumbersWidenPreviewAndAreSaved();
     void calendarFilesAddedRemovedAndSaved();
     void alertStyleIsSaved();
+    void syncAccountSavedPasswordKeptApart();
+    void syncAddressChecked_data();
+    void syncAddressChecked();
+    void syncNowAndStatus();
 
 private:
     // Saves the settings Tweak makes of the defaults.
@@ -107,6 +116,9 @@ void TestPrefsForm::initTestCase()
 {
     QVERIFY(FTemp.isValid());
     qputenv("XDG_CONFIG_HOME", FTemp.filePath(QStringLiteral("config")).toUtf8());
+    // No keyring, whatever the machine has: the sync password stays in memory.
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            "unix:path=" + FTemp.filePath(QStringLiteral("no-bus")).toUtf8());
     // Tuesday 15 December 2026: the month starts on a Tuesday, so Monday 30
     // November is an inactive day, and Saturday 5 December a weekend day.
     SetCurrentDateSource([] { return EncodeDate(2026, 12, 15); });
@@ -171,9 +183,10 @@ void TestPrefsForm::layoutAndSizing()
 {
     auto form = OpenForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Preferences"));
-    QCOMPARE(form->MainPageControl->count(), 2);
+    QCOMPARE(form->MainPageControl->count(), 3);
     QCOMPARE(form->MainPageControl->tabText(0), QStringLiteral("&General"));
     QCOMPARE(form->MainPageControl->tabText(1), QStringLiteral("&Events"));
+    QCOMPARE(form->MainPageControl->tabText(2), QStringLiteral("Synchroni&ze"));
     QCOMPARE(form->MainPageControl->currentWidget(), form->GenTabSheet);
     QCOMPARE(form->CalColrLabel->text(),
              QStringLiteral("Click on the Calendar &below to change the colour of an area."));
@@ -225,6 +238,9 @@ void TestPrefsForm::layoutAndSizing()
     form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
     QCOMPARE(ClippedTexts(*form), QString());
     SaveArtefact(*form, QStringLiteral("prefs-events.png"));
+    form->MainPageControl->setCurrentWidget(form->SyncTabSheet);
+    QCOMPARE(ClippedTexts(*form), QString());
+    SaveArtefact(*form, QStringLiteral("prefs-sync.png"));
 }
 
 void TestPrefsForm::fitsInEveryLanguage_data()
@@ -247,12 +263,15 @@ void TestPrefsForm::fitsInEveryLanguage()
     form->MainPageControl->setCurrentWidget(form->EventsTabSheet);
     QCOMPARE(ClippedTexts(*form), QString());
     SaveArtefact(*form, QStringLiteral("prefs-events-%1-%2.png").arg(language).arg(fontFactor));
-    // Each mnemonic is one of its own, typed with Alt alone.
-    const QStringList letters = MnemonicLetters(*form);
+    form->MainPageControl->setCurrentWidget(form->SyncTabSheet);
+    QCOMPARE(ClippedTexts(*form), QString());
+    SaveArtefact(*form, QStringLiteral("prefs-sync-%1-%2.png").arg(language).arg(fontFactor));
+    // Each mnemonic is one of its own among those active together, typed with Alt alone.
     QStringList unreachable;
-    for (const QString& letter : letters)
-        if (letter.isEmpty() || NeedsAltGr(letter, language) || letters.count(letter) > 1)
-            unreachable << letter;
+    for (const QStringList& letters : MnemonicLettersByPage(*form, *form->MainPageControl))
+        for (const QString& letter : letters)
+            if (letter.isEmpty() || NeedsAltGr(letter, language) || letters.count(letter) > 1)
+                unreachable << letter;
     QCOMPARE(unreachable, QStringList());
 }
 
@@ -282,9 +301,9 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
                            .arg(widget->metaObject()->className(), widget->objectName(), name);
     }
     QCOMPARE(unnamed.join(QLatin1Char('\n')), QString());
-    // Five buttons, five check boxes, six lists, two fields, the list of calendar
+    // Six buttons, five check boxes, six lists, five fields, the list of calendar
     // files and the preview.
-    QCOMPARE(controls, 20);
+    QCOMPARE(controls, 24);
 
     const auto nameOf = [](QWidget* Widget) {
         return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
@@ -299,15 +318,26 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QCOMPARE(nameOf(form->MonitorCBox), QStringLiteral("Monitor"));
     QCOMPARE(nameOf(form->AlertStyleCBox), QStringLiteral("Alert style"));
     QCOMPARE(nameOf(form->CalendarFilesList), QStringLiteral("Calendar files"));
+    QCOMPARE(nameOf(form->SyncPanel->UrlEdit), QStringLiteral("Server URL"));
+    QCOMPARE(nameOf(form->SyncPanel->UserEdit), QStringLiteral("User name"));
+    QCOMPARE(nameOf(form->SyncPanel->PasswordEdit), QStringLiteral("Password"));
     QCOMPARE(
         QAccessible::queryAccessibleInterface(form->FirstWeekendDayCBox)->text(QAccessible::Value),
         form->FirstWeekendDayCBox->currentText());
 
-    // Every label, check box and button carries a mnemonic, and no two share a letter.
-    const QStringList letters = MnemonicLetters(*form);
-    QVERIFY(!letters.contains(QString()));
-    QCOMPARE(letters.size(), 22);
-    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+    // Every label, check box and button carries a mnemonic. The page tabs and the buttons
+    // below are there on every page, so no two of those and one page's controls share a
+    // letter; the mnemonics of a page that is not shown are not active.
+    const QList<QStringList> pages = MnemonicLettersByPage(*form, *form->MainPageControl);
+    QCOMPARE(pages.size(), 3);
+    int letters = 0;
+    for (const QStringList& shown : pages) {
+        QVERIFY(!shown.contains(QString()));
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+        letters += shown.size();
+    }
+    // Six always there (the three tabs and three buttons), counted once per page above.
+    QCOMPARE(letters - 2 * 6, 27);
 
     // The mnemonic of a list's label takes the focus to the list.
     form->show();
@@ -320,6 +350,16 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QVERIFY(form->YPosSpinEdit->hasFocus());
     QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(form->XPosSpinEdit->hasFocus());
+    // One letter on two pages reaches the control of the page shown.
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::AltModifier);
+    QCOMPARE(form->MainPageControl->currentWidget(), form->SyncTabSheet);
+    QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
+    QVERIFY(form->SyncPanel->UrlEdit->hasFocus());
+    QTest::keyClick(form.get(), Qt::Key_W, Qt::AltModifier);
+    QVERIFY(form->SyncPanel->PasswordEdit->hasFocus());
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
+    QVERIFY(form->EventColourCombo->hasFocus());
 }
 
 void TestPrefsForm::listsSpeakTheirValue_data()
@@ -805,27 +845,10 @@ void TestPrefsForm::okWritesSettingsAndAutorun()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     // All seventeen values, in the order of the file.
-    const QStringList names = {"XPos",
-                               "YPos",
-                               "ShowEventAlerts",
-                               "DeletePastEvents",
-                               "FirstDayOfWeek",
-                               "FirstWeekendDay",
-                               "SecondWeekendDay",
-                               "EnableEvents",
-                               "HeaderFontColour",
-                               "DayNameColour",
-                               "DayColour",
-                               "WeekendColour",
-                               "SelDayColour",
-                               "SelDayFontColour",
-                               "InactiveDayColour",
-                               "EventColour",
-                               "EventFontColour"};
     qsizetype at = 0;
-    for (const QString& name : names) {
-        at = text.indexOf(QLatin1Char('<') + name + QLatin1Char('>'), at);
-        QVERIFY2(at >= 0, qPrintable(name));
+    for (const char* name : SettingNames) {
+        at = text.indexOf(QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>'), at);
+        QVERIFY2(at >= 0, name);
     }
     // Then the calendar's monitor: the first in the list, the primary one, is saved
     // as an empty name.
@@ -938,6 +961,163 @@ void TestPrefsForm::alertStyleIsSaved()
     QCOMPARE(TZorvellSettings::Load(SettingsFileName()).AlertStyle, TAlertStyle::Notification);
     form = OpenForm();
     QCOMPARE(form->AlertStyleCBox->currentIndex(), int(TAlertStyle::Notification));
+}
+
+void TestPrefsForm::syncAccountSavedPasswordKeptApart()
+{
+    const QString url = QStringLiteral("https://dav.example.com/calendars/alice/");
+    const QString password = QStringLiteral("only-in-the-keyring-7f3a");
+    auto form = OpenForm();
+    TSyncAccountPanel& sync = *form->SyncPanel;
+    QVERIFY(sync.UrlEdit->text().isEmpty());
+    QCOMPARE(sync.PasswordEdit->echoMode(), QLineEdit::Password);
+    QVERIFY(!sync.SyncNowButton->isEnabled());
+
+    // Blanks a paste brings around the address are dropped.
+    sync.UrlEdit->setText(QLatin1Char(' ') + url + QLatin1Char('\n'));
+    sync.UserEdit->setText(QStringLiteral("alice"));
+    sync.PasswordEdit->setFocus();
+    QTest::keyClicks(sync.PasswordEdit, password);
+    // The preview carries the account as edited; the password is not part of settings.
+    QCOMPARE(form->EditedSettings().SyncUrl, url);
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+
+    const TZorvellSettings saved = TZorvellSettings::Load(SettingsFileName());
+    QCOMPARE(saved.SyncUrl, url);
+    QCOMPARE(saved.SyncUser, QStringLiteral("alice"));
+    // No file the program wrote, settings or other, holds the password.
+    QDirIterator files(FTemp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains(password.toUtf8()), qPrintable(file.fileName()));
+    }
+
+    // Opened again, the account is back, and the password from the store, which without
+    // a keyring holds it for this session only and says so.
+    form = OpenForm();
+    TSyncAccountPanel& again = *form->SyncPanel;
+    QCOMPARE(again.UrlEdit->text(), url);
+    QCOMPARE(again.UserEdit->text(), QStringLiteral("alice"));
+    QVERIFY(again.SyncNowButton->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(again.PasswordEdit->text(), password, 20000);
+    QVERIFY(again.PasswordPlaceLabel->text().contains(QStringLiteral("this session only")));
+
+    // Another user on the same server takes the password along, and the first user
+    // keeps none.
+    again.UserEdit->setText(QStringLiteral("bob"));
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    form = OpenForm();
+    QTRY_COMPARE_WITH_TIMEOUT(form->SyncPanel->PasswordEdit->text(), password, 20000);
+    form->SyncPanel->UserEdit->setText(QStringLiteral("alice"));
+    form->SyncPanel->PasswordEdit->clear();
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    form = OpenForm();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !form->SyncPanel->PasswordPlaceLabel->text().contains(QStringLiteral("Asking")), 20000);
+    QVERIFY(form->SyncPanel->PasswordEdit->text().isEmpty());
+
+    // An empty address ends syncing; the saved file says so.
+    form->SyncPanel->UrlEdit->clear();
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    QVERIFY(TZorvellSettings::Load(SettingsFileName()).SyncUrl.isEmpty());
+}
+
+void TestPrefsForm::syncAddressChecked_data()
+{
+    // The words the refusal holds; empty when the address is taken.
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("https") << "https://dav.example.com/cal/"
+                           << "";
+    QTest::newRow("https with port") << "https://dav.example.com:8443/"
+                                     << "";
+    QTest::newRow("no sync") << ""
+                             << "";
+    QTest::newRow("http to localhost") << "http://localhost:5232/alice/"
+                                       << "";
+    QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:5232/"
+                                       << "";
+    QTest::newRow("http to 127.1.2.3") << "http://127.1.2.3/"
+                                       << "";
+    QTest::newRow("http to ::1") << "http://[::1]:5232/"
+                                 << "";
+    QTest::newRow("http to a server") << "http://dav.example.com/"
+                                      << "unencrypted";
+    QTest::newRow("http to a LAN address") << "http://192.168.1.10/"
+                                           << "unencrypted";
+    QTest::newRow("loopback digits in a name") << "http://127.0.0.1.nip.io/"
+                                               << "unencrypted";
+    QTest::newRow("localhost as a subdomain") << "http://localhost.example.com/"
+                                              << "unencrypted";
+    QTest::newRow("no scheme") << "dav.example.com/cal"
+                               << "not a complete web address";
+    QTest::newRow("no host") << "https://"
+                             << "not a complete web address";
+    QTest::newRow("missing colon") << "https//dav.example.com"
+                                   << "not a complete web address";
+    QTest::newRow("space inside") << "https://dav.example.com/my cal"
+                                  << "not a complete web address";
+    QTest::newRow("other scheme") << "ftp://dav.example.com/"
+                                  << "must start with https://";
+    QTest::newRow("password in it") << "https://alice:secret@dav.example.com/"
+                                    << "holds a password";
+}
+
+void TestPrefsForm::syncAddressChecked()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, refusal);
+    QStringList errors;
+    const TMessageBoxOverride boxes(
+        [&errors](TMessageBoxKind, const QString&, const QString& Text) { errors << Text; });
+    auto form = OpenForm();
+    form->SyncPanel->UrlEdit->setText(url);
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    if (refusal.isEmpty()) {
+        QCOMPARE(errors, QStringList());
+        QVERIFY(!form->isVisible());
+        QCOMPARE(TZorvellSettings::Load(SettingsFileName()).SyncUrl, url);
+        return;
+    }
+    // Refused: nothing saved, the dialog stays on the address with everything as edited.
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.constFirst().contains(refusal), qPrintable(errors.constFirst()));
+    QVERIFY(form->isVisible());
+    QVERIFY(!QFile::exists(SettingsFileName()));
+    QCOMPARE(form->MainPageControl->currentWidget(), form->SyncTabSheet);
+    QVERIFY(form->SyncPanel->UrlEdit->hasFocus());
+    QCOMPARE(form->SyncPanel->UrlEdit->text(), url);
+}
+
+void TestPrefsForm::syncNowAndStatus()
+{
+    SaveSettingsWith([](TZorvellSettings& Settings) {
+        Settings.SyncUrl = QStringLiteral("https://dav.example.com/");
+        Settings.SyncUser = QStringLiteral("alice");
+    });
+    auto form = OpenForm();
+    TSyncAccountPanel& sync = *form->SyncPanel;
+    QCOMPARE(sync.LastSyncLabel->text(), QStringLiteral("Last sync: never"));
+    QVERIFY(sync.OutcomeLabel->isHidden());
+
+    QList<QObject*> senders;
+    form->OnSyncNow = [&senders](QObject* Sender) { senders << Sender; };
+    form->MainPageControl->setCurrentWidget(form->SyncTabSheet);
+    QTest::mouseClick(sync.SyncNowButton, Qt::LeftButton);
+    QCOMPARE(senders, QList<QObject*>{sync.SyncNowButton});
+    // Sync now leaves the dialog open and saves nothing.
+    QVERIFY(form->isVisible());
+
+    // A server's words are shown as they are, never as markup.
+    const QString outcome = QStringLiteral("Failed: <b>401</b> wrong password");
+    form->SetSyncStatus(QStringLiteral("16/12/2026 10:41"), outcome);
+    QCOMPARE(sync.LastSyncLabel->text(), QStringLiteral("Last sync: 16/12/2026 10:41"));
+    QCOMPARE(sync.OutcomeLabel->text(), outcome);
+    QCOMPARE(sync.OutcomeLabel->textFormat(), Qt::PlainText);
+    QVERIFY(sync.OutcomeLabel->isVisible());
+    QCOMPARE(ClippedTexts(*form), QString());
 }
 
 QTEST_MAIN(TestPrefsForm)

@@ -65,7 +65,7 @@ void TestPrefsScreenFit::fitsTheAvailableScreen()
 
     // Where a page needs more room than it has, it scrolls instead of squeezing its
     // controls, and Tab brings the last control of the General page into view.
-    for (QScrollArea* page : {form->GenTabSheet, form->EventsTabSheet}) {
+    for (QScrollArea* page : {form->GenTabSheet, form->EventsTabSheet, form->SyncTabSheet}) {
         form->MainPageControl->setCurrentWidget(page);
         QCOMPARE(ClippedTexts(*form), QString());
     }

@@ -63,23 +63,29 @@ void TestICalendarFile::refusedWithoutReading_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
+    // A folder is a calendar of one file per event to the calendars only looked at.
+    QTest::addColumn<bool>("calendarFolder");
     const auto In = [this](const char* Name) { return FFolder.filePath(QString::fromUtf8(Name)); };
     QTest::newRow("endless device")
-        << QStringLiteral("/dev/zero") << QStringLiteral("it is a device, not a file.");
+        << QStringLiteral("/dev/zero") << QStringLiteral("it is a device, not a file.") << false;
     QTest::newRow("FIFO without a writer")
-        << In("fifo.ics") << QStringLiteral("it is a named pipe (FIFO), not a file.");
-    QTest::newRow("socket") << In("socket.ics") << QStringLiteral("it is a socket, not a file.");
-    QTest::newRow("folder") << In("folder.ics") << QStringLiteral("it is a folder, not a file.");
+        << In("fifo.ics") << QStringLiteral("it is a named pipe (FIFO), not a file.") << false;
+    QTest::newRow("socket") << In("socket.ics") << QStringLiteral("it is a socket, not a file.")
+                            << false;
+    QTest::newRow("folder") << In("folder.ics") << QStringLiteral("it is a folder, not a file.")
+                            << true;
     QTest::newRow("over the limit")
         << In("large.ics")
-        << QStringLiteral("it is larger than 64 MB, more than any calendar holds.");
-    QTest::newRow("missing") << In("missing.ics") << QStringLiteral("No such file or directory");
+        << QStringLiteral("it is larger than 64 MB, more than any calendar holds.") << false;
+    QTest::newRow("missing") << In("missing.ics") << QStringLiteral("No such file or directory")
+                             << false;
 }
 
 void TestICalendarFile::refusedWithoutReading()
 {
     QFETCH(QString, path);
     QFETCH(QString, reason);
+    QFETCH(bool, calendarFolder);
     const TCalendarFileText Read = ReadCalendarFile(path);
     QCOMPARE(Read.Error, reason);
     QVERIFY(Read.Text.isEmpty());
@@ -100,6 +106,11 @@ void TestICalendarFile::refusedWithoutReading()
     Calendars.OnBrokenFile = [&Told](const QString& Message) { Told << Message; };
     Calendars.SetFiles({path});
     QVERIFY(!Calendars.HasEvents(2026, 12, 1));
+    if (calendarFolder) {
+        QTest::qWait(100);
+        QCOMPARE(Told, QStringList());
+        return;
+    }
     QTRY_COMPARE(
         Told, QStringList(QStringLiteral("Cannot read the calendar \"%1\": %2").arg(path, reason)));
 }

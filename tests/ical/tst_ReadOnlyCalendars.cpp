@@ -1,5 +1,6 @@
 #include "ical/ReadOnlyCalendars.h"
 #include "tests/TestFiles.h"
+#include "tests/ical/PeerPython.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,42 @@ const QByteArray Holidays = Calendar(
 
 const QByteArray Birthdays =
     Calendar(Event("DTSTART;VALUE=DATE:19801225\r\nSUMMARY:Anna\r\nRRULE:FREQ=YEARLY\r\n"));
+
+// Adds, changes or removes an event in a calendar folder through vdirsyncer's own
+// storage code, the way a sync writes it.
+void WriteWithVdirsyncer(const QString& Folder, const char* Action, const QByteArray& Text)
+{
+    static const QString Script = QStringLiteral(R"(
+import asyncio, sys
+from vdirsyncer.storage.filesystem import FilesystemStorage
+from vdirsyncer.vobject import Item
+
+async def write(folder, action, text):
+    storage = FilesystemStorage(folder, '.ics')
+    item = Item(text)
+    if action == 'upload':
+        await storage.upload(item)
+        return
+    async for href, etag in storage.list():
+        found, _ = await storage.get(href)
+        if found.ident == item.ident:
+            if action == 'update':
+                await storage.update(href, item, etag)
+            else:
+                await storage.delete(href, etag)
+            return
+    sys.exit('no such event')
+
+asyncio.run(write(*sys.argv[1:]))
+)");
+    QVERIFY(RunPeerPython(Script, {Folder, QString::fromUtf8(Action), QString::fromUtf8(Text)}));
+}
+
+QByteArray FolderEvent(const QByteArray& Uid, const QByteArray& Start, const QByteArray& Summary)
+{
+    return Calendar(Event("UID:" + Uid + "\r\nDTSTAMP:20261201T000000Z\r\nDTSTART" + Start +
+                          "\r\nSUMMARY:" + Summary + "\r\n"));
+}
 
 } // namespace
 
@@ -183,6 +220,93 @@ private slots:
         QTRY_VERIFY(Changes > 1);
         QCOMPARE(Calendars.Summaries(2026, 12, 24).size(), 5000);
         QCOMPARE(Calendars.Summaries(2026, 12, 24).front(), QStringLiteral("Event 0"));
+    }
+
+    // A folder of one file per event, as vdirsyncer keeps it: events added, changed and
+    // removed by it while the calendars run are followed; files that are not calendar
+    // files of the folder are left out.
+    void followsACalendarFolder()
+    {
+        const QString Folder = FFolder.filePath(QStringLiteral("vdir"));
+        QVERIFY(QDir().mkpath(Folder));
+        WriteWithVdirsyncer(Folder, "upload", FolderEvent("choir", ":20261220T180000", "Choir"));
+        WriteWithVdirsyncer(
+            Folder, "upload",
+            FolderEvent("fair", ";VALUE=DATE:20261221\r\nDTEND;VALUE=DATE:20261224", "Fair"));
+        WriteAll(FFolder.filePath(QStringLiteral("vdir/.hidden.ics")),
+                 FolderEvent("hidden", ";VALUE=DATE:20261201", "Hidden"));
+        WriteAll(FFolder.filePath(QStringLiteral("vdir/notes.txt")),
+                 FolderEvent("text", ";VALUE=DATE:20261201", "Text"));
+        WriteAll(FFolder.filePath(QStringLiteral("vdir/broken.ics")), "not a calendar");
+        QVERIFY(QDir(Folder).mkdir(QStringLiteral("other.ics")));
+        // The name a sync gives the calendar, else the folder's.
+        WriteAll(FFolder.filePath(QStringLiteral("vdir/displayname")), "Family\n");
+
+        TReadOnlyCalendars Calendars;
+        QStringList Told;
+        Calendars.OnBrokenFile = [&](const QString& Message) { Told << Message; };
+        Calendars.SetFiles({Folder + QLatin1Char('/'), FBirthdays});
+        QCOMPARE(Calendars.Summaries(2026, 12, 20), QStringList({"Choir"}));
+        QCOMPARE(Calendars.DayEvents(2026, 12, 20).front().Name, QStringLiteral("Family"));
+        QCOMPARE(Calendars.Summaries(2026, 12, 23), QStringList({"Fair"}));
+        QCOMPARE(Calendars.Summaries(2026, 12, 25), QStringList({"Anna"}));
+        QVERIFY(!Calendars.HasEvents(2026, 12, 1));
+
+        WriteWithVdirsyncer(Folder, "upload",
+                            FolderEvent("market", ";VALUE=DATE:20261202", "Market"));
+        QTRY_COMPARE(Calendars.Summaries(2026, 12, 2), QStringList({"Market"}));
+        WriteWithVdirsyncer(Folder, "update", FolderEvent("choir", ":20261219T180000", "Choir"));
+        QTRY_VERIFY(!Calendars.HasEvents(2026, 12, 20));
+        QCOMPARE(Calendars.Summaries(2026, 12, 19), QStringList({"Choir"}));
+        WriteWithVdirsyncer(Folder, "delete", FolderEvent("fair", ";VALUE=DATE:20261221", "Fair"));
+        QTRY_VERIFY(!Calendars.HasEvents(2026, 12, 23));
+        QCOMPARE(Calendars.Summaries(2026, 12, 2), QStringList({"Market"}));
+        QCOMPARE(Calendars.Summaries(2026, 12, 19), QStringList({"Choir"}));
+
+        // The folder removed and made anew is followed through the folder holding it.
+        QVERIFY(QDir(Folder).removeRecursively());
+        QTRY_VERIFY(!Calendars.HasEvents(2026, 12, 19));
+        QVERIFY(QDir().mkpath(Folder));
+        WriteWithVdirsyncer(Folder, "upload", FolderEvent("choir", ":20261218T180000", "Choir"));
+        QTRY_COMPARE(Calendars.Summaries(2026, 12, 18), QStringList({"Choir"}));
+        QCOMPARE(Told, QStringList());
+    }
+
+    // Files past the folder's bounds are not read: the first ones show, and the cut is
+    // told once.
+    void calendarFolderBounded()
+    {
+        const QString Folder = FFolder.filePath(QStringLiteral("bounded"));
+        QVERIFY(QDir().mkpath(Folder));
+        WriteAll(Folder + QStringLiteral("/a.ics"),
+                 FolderEvent("a", ";VALUE=DATE:20261205", "First"));
+        // Sparse: the size is there without the bytes.
+        QFile Large(Folder + QStringLiteral("/b.ics"));
+        QVERIFY(Large.open(QIODevice::WriteOnly));
+        QVERIFY(Large.resize(MaxCalendarFileSize));
+        Large.close();
+        WriteAll(Folder + QStringLiteral("/c.ics"),
+                 FolderEvent("c", ";VALUE=DATE:20261206", "Third"));
+
+        TReadOnlyCalendars Calendars;
+        QStringList Told;
+        Calendars.OnBrokenFile = [&](const QString& Message) { Told << Message; };
+        Calendars.SetFiles({Folder});
+        QCOMPARE(Calendars.Summaries(2026, 12, 5), QStringList({"First"}));
+        QVERIFY(!Calendars.HasEvents(2026, 12, 6));
+        const QStringList Expected = {
+            QStringLiteral("Cannot read the calendar \"%1\": it holds more than 20000 files or "
+                           "64 MB; only the first of them are shown.")
+                .arg(Folder)};
+        QCOMPARE(Told, Expected);
+        // Written anew and renamed into place, the way calendar folders are written.
+        WriteAll(Folder + QStringLiteral("/.a.ics.new"),
+                 FolderEvent("a", ";VALUE=DATE:20261207", "First"));
+        QVERIFY(QFile::remove(Folder + QStringLiteral("/a.ics")));
+        QVERIFY(QFile::rename(Folder + QStringLiteral("/.a.ics.new"),
+                              Folder + QStringLiteral("/a.ics")));
+        QTRY_VERIFY(Calendars.HasEvents(2026, 12, 7));
+        QCOMPARE(Told, Expected);
     }
 
 private:

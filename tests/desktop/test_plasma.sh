@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# KDE Plasma on X11: kwin_x11 and plasmashell on a private session bus, the calendar
+# started before plasmashell as at login. It gives way to Plasma's desktop window
+# and shows the wallpaper between its numbers; its tray icon registers with
+# Plasma's watcher once that is up (kded5 takes many seconds to answer then), with
+# the full menu over DBusMenu; kwin's compositing suspended and resumed, and show
+# desktop on and off, leave it in view with the wallpaper. Skipped where Plasma is
+# not installed.
+# Usage: test_plasma.sh <zorvell> <ShowDesktop>
+source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/picture_checks.sh"
+source "$(dirname "$0")/show_desktop.sh"
+source "$(dirname "$0")/sni_tray.sh"
+for program in kwin_x11 plasmashell kded5; do
+    command -v "$program" >/dev/null || { echo "skipped: $program is not installed"; exit 77; }
+done
+SHOW_DESKTOP_TOOL=$2
+
+# Without these kded5 loads no StatusNotifierWatcher.
+export KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 XDG_CURRENT_DESKTOP=KDE
+WITH_WM=0 desktop_start
+start_session_bus
+# kded5, kglobalaccel5, kactivitymanagerd and kscreen_backend_launcher are started on
+# the session's behalf and outlive its bus: they are ended too, found by the test's
+# own runtime folder.
+end_session_helpers()
+{
+    local pid
+    for pid in $(pgrep -f '(^|/)(kded5|kglobalaccel5|kactivitymanagerd|kscreen_backend_launcher)( |$)'); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"; then
+            STARTED_PIDS+=("$pid")
+        fi
+    done
+    desktop_cleanup
+}
+trap end_session_helpers EXIT
+
+start_process kwin_x11 >"$TEST_DIR/kwin.log" 2>&1
+WAIT_SECONDS=60 wait_until window_manager_ready || fail "kwin_x11 did not start: $(tail -n3 "$TEST_DIR/kwin.log")"
+app=$(install_zorvell "$1")
+start_process "$app"
+win=$(wait_for_window --class '^TTolvaneZorvellMainForm$') || fail "no calendar window"
+start_process plasmashell >"$TEST_DIR/plasmashell.log" 2>&1
+
+kept_below()
+{
+    xprop -id "$win" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
+        xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_BELOW
+}
+WAIT_SECONDS=90 wait_until kept_below ||
+    fail "the calendar did not give way to Plasma's desktop window: $(xprop -id "$win" _NET_WM_WINDOW_TYPE)"
+pass "the calendar gave way to Plasma's desktop window: a window kept below"
+
+WAIT_SECONDS=90 wait_until item_registered || fail "the tray icon did not register with Plasma's watcher"
+item=$(registered_items | head -n1)
+# Plasma's watcher names the item as service/path.
+item=${item%%/*}
+read_item_menu "$item"
+[ "$MENU_LABELS" = "$ZORVELL_MENU" ] || fail "the menu over D-Bus holds: $MENU_LABELS"
+pass "the tray icon registered as $item once Plasma's tray was up, with its menu: $MENU_LABELS"
+
+# The wallpaper takes seconds under a software renderer: wait until the picture
+# under the calendar stays the same, and is no black box.
+xdotool mousemove 10 500
+settled()
+{
+    cp "$TEST_DIR/now.png" "$TEST_DIR/reference.png" 2>/dev/null || true
+    sleep 1
+    [ -f "$TEST_DIR/reference.png" ] && calendar_in_view
+}
+calendar_picture "$TEST_DIR/now.png"
+WAIT_SECONDS=60 wait_until settled || fail "the picture under the calendar does not settle"
+not_black()
+{
+    awk -v s="$(share_of 000000)" 'BEGIN { exit !(s < 0.15) }'
+}
+not_black || fail "the calendar is $(share_of 000000) black"
+calendar_picture "$TEST_DIR/reference.png"
+pass "the calendar shows Plasma's wallpaper between its numbers"
+
+compositor()
+{
+    dbus-send --session --print-reply --dest=org.kde.KWin /Compositor "$@"
+}
+compositing_is()
+{
+    compositor org.freedesktop.DBus.Properties.Get string:org.kde.kwin.Compositing string:active |
+        grep -q "boolean $1"
+}
+WAIT_SECONDS=30 wait_until compositing_is true || fail "kwin does not composite"
+compositor org.kde.kwin.Compositing.suspend >/dev/null
+WAIT_SECONDS=10 wait_until compositing_is false || fail "kwin's compositing did not stop"
+WAIT_SECONDS=20 wait_until calendar_in_view ||
+    fail "with compositing suspended the calendar shows something else ($(share_of 000000) black)"
+not_black || fail "with compositing suspended the calendar is $(share_of 000000) black"
+pass "with kwin's compositing suspended the calendar keeps the wallpaper between its numbers"
+compositor org.kde.kwin.Compositing.resume >/dev/null
+WAIT_SECONDS=10 wait_until compositing_is true || fail "kwin's compositing did not resume"
+WAIT_SECONDS=20 wait_until calendar_in_view || fail "with compositing resumed the calendar shows something else"
+pass "with compositing resumed the calendar is as before"
+
+show_desktop_round Plasma
