@@ -13,6 +13,107 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>Die Sync-Adresse ist keine gültige URL; korrigieren Sie sie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>Die Sync-Adresse muss mit https:// beginnen (einfaches http nur zu diesem Computer); korrigieren Sie sie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Der Server hat Benutzername oder Passwort abgelehnt; geben Sie sie in den Einstellungen ein.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut; prüfen Sie die Adresse oder lassen Sie das System dem Zertifikat vertrauen.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>Die Sync-Adresse ist kein Kalender; wählen Sie in den Einstellungen einen Kalender.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Der Server antwortete mit Fehler %1; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Der Server ist nicht erreichbar; die Notizen werden gesendet, sobald er es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Unter dieser Adresse wurden keine Kalender gefunden; prüfen Sie sie oder geben Sie die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Es wurde kein Kalenderordner gefunden, in dem der Kalender angelegt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, das Kalender aus dem Web abruft, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>Die Kopie kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>Es ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>Der Server antwortete mit %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>Der Cache-Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>Von anderen Computern wird nur über https:// abgerufen.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>Es ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl endete mit dem Code %1.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>Er leitet mehr als %1-mal weiter.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>Er leitet an eine Adresse weiter, die nicht mit https:// beginnt.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
@@ -33,6 +134,13 @@
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
         <translation>Es ist größer als %1 MB, mehr als ein Kalender je enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>Er enthält mehr als %1 Dateien oder %2 MB; nur die ersten davon werden angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -58,7 +166,7 @@
         <translation>Den laufenden Kalender schließen.</translation>
     </message>
     <message>
-        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop's keyboard settings.</source>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Dem laufenden Kalender den Tastaturfokus geben (startet einen, wenn keiner läuft); in den Tastatureinstellungen des Desktops auf eine Taste legen.</translation>
     </message>
     <message>
@@ -102,7 +210,7 @@
         <translation>Optionen:</translation>
     </message>
     <message>
-        <source>Qt's own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
         <translation>Die Optionen von Qt selbst, etwa -display &lt;Name&gt;, -platform &lt;Name&gt; und -style &lt;Name&gt;, werden an Qt weitergegeben.</translation>
     </message>
 </context>
@@ -269,12 +377,12 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A day's long date, then its note.</extracomment>
+        <extracomment>A day&apos;s long date, then its note.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The month shown, then its focus day with the day's note.</extracomment>
+        <extracomment>The month shown, then its focus day with the day&apos;s note.</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -299,6 +407,95 @@
     <message>
         <source>Cannot save the notes file “%1”: %2.</source>
         <translation>Die Notizdatei „%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>Fortsetzung</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncAccountPanel</name>
+    <message>
+        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
+        <translation>Die Serveradresse ist keine vollständige Webadresse. Schreiben Sie sie ganz aus, etwa https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
+        <translation>Die Serveradresse enthält ein Passwort. Die Adresse wird so, wie sie geschrieben ist, in der Einstellungsdatei gespeichert: Entfernen Sie das Passwort daraus und geben Sie es im Feld „Passwort“ ein, das es im Schlüsselbund aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The server address must start with https://.</source>
+        <translation>Die Serveradresse muss mit https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
+        <translation>Einfaches http:// überträgt Passwort und Notizen unverschlüsselt und wird deshalb nur für einen Server auf diesem Computer angenommen (localhost, 127.0.0.1 oder ::1). Verwenden Sie https:// für diesen Server.</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL</source>
+        <translation>Server-&amp;URL</translation>
+    </message>
+    <message>
+        <source>User &amp;name</source>
+        <translation>&amp;Benutzername</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>Jetzt &amp;synchronisieren</translation>
+    </message>
+    <message>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in den Dateien von Zorvell.</translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <translation>Das Passwort wird beim Schlüsselbund der Arbeitsumgebung angefragt...</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
+        <translation>Kein Schlüsselbund verfügbar: Das Passwort wird nur für diese Sitzung aufbewahrt und muss nach einem Neustart von Zorvell erneut eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Letzte Synchronisierung: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Der Server hat ein anderes Ereignis an der Stelle einer Notiz; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>Fehler beim Speichern der anderen Ereignisse des Servers in</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Die Notizen sind synchron.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
     </message>
 </context>
 <context>
@@ -370,7 +567,7 @@
         <translation>Dateien: %1</translation>
     </message>
     <message>
-        <source>Kernel %1</source>
+        <source>Build %1</source>
         <translation>Kernel %1</translation>
     </message>
     <message>
@@ -598,7 +795,7 @@
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Use &amp;notes</source>
+        <source>E&amp;nabled</source>
         <translation>Not&amp;izen verwenden</translation>
     </message>
     <message>
@@ -657,203 +854,6 @@
     <message>
         <source>Zorvell is not running.</source>
         <translation>Zorvell läuft nicht.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncAccountPanel</name>
-    <message>
-        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
-        <translation>Die Serveradresse ist keine vollständige Webadresse. Schreiben Sie sie ganz aus, etwa https://dav.example.com/.</translation>
-    </message>
-    <message>
-        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
-        <translation>Die Serveradresse enthält ein Passwort. Die Adresse wird so, wie sie geschrieben ist, in der Einstellungsdatei gespeichert: Entfernen Sie das Passwort daraus und geben Sie es im Feld „Passwort“ ein, das es im Schlüsselbund aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>The server address must start with https://.</source>
-        <translation>Die Serveradresse muss mit https:// beginnen.</translation>
-    </message>
-    <message>
-        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
-        <translation>Einfaches http:// überträgt Passwort und Notizen unverschlüsselt und wird deshalb nur für einen Server auf diesem Computer angenommen (localhost, 127.0.0.1 oder ::1). Verwenden Sie https:// für diesen Server.</translation>
-    </message>
-    <message>
-        <source>Server &amp;URL</source>
-        <translation>Server-&amp;URL</translation>
-    </message>
-    <message>
-        <source>User &amp;name</source>
-        <translation>&amp;Benutzername</translation>
-    </message>
-    <message>
-        <source>Pass&amp;word</source>
-        <translation>&amp;Passwort</translation>
-    </message>
-    <message>
-        <source>&amp;Sync now</source>
-        <translation>Jetzt &amp;synchronisieren</translation>
-    </message>
-    <message>
-        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
-        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in den Dateien von Zorvell.</translation>
-    </message>
-    <message>
-        <source>Asking the desktop's keyring for the password...</source>
-        <translation>Das Passwort wird beim Schlüsselbund der Arbeitsumgebung angefragt...</translation>
-    </message>
-    <message>
-        <source>The password is kept in the desktop's keyring.</source>
-        <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
-        <translation>Kein Schlüsselbund verfügbar: Das Passwort wird nur für diese Sitzung aufbewahrt und muss nach einem Neustart von Zorvell erneut eingegeben werden.</translation>
-    </message>
-    <message>
-        <source>Last sync: %1</source>
-        <translation>Letzte Synchronisierung: %1</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nie</translation>
-    </message>
-</context>
-<context>
-    <name>TCalDavClient</name>
-    <message>
-        <source>The sync address is not a valid URL; correct it in Preferences.</source>
-        <translation>Die Sync-Adresse ist keine gültige URL; korrigieren Sie sie in den Einstellungen.</translation>
-    </message>
-    <message>
-        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
-        <translation>Die Sync-Adresse muss mit https:// beginnen (einfaches http nur zu diesem Computer); korrigieren Sie sie in den Einstellungen.</translation>
-    </message>
-    <message>
-        <source>The server refused the user name or password; enter them in Preferences.</source>
-        <translation>Der Server hat Benutzername oder Passwort abgelehnt; geben Sie sie in den Einstellungen ein.</translation>
-    </message>
-    <message>
-        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
-        <translation>Dem Zertifikat des Servers wird nicht vertraut; prüfen Sie die Adresse oder lassen Sie das System dem Zertifikat vertrauen.</translation>
-    </message>
-    <message>
-        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
-        <translation>Die Sync-Adresse ist kein Kalender; wählen Sie in den Einstellungen einen Kalender.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
-        <translation>Der Server antwortete mit Fehler %1; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
-    </message>
-    <message>
-        <source>The server cannot be reached; the notes will be sent when it can.</source>
-        <translation>Der Server ist nicht erreichbar; die Notizen werden gesendet, sobald er es ist.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarDiscovery</name>
-    <message>
-        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
-        <translation>Unter dieser Adresse wurden keine Kalender gefunden; prüfen Sie sie oder geben Sie die Adresse eines Kalenders ein.</translation>
-    </message>
-    <message>
-        <source>No calendar home was found to make the calendar in.</source>
-        <translation>Es wurde kein Kalenderordner gefunden, in dem der Kalender angelegt werden kann.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncPass</name>
-    <message>
-        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
-        <translation>Der Server hat ein anderes Ereignis an der Stelle einer Notiz; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
-    </message>
-    <message>
-        <source>Cannot save the server's other events to</source>
-        <translation>Fehler beim Speichern der anderen Ereignisse des Servers in</translation>
-    </message>
-    <message>
-        <source>The notes are in sync.</source>
-        <translation>Die Notizen sind synchron.</translation>
-    </message>
-    <message>
-        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
-        <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFolder</name>
-    <message>
-        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
-        <translation>Er enthält mehr als %1 Dateien oder %2 MB; nur die ersten davon werden angezeigt.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFeed</name>
-    <message>
-        <source>curl, which fetches calendars from the web, is not installed.</source>
-        <translation>curl, das Kalender aus dem Web abruft, ist nicht installiert.</translation>
-    </message>
-    <message>
-        <source>the copy cannot be saved.</source>
-        <translation>Die Kopie kann nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>Es ist keine iCalendar-Datei.</translation>
-    </message>
-    <message>
-        <source>the server answered %1.</source>
-        <translation>Der Server antwortete mit %1.</translation>
-    </message>
-    <message>
-        <source>the cache folder cannot be made.</source>
-        <translation>Der Cache-Ordner kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>only https:// is fetched from other computers.</source>
-        <translation>Von anderen Computern wird nur über https:// abgerufen.</translation>
-    </message>
-    <message>
-        <source>it is not a web address.</source>
-        <translation>Es ist keine Webadresse.</translation>
-    </message>
-    <message>
-        <source>curl ended with code %1.</source>
-        <translation>curl endete mit dem Code %1.</translation>
-    </message>
-    <message>
-        <source>the server's certificate is not trusted.</source>
-        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
-    </message>
-    <message>
-        <source>it redirects more than %1 times.</source>
-        <translation>Er leitet mehr als %1-mal weiter.</translation>
-    </message>
-    <message>
-        <source>the server did not answer in time.</source>
-        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>the server cannot be reached.</source>
-        <translation>Der Server ist nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>it redirects to an address that is not https://.</source>
-        <translation>Er leitet an eine Adresse weiter, die nicht mit https:// beginnt.</translation>
-    </message>
-    <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSimpleHintWindow</name>
-    <message>
-        <source>continued</source>
-        <translation>Fortsetzung</translation>
-    </message>
-    <message>
-        <source>all day</source>
-        <translation>ganztägig</translation>
     </message>
 </context>
 </TS>

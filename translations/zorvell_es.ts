@@ -13,6 +13,107 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>La dirección de sincronización no es una URL válida; corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>La dirección de sincronización debe empezar por https:// (http simple solo hacia este equipo); corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña; introdúzcalos en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>El certificado del servidor no es de confianza; compruebe la dirección o haga que el sistema confíe en el certificado.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>La dirección de sincronización no es un calendario; elija un calendario en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>El servidor respondió con el error %1; las notas se enviarán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>No se puede contactar con el servidor; las notas se enviarán cuando se pueda.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>No se encontraron calendarios en esta dirección; compruébela o introduzca la dirección de un calendario.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>No se encontró ninguna carpeta de calendarios donde crear el calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, que obtiene los calendarios de la web, no está instalado.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>no se puede guardar la copia.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>el servidor respondió %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>no se puede crear la carpeta de caché.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>de otros equipos solo se obtiene por https://.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>no es una dirección web.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl terminó con el código %1.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted.</source>
+        <translation>el certificado del servidor no es de confianza.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>redirige más de %1 veces.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>el servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>no se puede conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>redirige a una dirección que no es https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>No se puede obtener el calendario «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
@@ -33,6 +134,13 @@
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
         <translation>ocupa más de %1 MB, más de lo que contiene cualquier calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>contiene más de %1 archivos o %2 MB; solo se muestran los primeros.</translation>
     </message>
 </context>
 <context>
@@ -58,7 +166,7 @@
         <translation>Cierra el calendario en marcha.</translation>
     </message>
     <message>
-        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop's keyboard settings.</source>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Da el foco del teclado al calendario en marcha (inicia uno si no hay ninguno); asígnelo a una tecla en los ajustes de teclado de su escritorio.</translation>
     </message>
     <message>
@@ -102,7 +210,7 @@
         <translation>Opciones:</translation>
     </message>
     <message>
-        <source>Qt's own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
         <translation>Las opciones propias de Qt, como -display &lt;nombre&gt;, -platform &lt;nombre&gt; y -style &lt;nombre&gt;, se pasan a Qt.</translation>
     </message>
 </context>
@@ -269,12 +377,12 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A day's long date, then its note.</extracomment>
+        <extracomment>A day&apos;s long date, then its note.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The month shown, then its focus day with the day's note.</extracomment>
+        <extracomment>The month shown, then its focus day with the day&apos;s note.</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -299,6 +407,95 @@
     <message>
         <source>Cannot save the notes file “%1”: %2.</source>
         <translation>No se puede guardar el archivo de notas «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>continuación</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>todo el día</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncAccountPanel</name>
+    <message>
+        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
+        <translation>La dirección del servidor no es una dirección web completa. Escríbala entera, por ejemplo https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
+        <translation>La dirección del servidor contiene una contraseña. La dirección se guarda tal cual en el archivo de configuración: quite de ella la contraseña y escríbala en el campo Contraseña, que la guarda en el llavero.</translation>
+    </message>
+    <message>
+        <source>The server address must start with https://.</source>
+        <translation>La dirección del servidor debe empezar por https://.</translation>
+    </message>
+    <message>
+        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
+        <translation>El http:// simple envía la contraseña y las notas sin cifrar, por lo que solo se acepta para un servidor en este equipo (localhost, 127.0.0.1 o ::1). Use https:// para este servidor.</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL</source>
+        <translation>&amp;URL del servidor</translation>
+    </message>
+    <message>
+        <source>User &amp;name</source>
+        <translation>&amp;Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>&amp;Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <translation>La contraseña se guardará en el llavero del escritorio, nunca en los archivos de Zorvell.</translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <translation>Pidiendo la contraseña al llavero del escritorio...</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>La contraseña se guarda en el llavero del escritorio.</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
+        <translation>No hay ningún llavero disponible: la contraseña se guarda solo durante esta sesión y habrá que escribirla de nuevo cuando Zorvell se reinicie.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Última sincronización: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>El servidor tiene otro evento donde va una nota; las notas se enviarán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>No se pueden guardar los demás eventos del servidor en</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Las notas están sincronizadas.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
     </message>
 </context>
 <context>
@@ -370,7 +567,7 @@
         <translation>Archivos: %1</translation>
     </message>
     <message>
-        <source>Kernel %1</source>
+        <source>Build %1</source>
         <translation>Núcleo %1</translation>
     </message>
     <message>
@@ -598,7 +795,7 @@
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>Use &amp;notes</source>
+        <source>E&amp;nabled</source>
         <translation>&amp;Usar notas</translation>
     </message>
     <message>
@@ -657,203 +854,6 @@
     <message>
         <source>Zorvell is not running.</source>
         <translation>Zorvell no está en marcha.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncAccountPanel</name>
-    <message>
-        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
-        <translation>La dirección del servidor no es una dirección web completa. Escríbala entera, por ejemplo https://dav.example.com/.</translation>
-    </message>
-    <message>
-        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
-        <translation>La dirección del servidor contiene una contraseña. La dirección se guarda tal cual en el archivo de configuración: quite de ella la contraseña y escríbala en el campo Contraseña, que la guarda en el llavero.</translation>
-    </message>
-    <message>
-        <source>The server address must start with https://.</source>
-        <translation>La dirección del servidor debe empezar por https://.</translation>
-    </message>
-    <message>
-        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
-        <translation>El http:// simple envía la contraseña y las notas sin cifrar, por lo que solo se acepta para un servidor en este equipo (localhost, 127.0.0.1 o ::1). Use https:// para este servidor.</translation>
-    </message>
-    <message>
-        <source>Server &amp;URL</source>
-        <translation>&amp;URL del servidor</translation>
-    </message>
-    <message>
-        <source>User &amp;name</source>
-        <translation>&amp;Nombre de usuario</translation>
-    </message>
-    <message>
-        <source>Pass&amp;word</source>
-        <translation>&amp;Contraseña</translation>
-    </message>
-    <message>
-        <source>&amp;Sync now</source>
-        <translation>&amp;Sincronizar ahora</translation>
-    </message>
-    <message>
-        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
-        <translation>La contraseña se guardará en el llavero del escritorio, nunca en los archivos de Zorvell.</translation>
-    </message>
-    <message>
-        <source>Asking the desktop's keyring for the password...</source>
-        <translation>Pidiendo la contraseña al llavero del escritorio...</translation>
-    </message>
-    <message>
-        <source>The password is kept in the desktop's keyring.</source>
-        <translation>La contraseña se guarda en el llavero del escritorio.</translation>
-    </message>
-    <message>
-        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
-        <translation>No hay ningún llavero disponible: la contraseña se guarda solo durante esta sesión y habrá que escribirla de nuevo cuando Zorvell se reinicie.</translation>
-    </message>
-    <message>
-        <source>Last sync: %1</source>
-        <translation>Última sincronización: %1</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nunca</translation>
-    </message>
-</context>
-<context>
-    <name>TCalDavClient</name>
-    <message>
-        <source>The sync address is not a valid URL; correct it in Preferences.</source>
-        <translation>La dirección de sincronización no es una URL válida; corríjala en Preferencias.</translation>
-    </message>
-    <message>
-        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
-        <translation>La dirección de sincronización debe empezar por https:// (http simple solo hacia este equipo); corríjala en Preferencias.</translation>
-    </message>
-    <message>
-        <source>The server refused the user name or password; enter them in Preferences.</source>
-        <translation>El servidor rechazó el nombre de usuario o la contraseña; introdúzcalos en Preferencias.</translation>
-    </message>
-    <message>
-        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
-        <translation>El certificado del servidor no es de confianza; compruebe la dirección o haga que el sistema confíe en el certificado.</translation>
-    </message>
-    <message>
-        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
-        <translation>La dirección de sincronización no es un calendario; elija un calendario en Preferencias.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
-        <translation>El servidor respondió con el error %1; las notas se enviarán en la próxima sincronización.</translation>
-    </message>
-    <message>
-        <source>The server cannot be reached; the notes will be sent when it can.</source>
-        <translation>No se puede contactar con el servidor; las notas se enviarán cuando se pueda.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarDiscovery</name>
-    <message>
-        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
-        <translation>No se encontraron calendarios en esta dirección; compruébela o introduzca la dirección de un calendario.</translation>
-    </message>
-    <message>
-        <source>No calendar home was found to make the calendar in.</source>
-        <translation>No se encontró ninguna carpeta de calendarios donde crear el calendario.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncPass</name>
-    <message>
-        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
-        <translation>El servidor tiene otro evento donde va una nota; las notas se enviarán en la próxima sincronización.</translation>
-    </message>
-    <message>
-        <source>Cannot save the server's other events to</source>
-        <translation>No se pueden guardar los demás eventos del servidor en</translation>
-    </message>
-    <message>
-        <source>The notes are in sync.</source>
-        <translation>Las notas están sincronizadas.</translation>
-    </message>
-    <message>
-        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
-        <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFolder</name>
-    <message>
-        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
-        <translation>contiene más de %1 archivos o %2 MB; solo se muestran los primeros.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFeed</name>
-    <message>
-        <source>curl, which fetches calendars from the web, is not installed.</source>
-        <translation>curl, que obtiene los calendarios de la web, no está instalado.</translation>
-    </message>
-    <message>
-        <source>the copy cannot be saved.</source>
-        <translation>no se puede guardar la copia.</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>no es un archivo iCalendar.</translation>
-    </message>
-    <message>
-        <source>the server answered %1.</source>
-        <translation>el servidor respondió %1.</translation>
-    </message>
-    <message>
-        <source>the cache folder cannot be made.</source>
-        <translation>no se puede crear la carpeta de caché.</translation>
-    </message>
-    <message>
-        <source>only https:// is fetched from other computers.</source>
-        <translation>de otros equipos solo se obtiene por https://.</translation>
-    </message>
-    <message>
-        <source>it is not a web address.</source>
-        <translation>no es una dirección web.</translation>
-    </message>
-    <message>
-        <source>curl ended with code %1.</source>
-        <translation>curl terminó con el código %1.</translation>
-    </message>
-    <message>
-        <source>the server's certificate is not trusted.</source>
-        <translation>el certificado del servidor no es de confianza.</translation>
-    </message>
-    <message>
-        <source>it redirects more than %1 times.</source>
-        <translation>redirige más de %1 veces.</translation>
-    </message>
-    <message>
-        <source>the server did not answer in time.</source>
-        <translation>el servidor no respondió a tiempo.</translation>
-    </message>
-    <message>
-        <source>the server cannot be reached.</source>
-        <translation>no se puede conectar con el servidor.</translation>
-    </message>
-    <message>
-        <source>it redirects to an address that is not https://.</source>
-        <translation>redirige a una dirección que no es https://.</translation>
-    </message>
-    <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>No se puede obtener el calendario «%1»: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSimpleHintWindow</name>
-    <message>
-        <source>continued</source>
-        <translation>continuación</translation>
-    </message>
-    <message>
-        <source>all day</source>
-        <translation>todo el día</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,107 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>Adres synchronizacji nie jest prawidłowym adresem URL; popraw go w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>Adres synchronizacji musi zaczynać się od https:// (zwykłe http tylko do tego komputera); popraw go w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło; wpisz je w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Certyfikat serwera nie jest zaufany; sprawdź adres lub dodaj certyfikat do zaufanych w systemie.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>Adres synchronizacji nie jest kalendarzem; wybierz kalendarz w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Serwer odpowiedział błędem %1; notatki zostaną wysłane przy następnej synchronizacji.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Nie można połączyć się z serwerem; notatki zostaną wysłane, gdy będzie to możliwe.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Pod tym adresem nie znaleziono kalendarzy; sprawdź go lub wpisz adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Nie znaleziono katalogu kalendarzy, w którym można utworzyć kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, który pobiera kalendarze z sieci, nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>nie można zapisać kopii.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>to nie jest plik iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>serwer odpowiedział kodem %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>nie można utworzyć folderu pamięci podręcznej.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>z innych komputerów pobierane jest tylko przez https://.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>to nie jest adres internetowy.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl zakończył działanie z kodem %1.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted.</source>
+        <translation>certyfikat serwera nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>przekierowuje więcej niż %1 razy.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>serwer nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>nie można połączyć się z serwerem.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>przekierowuje na adres, który nie jest https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Nie można pobrać kalendarza „%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
@@ -33,6 +134,13 @@
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
         <translation>ma ponad %1 MB, więcej niż zawiera jakikolwiek kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>zawiera ponad %1 plików lub %2 MB; wyświetlane są tylko pierwsze z nich.</translation>
     </message>
 </context>
 <context>
@@ -58,7 +166,7 @@
         <translation>Zamknij działający kalendarz.</translation>
     </message>
     <message>
-        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop's keyboard settings.</source>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
         <translation>Przekaż fokus klawiatury działającemu kalendarzowi (uruchamia go, jeśli żaden nie działa); przypisz tę opcję do klawisza w ustawieniach klawiatury pulpitu.</translation>
     </message>
     <message>
@@ -102,7 +210,7 @@
         <translation>Opcje:</translation>
     </message>
     <message>
-        <source>Qt's own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
         <translation>Własne opcje Qt, takie jak -display &lt;nazwa&gt;, -platform &lt;nazwa&gt; i -style &lt;nazwa&gt;, są przekazywane do Qt.</translation>
     </message>
 </context>
@@ -276,12 +384,12 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A day's long date, then its note.</extracomment>
+        <extracomment>A day&apos;s long date, then its note.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The month shown, then its focus day with the day's note.</extracomment>
+        <extracomment>The month shown, then its focus day with the day&apos;s note.</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -306,6 +414,95 @@
     <message>
         <source>Cannot save the notes file “%1”: %2.</source>
         <translation>Nie można zapisać pliku notatek „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>ciąg dalszy</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>cały dzień</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncAccountPanel</name>
+    <message>
+        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
+        <translation>Adres serwera nie jest pełnym adresem internetowym. Wpisz go w całości, np. https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
+        <translation>Adres serwera zawiera hasło. Adres jest zapisywany w pliku ustawień tak, jak został wpisany: usuń z niego hasło i wpisz je w polu Hasło, które przechowuje je w pęku kluczy.</translation>
+    </message>
+    <message>
+        <source>The server address must start with https://.</source>
+        <translation>Adres serwera musi zaczynać się od https://.</translation>
+    </message>
+    <message>
+        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
+        <translation>Zwykłe http:// przesyła hasło i notatki bez szyfrowania, dlatego jest dozwolone tylko dla serwera na tym komputerze (localhost, 127.0.0.1 lub ::1). Użyj https:// dla tego serwera.</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL</source>
+        <translation>Adres U&amp;RL serwera</translation>
+    </message>
+    <message>
+        <source>User &amp;name</source>
+        <translation>Nazwa &amp;użytkownika</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>Ha&amp;sło</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>Synchronizuj &amp;teraz</translation>
+    </message>
+    <message>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
+        <translation>Hasło będzie przechowywane w pęku kluczy pulpitu, nigdy w plikach Zorvell.</translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
+        <translation>Pobieranie hasła z pęku kluczy pulpitu...</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Hasło jest przechowywane w pęku kluczy pulpitu.</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
+        <translation>Pęk kluczy jest niedostępny: hasło jest przechowywane tylko w tej sesji i trzeba je wpisać ponownie po ponownym uruchomieniu Zorvell.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Ostatnia synchronizacja: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Serwer ma inne wydarzenie w miejscu notatki; notatki zostaną wysłane przy następnej synchronizacji.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>Nie można zapisać pozostałych wydarzeń serwera do</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Notatki są zsynchronizowane.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
     </message>
 </context>
 <context>
@@ -377,7 +574,7 @@
         <translation>Pliki: %1</translation>
     </message>
     <message>
-        <source>Kernel %1</source>
+        <source>Build %1</source>
         <translation>Jądro %1</translation>
     </message>
     <message>
@@ -534,7 +731,7 @@
     </message>
     <message>
         <source>&amp;Automatically start Zorvell on Startup.</source>
-        <translation>Uruc&amp;hamiaj Zorvell automatycznie po zalogowaniu.</translation>
+        <translation>Uruchamiaj Zor&amp;vell automatycznie po zalogowaniu.</translation>
     </message>
     <message>
         <source>Show wee&amp;k numbers</source>
@@ -605,7 +802,7 @@
         <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>Use &amp;notes</source>
+        <source>E&amp;nabled</source>
         <translation>Używa&amp;j notatek</translation>
     </message>
     <message>
@@ -664,203 +861,6 @@
     <message>
         <source>Zorvell is not running.</source>
         <translation>Zorvell nie jest uruchomiony.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncAccountPanel</name>
-    <message>
-        <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
-        <translation>Adres serwera nie jest pełnym adresem internetowym. Wpisz go w całości, np. https://dav.example.com/.</translation>
-    </message>
-    <message>
-        <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
-        <translation>Adres serwera zawiera hasło. Adres jest zapisywany w pliku ustawień tak, jak został wpisany: usuń z niego hasło i wpisz je w polu Hasło, które przechowuje je w pęku kluczy.</translation>
-    </message>
-    <message>
-        <source>The server address must start with https://.</source>
-        <translation>Adres serwera musi zaczynać się od https://.</translation>
-    </message>
-    <message>
-        <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
-        <translation>Zwykłe http:// przesyła hasło i notatki bez szyfrowania, dlatego jest dozwolone tylko dla serwera na tym komputerze (localhost, 127.0.0.1 lub ::1). Użyj https:// dla tego serwera.</translation>
-    </message>
-    <message>
-        <source>Server &amp;URL</source>
-        <translation>Adres URL &amp;serwera</translation>
-    </message>
-    <message>
-        <source>User &amp;name</source>
-        <translation>Nazwa &amp;użytkownika</translation>
-    </message>
-    <message>
-        <source>Pass&amp;word</source>
-        <translation>Has&amp;ło</translation>
-    </message>
-    <message>
-        <source>&amp;Sync now</source>
-        <translation>Synchronizuj &amp;teraz</translation>
-    </message>
-    <message>
-        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
-        <translation>Hasło będzie przechowywane w pęku kluczy pulpitu, nigdy w plikach Zorvell.</translation>
-    </message>
-    <message>
-        <source>Asking the desktop's keyring for the password...</source>
-        <translation>Pobieranie hasła z pęku kluczy pulpitu...</translation>
-    </message>
-    <message>
-        <source>The password is kept in the desktop's keyring.</source>
-        <translation>Hasło jest przechowywane w pęku kluczy pulpitu.</translation>
-    </message>
-    <message>
-        <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
-        <translation>Pęk kluczy jest niedostępny: hasło jest przechowywane tylko w tej sesji i trzeba je wpisać ponownie po ponownym uruchomieniu Zorvell.</translation>
-    </message>
-    <message>
-        <source>Last sync: %1</source>
-        <translation>Ostatnia synchronizacja: %1</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nigdy</translation>
-    </message>
-</context>
-<context>
-    <name>TCalDavClient</name>
-    <message>
-        <source>The sync address is not a valid URL; correct it in Preferences.</source>
-        <translation>Adres synchronizacji nie jest prawidłowym adresem URL; popraw go w Preferencjach.</translation>
-    </message>
-    <message>
-        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
-        <translation>Adres synchronizacji musi zaczynać się od https:// (zwykłe http tylko do tego komputera); popraw go w Preferencjach.</translation>
-    </message>
-    <message>
-        <source>The server refused the user name or password; enter them in Preferences.</source>
-        <translation>Serwer odrzucił nazwę użytkownika lub hasło; wpisz je w Preferencjach.</translation>
-    </message>
-    <message>
-        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
-        <translation>Certyfikat serwera nie jest zaufany; sprawdź adres lub dodaj certyfikat do zaufanych w systemie.</translation>
-    </message>
-    <message>
-        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
-        <translation>Adres synchronizacji nie jest kalendarzem; wybierz kalendarz w Preferencjach.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
-        <translation>Serwer odpowiedział błędem %1; notatki zostaną wysłane przy następnej synchronizacji.</translation>
-    </message>
-    <message>
-        <source>The server cannot be reached; the notes will be sent when it can.</source>
-        <translation>Nie można połączyć się z serwerem; notatki zostaną wysłane, gdy będzie to możliwe.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarDiscovery</name>
-    <message>
-        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
-        <translation>Pod tym adresem nie znaleziono kalendarzy; sprawdź go lub wpisz adres kalendarza.</translation>
-    </message>
-    <message>
-        <source>No calendar home was found to make the calendar in.</source>
-        <translation>Nie znaleziono katalogu kalendarzy, w którym można utworzyć kalendarz.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncPass</name>
-    <message>
-        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
-        <translation>Serwer ma inne wydarzenie w miejscu notatki; notatki zostaną wysłane przy następnej synchronizacji.</translation>
-    </message>
-    <message>
-        <source>Cannot save the server's other events to</source>
-        <translation>Nie można zapisać pozostałych wydarzeń serwera do</translation>
-    </message>
-    <message>
-        <source>The notes are in sync.</source>
-        <translation>Notatki są zsynchronizowane.</translation>
-    </message>
-    <message>
-        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
-        <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFolder</name>
-    <message>
-        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
-        <translation>zawiera ponad %1 plików lub %2 MB; wyświetlane są tylko pierwsze z nich.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFeed</name>
-    <message>
-        <source>curl, which fetches calendars from the web, is not installed.</source>
-        <translation>curl, który pobiera kalendarze z sieci, nie jest zainstalowany.</translation>
-    </message>
-    <message>
-        <source>the copy cannot be saved.</source>
-        <translation>nie można zapisać kopii.</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>to nie jest plik iCalendar.</translation>
-    </message>
-    <message>
-        <source>the server answered %1.</source>
-        <translation>serwer odpowiedział kodem %1.</translation>
-    </message>
-    <message>
-        <source>the cache folder cannot be made.</source>
-        <translation>nie można utworzyć folderu pamięci podręcznej.</translation>
-    </message>
-    <message>
-        <source>only https:// is fetched from other computers.</source>
-        <translation>z innych komputerów pobierane jest tylko przez https://.</translation>
-    </message>
-    <message>
-        <source>it is not a web address.</source>
-        <translation>to nie jest adres internetowy.</translation>
-    </message>
-    <message>
-        <source>curl ended with code %1.</source>
-        <translation>curl zakończył działanie z kodem %1.</translation>
-    </message>
-    <message>
-        <source>the server's certificate is not trusted.</source>
-        <translation>certyfikat serwera nie jest zaufany.</translation>
-    </message>
-    <message>
-        <source>it redirects more than %1 times.</source>
-        <translation>przekierowuje więcej niż %1 razy.</translation>
-    </message>
-    <message>
-        <source>the server did not answer in time.</source>
-        <translation>serwer nie odpowiedział na czas.</translation>
-    </message>
-    <message>
-        <source>the server cannot be reached.</source>
-        <translation>nie można połączyć się z serwerem.</translation>
-    </message>
-    <message>
-        <source>it redirects to an address that is not https://.</source>
-        <translation>przekierowuje na adres, który nie jest https://.</translation>
-    </message>
-    <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>Nie można pobrać kalendarza „%1”: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSimpleHintWindow</name>
-    <message>
-        <source>continued</source>
-        <translation>ciąg dalszy</translation>
-    </message>
-    <message>
-        <source>all day</source>
-        <translation>cały dzień</translation>
     </message>
 </context>
 </TS>
