@@ -122,8 +122,8 @@ void TZorvellAboutForm::FillSystemDescription()
     QString osName, osBuild, memory;
     if (GetSystemDescription(osName, osBuild, memory)) {
         OSVerLabel->setText(osName);
-        // The version of the running kernel, which the system description gives.
-        OSBuildLabel->setText(tr("Kernel %1").arg(osBuild));
+        // The running kernel's version: translations say "kernel", not a software build.
+        OSBuildLabel->setText(tr("Build %1").arg(osBuild));
         MemLabel->setText(tr("Total Memory: %1").arg(memory));
     } else {
         OSVerLabel->clear();

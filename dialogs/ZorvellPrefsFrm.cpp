@@ -396,7 +396,7 @@ TXPanel* TZorvellPrefsForm::BuildEnableEventsPanel(QWidget* Page)
     EnableEventsPanel = NewPanel(Page);
     auto* enableLayout = new QVBoxLayout(EnableEventsPanel);
     enableLayout->setContentsMargins(5, 9, 0, 2);
-    EnableEventsCBox = new QCheckBox(tr("Use &notes"), EnableEventsPanel);
+    EnableEventsCBox = new QCheckBox(tr("E&nabled"), EnableEventsPanel);
     enableLayout->addWidget(EnableEventsCBox, 0, Qt::AlignLeft);
     return EnableEventsPanel;
 }

@@ -37,7 +37,7 @@ void TestAboutForm::showsProductAndSystemLines()
     QString osName, osBuild, memory;
     QVERIFY(GetSystemDescription(osName, osBuild, memory));
     QCOMPARE(form.OSVerLabel->text(), osName);
-    QCOMPARE(form.OSBuildLabel->text(), QStringLiteral("Kernel ") + osBuild);
+    QCOMPARE(form.OSBuildLabel->text(), QStringLiteral("Build ") + osBuild);
     QCOMPARE(form.MemLabel->text(), QStringLiteral("Total Memory: ") + memory);
 
     form.show();

@@ -197,7 +197,7 @@ void TestPrefsForm::layoutAndSizing()
     QCOMPARE(form->RemoveCalendarFileButton->text(), QStringLiteral("Remo&ve"));
     QVERIFY(!form->WeekNumbersCBox->isChecked());
     QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
-    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("Use &notes"));
+    QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
     QCOMPARE(form->ShowAlertCBox->text(), QStringLiteral("S&how alert when event is today"));
     QCOMPARE(form->DeletePastEventsCBox->text(),
              QStringLiteral("&Delete events that are in the past"));
