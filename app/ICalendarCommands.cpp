@@ -2,6 +2,7 @@
 
 #include "controls/MessageBoxes.h"
 #include "core/SimpleCalEvents.h"
+#include "core/XMLFiles.h"
 #include "core/ZorvellGlobal.h"
 #include "ical/ICalendarTransfer.h"
 
@@ -57,14 +58,18 @@ void PrintLine(std::FILE* Stream, const QString& Text)
 
 QString ExportedText(int Count, const QString& FileName)
 {
-    if (Count == 1)
-        return TICalendarCommands::tr("1 note exported to \"%1\"").arg(FileName);
-    return TICalendarCommands::tr("%1 notes exported to \"%2\"").arg(Count).arg(FileName);
+    // English has no catalogue: its singular is a text of its own.
+    const QString Sentence =
+        Count == 1 ? TICalendarCommands::tr("1 note exported to “%1”.")
+                   : TICalendarCommands::tr("%n notes exported to “%1”.", nullptr, Count);
+    return Sentence.arg(FileName);
 }
 
-QString ImportedText(const TICalendarImportResult& Result, const QString& FileName)
+// What a parser said beneath the message the user reads goes to the log only.
+void LogDetail(const std::exception& Error)
 {
-    return TICalendarCommands::tr("\"%1\": %2").arg(FileName, Result.Report());
+    if (const QString Detail = FileErrorDetail(Error); !Detail.isEmpty())
+        qWarning("%s", qPrintable(Detail));
 }
 
 // Runs Work on the notes file and prints what it reports, or the error; the exit code.
@@ -76,6 +81,7 @@ int RunOnNotesFile(const std::function<QString(TSimpleCalendarEvents&)>& Work)
         return 0;
     } catch (const std::exception& Error) {
         PrintLine(stderr, QStringLiteral("zorvell: ") + QString::fromUtf8(Error.what()));
+        LogDetail(Error);
         return 1;
     }
 }
@@ -96,6 +102,7 @@ void RunFromMenu(QWidget* Parent, bool Save, TEvents& Events, const TWork& Work)
             Own = OpenNotesFile();
         ShowInformationBox(Title, Work(Own ? *Own : Events, FileName), Parent);
     } catch (const std::exception& Error) {
+        LogDetail(Error);
         ShowErrorBox(Title, QString::fromUtf8(Error.what()), Parent);
     }
 }
@@ -112,14 +119,14 @@ int ExportICalendar(const QString& FileName)
 int ImportICalendar(const QString& FileName)
 {
     return RunOnNotesFile([&FileName](TSimpleCalendarEvents& Events) {
-        return ImportedText(TICalendarTransfer::ImportFile(Events, FileName), FileName);
+        return TICalendarTransfer::ImportFile(Events, FileName).Report(FileName);
     });
 }
 
 void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
 {
     RunFromMenu(Parent, false, Events, [](TSimpleCalendarEvents& Target, const QString& FileName) {
-        return ImportedText(TICalendarTransfer::ImportFile(Target, FileName), FileName);
+        return TICalendarTransfer::ImportFile(Target, FileName).Report(FileName);
     });
 }
 

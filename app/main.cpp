@@ -9,6 +9,7 @@
 #include "controls/MessageBoxes.h"
 #include "core/CalendarMetricsCache.h"
 #include "core/CommandLine.h"
+#include "core/XMLFiles.h"
 #include "core/XMLRegFile.h"
 #include "core/ZorvellGlobal.h"
 #include "platform/DesktopWindow.h"
@@ -38,11 +39,22 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return Arguments;
 }
 
-// Answers what needs no display: --help, --version, a command line that is refused, and
-// the iCalendar export and import. For everything else it settles the folder of the two
-// files and the display to use, and returns nothing.
-std::optional<int> AnswerWithoutCalendar(const TCommandLine& CommandLine, int argc, char* argv[])
+void ReportStartError(const std::exception& Error)
 {
+    ReportStartError(QString::fromUtf8(Error.what()));
+    // What a parser said beneath the message, for the log.
+    if (const QString Detail = FileErrorDetail(Error); !Detail.isEmpty())
+        ReportStartError(Detail);
+}
+
+// Answers what needs no display: --help, --version, a command line that is refused, and
+// the iCalendar export and import, in the user's language.
+int AnswerWithoutCalendar(const QStringList& Arguments, int argc, char* argv[])
+{
+    const QCoreApplication Application(argc, argv);
+    const TTranslations Translations(QLocale::system());
+    // Parsed again with the catalogues in place, for Qt's own texts of a refused line.
+    const TCommandLine CommandLine = ParseCommandLine(Arguments);
     switch (CommandLine.Action) {
     case TCommandLine::TAction::ShowHelp:
         std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
@@ -54,18 +66,23 @@ std::optional<int> AnswerWithoutCalendar(const TCommandLine& CommandLine, int ar
         ReportStartError(CommandLine.ErrorText);
         std::fputs(CommandLineUsage().toLocal8Bit().constData(), stderr);
         return 2;
-    case TCommandLine::TAction::Run:
     case TCommandLine::TAction::ExportICalendar:
+        InitZorvellGlobal(argc, argv);
+        return ExportICalendar(CommandLine.FileName);
     case TCommandLine::TAction::ImportICalendar:
+        InitZorvellGlobal(argc, argv);
+        return ImportICalendar(CommandLine.FileName);
+    case TCommandLine::TAction::Run:
         break;
     }
-    InitZorvellGlobal(argc, argv);
-    // Notes in and out of iCalendar files need neither a display nor a window.
-    if (CommandLine.Action == TCommandLine::TAction::ExportICalendar)
-        return ExportICalendar(CommandLine.FileName);
-    if (CommandLine.Action == TCommandLine::TAction::ImportICalendar)
-        return ImportICalendar(CommandLine.FileName);
+    return 0;
+}
 
+// Settles the folder of the two files and the display to use; the exit code when there
+// is no display to use.
+std::optional<int> PrepareDisplay(const TCommandLine& CommandLine, int argc, char* argv[])
+{
+    InitZorvellGlobal(argc, argv);
     const TDisplayChoice Display =
         ChooseDisplay(ProbeDisplays(CommandLine.Platform, CommandLine.Display));
     if (!Display.Failure.isEmpty()) {
@@ -88,7 +105,8 @@ std::optional<int> ClaimInstance(TSingleInstance& Instance, TInstanceCommand Com
         if (Command != TInstanceCommand::None) {
             if (Instance.SendCommand(Command))
                 return 0;
-            ReportStartError(QStringLiteral("the running Zorvell cannot be reached"));
+            ReportStartError(
+                QCoreApplication::translate("main", "The running Zorvell cannot be reached."));
             return 1;
         }
         ShowInformationBox(QCoreApplication::translate("main", "Information"),
@@ -98,7 +116,7 @@ std::optional<int> ClaimInstance(TSingleInstance& Instance, TInstanceCommand Com
     }
     TraceStartup("single instance");
     if (Command == TInstanceCommand::Quit) {
-        ReportStartError(QStringLiteral("Zorvell is not running"));
+        ReportStartError(QCoreApplication::translate("main", "Zorvell is not running."));
         return 1;
     }
     return std::nullopt;
@@ -113,9 +131,9 @@ int RunCalendar(TZorvellApplication& Application, TSingleInstance& Instance,
     try {
         MainForm = std::make_unique<TTolvaneZorvellMainForm>();
     } catch (const std::exception& Error) {
-        const QString Message = QString::fromUtf8(Error.what());
-        ReportStartError(Message);
-        ShowErrorBox(QCoreApplication::translate("main", "Application Error"), Message);
+        ReportStartError(Error);
+        ShowErrorBox(QCoreApplication::translate("main", "Application Error"),
+                     QString::fromUtf8(Error.what()));
         return 1;
     }
     Instance.OnCommand = [&MainForm](TInstanceCommand Received) {
@@ -146,8 +164,11 @@ int main(int argc, char* argv[])
     TraceStartup("main");
     // Before the application object takes Qt's own switches out of argv, and
     // before any display is needed.
-    const TCommandLine CommandLine = ParseCommandLine(ArgumentsOf(argc, argv));
-    if (const std::optional<int> ExitCode = AnswerWithoutCalendar(CommandLine, argc, argv))
+    const QStringList Arguments = ArgumentsOf(argc, argv);
+    const TCommandLine CommandLine = ParseCommandLine(Arguments);
+    if (CommandLine.Action != TCommandLine::TAction::Run)
+        return AnswerWithoutCalendar(Arguments, argc, argv);
+    if (const std::optional<int> ExitCode = PrepareDisplay(CommandLine, argc, argv))
         return *ExitCode;
 
     TZorvellApplication Application(argc, argv);

@@ -268,10 +268,13 @@ void TCustomSimpleCalendar::ApplyAutoSize()
 
 void TCustomSimpleCalendar::RebuildGrid()
 {
+    FLayout.SetRightToLeft(isRightToLeft());
     FLayout.CalcCalendarRect(width(), height());
     FGrid.Build(FLayout, FDateYear, FDateMonth, FFirstDayOfWeek);
     FPrevButton->SetRect(FLayout.PrevButtonRect());
     FNextButton->SetRect(FLayout.NextButtonRect());
+    FPrevButton->SetMirrored(isRightToLeft());
+    FNextButton->SetMirrored(isRightToLeft());
 }
 
 QRect TCustomSimpleCalendar::CaptionRect() const
@@ -293,6 +296,10 @@ void TCustomSimpleCalendar::changeEvent(QEvent* Event)
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::FontChange)
         RefreshMetrics();
+    if (Event->type() == QEvent::LayoutDirectionChange) {
+        RebuildGrid();
+        Redraw();
+    }
 }
 
 void TCustomSimpleCalendar::resizeEvent(QResizeEvent* Event)
@@ -346,8 +353,9 @@ Byte TCustomSimpleCalendar::GetAreaAt(int X, int Y) const
 
 QString TCustomSimpleCalendar::CaptionText() const
 {
-    return QLocale::system().standaloneMonthName(FDateMonth, QLocale::LongFormat) +
-           QLatin1Char(' ') + QString::number(FDateYear);
+    const QLocale locale = QLocale::system();
+    return locale.standaloneMonthName(FDateMonth, QLocale::LongFormat) + QLatin1Char(' ') +
+           CalendarNumber(locale, FDateYear);
 }
 
 bool TCustomSimpleCalendar::IsFocusDay(Word Year, Word Month, Word Day) const
@@ -472,7 +480,7 @@ void TCustomSimpleCalendar::DrawCalendar(QPainter& Canvas)
 {
     Canvas.setFont(font());
     DrawHeader(Canvas);
-    DrawDayNames(Canvas, FLayout.DaysLeft(), CalendarRect().top() + FLayout.HeaderHeight());
+    DrawDayNames(Canvas, CalendarRect().top() + FLayout.HeaderHeight());
     DrawDays(Canvas);
     if (FLayout.ShowWeekNumbers())
         DrawWeekNumbers(Canvas);
@@ -494,20 +502,17 @@ void TCustomSimpleCalendar::DrawHeader(QPainter& Canvas)
     FNextButton->Draw(Canvas, hasFocus() && FFocusPart == fpNextButton);
 }
 
-void TCustomSimpleCalendar::DrawDayNames(QPainter& Canvas, int Left, int Top)
+void TCustomSimpleCalendar::DrawDayNames(QPainter& Canvas, int Top)
 {
     const TCanvasState state(Canvas);
     Canvas.setBrush(Qt::NoBrush);
     Canvas.setPen(ColorToQColor(FTheme.DayNameColour()));
     const QLocale locale = QLocale::system();
-    int x = Left;
     for (int column = 1; column <= CalendarColumns; ++column) {
-        const QString name =
-            locale.dayName(ColumnToWeekday(column, FFirstDayOfWeek - 1), QLocale::ShortFormat);
+        const QString name = CalendarDayName(locale, ColumnToWeekday(column, FFirstDayOfWeek - 1));
         const QSize extent = Canvas.fontMetrics().size(0, name);
-        DrawTextAt(Canvas, x + (FLayout.CellWidth() - extent.width()) / 2,
+        DrawTextAt(Canvas, FLayout.ColumnLeft(column) + (FLayout.CellWidth() - extent.width()) / 2,
                    Top + (FLayout.DayNameHeight() - extent.height()) / 2, name);
-        x += FLayout.CellWidth();
     }
 }
 
@@ -528,9 +533,10 @@ void TCustomSimpleCalendar::DrawWeekNumbers(QPainter& Canvas)
     Canvas.setBrush(Qt::NoBrush);
     Canvas.setPen(ColorToQColor(FTheme.DayNameColour()));
     for (int row = 1; row <= CalendarRows; ++row) {
-        const QString number = QString::number(FGrid.WeekNumber(row));
+        const QString number = CalendarNumber(QLocale::system(), FGrid.WeekNumber(row));
         const QSize extent = Canvas.fontMetrics().size(0, number);
-        DrawTextAt(Canvas, CalendarRect().left() + (FLayout.WeekNumberWidth() - extent.width()) / 2,
+        DrawTextAt(Canvas,
+                   FLayout.WeekNumbersLeft() + (FLayout.WeekNumberWidth() - extent.width()) / 2,
                    Cells(1, row).Rect.top() + (FLayout.CellHeight() - extent.height()) / 2, number);
     }
 }
@@ -541,7 +547,7 @@ void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool 
     const TCanvasState state(Canvas);
     Canvas.setBrush(Qt::NoBrush);
     const TSimpleCalendarCell& cell = Cells(Column, Row);
-    const QString number = QString::number(cell.Day);
+    const QString number = CalendarNumber(QLocale::system(), cell.Day);
     const QSize extent = Canvas.fontMetrics().size(0, number);
     const bool markToday = IsTodayCell && FShowToday;
     TColor background = HasNote ? FTheme.EventColour() : clNone;
@@ -940,11 +946,12 @@ bool TCustomSimpleCalendar::KeyOnDays(const QKeyEvent& Event)
     if (Event.modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (Event.key()) {
+    // The arrows move the way they point on the mirrored grid too.
     case Qt::Key_Left:
-        MoveFocusDate(FDate - 1);
+        MoveFocusDate(isRightToLeft() ? FDate + 1 : FDate - 1);
         return true;
     case Qt::Key_Right:
-        MoveFocusDate(FDate + 1);
+        MoveFocusDate(isRightToLeft() ? FDate - 1 : FDate + 1);
         return true;
     case Qt::Key_Up:
         MoveFocusDate(FDate - 7);

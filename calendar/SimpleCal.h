@@ -234,7 +234,7 @@ private:
     void PaintCalendar(QPainter& Canvas);
     void RebuildGrid();
     void DrawHeader(QPainter& Canvas);
-    void DrawDayNames(QPainter& Canvas, int Left, int Top);
+    void DrawDayNames(QPainter& Canvas, int Top);
     void DrawDays(QPainter& Canvas);
     void DrawWeekNumbers(QPainter& Canvas);
     void DrawDay(QPainter& Canvas, int Column, int Row, bool IsTodayCell, bool HasNote);

@@ -46,6 +46,14 @@ QPixmap TSimpleCalendarButton::LoadGlyph(const QString& ResourceName)
     return glyph;
 }
 
+void TSimpleCalendarButton::SetMirrored(bool Value)
+{
+    if (Value == FMirrored)
+        return;
+    FMirrored = Value;
+    FGlyph = QPixmap::fromImage(FGlyph.toImage().mirrored(true, false));
+}
+
 void TSimpleCalendarButton::Draw(QPainter& Canvas, bool Focused) const
 {
     // At rest nothing but the triangle is drawn: the parent has already painted

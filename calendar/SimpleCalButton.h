@@ -28,6 +28,8 @@ public:
     bool Hot() const { return FHot; }
     void SetHot(bool Value) { FHot = Value; }
     const QPixmap& Glyph() const { return FGlyph; }
+    // Right to left the months run the other way, and the triangle points with them.
+    void SetMirrored(bool Value);
 
 private:
     static QPixmap LoadGlyph(const QString& ResourceName);
@@ -37,4 +39,5 @@ private:
     QRect FRect{0, 0, 0, 0};
     bool FDown = false;
     bool FHot = false;
+    bool FMirrored = false;
 };

@@ -1,6 +1,8 @@
 #include "core/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -27,6 +29,64 @@ constexpr std::array<TQtSwitch, 22> QtSwitches{{
 bool IsDebugSwitch(const QString& Argument)
 {
     return Argument.compare(QLatin1String("-debug"), Qt::CaseInsensitive) == 0;
+}
+
+QString Translated(const char* Text)
+{
+    return QCoreApplication::translate("TCommandLine", Text);
+}
+
+// An option of the usage: its switches, with %1 for the value's name, and what it does.
+struct TUsageRow
+{
+    const char* Switches;
+    const char* Text;
+};
+
+constexpr std::array<TUsageRow, 9> UsageRows{{
+    {"-h, --help", QT_TRANSLATE_NOOP("TCommandLine", "Show this help and exit.")},
+    {"-v, --version", QT_TRANSLATE_NOOP("TCommandLine", "Show the version and exit.")},
+    {"--preferences",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Open Preferences in the running calendar (starts one if none runs).")},
+    {"--about",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Open the About box in the running calendar (starts one if none runs).")},
+    {"--quit", QT_TRANSLATE_NOOP("TCommandLine", "Close the running calendar.")},
+    {"--focus",
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Give the running calendar the keyboard focus (starts one if none runs); "
+                       "bind it to a key in your desktop's keyboard settings.")},
+    {"--export %1",
+     QT_TRANSLATE_NOOP("TCommandLine", "Write every note to the iCalendar file %1 and exit.")},
+    {"--import %1",
+     QT_TRANSLATE_NOOP("TCommandLine", "Add the events of the iCalendar file %1 to the notes "
+                                       "and exit.")},
+    {"-Debug", QT_TRANSLATE_NOOP("TCommandLine",
+                                 "Debug mode: the calendar stays at a fixed place in front of "
+                                 "the desktop, and more than one copy may run.")},
+}};
+
+constexpr qsizetype UsageWidth = 79;
+
+// Text broken at blanks into lines of at most Width characters (a longer word stands
+// alone), every line but the first starting with Indent blanks.
+QString Wrapped(const QString& Text, qsizetype Indent, qsizetype Width)
+{
+    QString Result;
+    qsizetype LineLength = 0;
+    for (const QString& Word : Text.split(u' ', Qt::SkipEmptyParts)) {
+        if (LineLength > 0 && LineLength + 1 + Word.size() > Width) {
+            Result += u'\n' + QString(Indent, u' ');
+            LineLength = 0;
+        } else if (LineLength > 0) {
+            Result += u' ';
+            ++LineLength;
+        }
+        Result += Word;
+        LineLength += Word.size();
+    }
+    return Result;
 }
 
 } // namespace
@@ -66,8 +126,9 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
     }
     if (!Parser.positionalArguments().isEmpty()) {
         Result.Action = TCommandLine::TAction::Refuse;
-        Result.ErrorText = QStringLiteral("Unexpected argument '%1'.")
-                               .arg(Parser.positionalArguments().constFirst());
+        Result.ErrorText =
+            Translated(QT_TRANSLATE_NOOP("TCommandLine", "Unexpected argument “%1”."))
+                .arg(Parser.positionalArguments().constFirst());
         return Result;
     }
     int Commands = 0;
@@ -75,15 +136,17 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
         Commands += int(Parser.isSet(Option));
     if (Commands > 1) {
         Result.Action = TCommandLine::TAction::Refuse;
-        Result.ErrorText = QStringLiteral(
-            "Give at most one of --preferences, --about, --quit, --focus, --export and --import.");
+        Result.ErrorText = Translated(QT_TRANSLATE_NOOP(
+            "TCommandLine",
+            "Give at most one of --preferences, --about, --quit, --focus, --export and --import."));
         return Result;
     }
     for (const QCommandLineOption& Option : {Export, Import})
         if (Parser.isSet(Option) && Parser.value(Option).isEmpty()) {
             Result.Action = TCommandLine::TAction::Refuse;
             Result.ErrorText =
-                QStringLiteral("--%1 needs a file name.").arg(Option.names().constFirst());
+                Translated(QT_TRANSLATE_NOOP("TCommandLine", "--%1 needs a file name."))
+                    .arg(Option.names().constFirst());
             return Result;
         }
     if (Parser.isSet(Help))
@@ -110,25 +173,29 @@ TCommandLine ParseCommandLine(const QStringList& Arguments)
 
 QString CommandLineUsage()
 {
-    return QStringLiteral(
-        "Usage: zorvell [option]\n"
-        "A month calendar on the desktop.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help     Show this help and exit.\n"
-        "  -v, --version  Show the version and exit.\n"
-        "  --preferences  Open Preferences in the running calendar (starts one if none runs).\n"
-        "  --about        Open the About box in the running calendar (starts one if none runs).\n"
-        "  --quit         Close the running calendar.\n"
-        "  --focus        Give the running calendar the keyboard focus (starts one if none\n"
-        "                 runs); bind it to a key in your desktop's keyboard settings.\n"
-        "  --export FILE  Write every note to the iCalendar file FILE and exit.\n"
-        "  --import FILE  Add the events of the iCalendar file FILE to the notes and exit.\n"
-        "  -Debug         Debug mode: the calendar stays at a fixed place in front of the\n"
-        "                 desktop, and more than one copy may run.\n"
-        "\n"
-        "Qt's own options, such as -display <name>, -platform <name> and -style <name>,\n"
-        "are passed on to Qt.\n");
+    const QString ValueName = Translated(QT_TRANSLATE_NOOP("TCommandLine", "FILE"));
+    std::array<QString, UsageRows.size()> Switches;
+    qsizetype Column = 0;
+    for (std::size_t Row = 0; Row < UsageRows.size(); ++Row) {
+        Switches[Row] =
+            QString::fromLatin1(UsageRows[Row].Switches).replace(QLatin1String("%1"), ValueName);
+        Column = std::max(Column, Switches[Row].size() + 4);
+    }
+    QString Usage =
+        Translated(QT_TRANSLATE_NOOP("TCommandLine", "Usage: zorvell [option]")) + u'\n' +
+        Translated(QT_TRANSLATE_NOOP("TCommandLine", "A month calendar on the desktop.")) +
+        QStringLiteral("\n\n") + Translated(QT_TRANSLATE_NOOP("TCommandLine", "Options:")) + u'\n';
+    for (std::size_t Row = 0; Row < UsageRows.size(); ++Row)
+        Usage += (QStringLiteral("  ") + Switches[Row]).leftJustified(Column) +
+                 Wrapped(Translated(UsageRows[Row].Text).replace(QLatin1String("%1"), ValueName),
+                         Column, UsageWidth - Column) +
+                 u'\n';
+    return Usage + u'\n' +
+           Wrapped(Translated(QT_TRANSLATE_NOOP(
+                       "TCommandLine", "Qt's own options, such as -display <name>, -platform "
+                                       "<name> and -style <name>, are passed on to Qt.")),
+                   0, UsageWidth) +
+           u'\n';
 }
 
 QString VersionText()

@@ -18,7 +18,8 @@
 
 namespace {
 
-const QString ReadFailure = QStringLiteral("Cannot read the note draft");
+// Drafts are told in the log only.
+const QString ReadFailure = QStringLiteral("Cannot read the note draft \"%1\": %2");
 
 QString WithLineFeeds(QString Text)
 {
@@ -134,10 +135,23 @@ void TNoteDraftFile::Write(const TNoteDraft& Draft) const
     Document.save(Text, "  ", pugi::format_indent, pugi::encoding_utf8);
     TAtomicFileSave File(FFileName, FNotesFileName);
     File.Write(Text.view());
-    File.Commit(QStringLiteral("Cannot save the note draft"));
+    File.Commit(QStringLiteral("Cannot save the note draft \"%1\": %2"));
 }
 
 std::optional<TNoteDraft> TNoteDraftFile::Read() const
+{
+    try {
+        return ReadFile();
+    } catch (const EFileError& Error) {
+        // A draft is told in the log only, where the parser's own words belong.
+        const QString Detail = Error.Detail();
+        throw std::runtime_error(Detail.isEmpty()
+                                     ? std::string(Error.what())
+                                     : Error.what() + (" (" + Detail + ')').toStdString());
+    }
+}
+
+std::optional<TNoteDraft> TNoteDraftFile::ReadFile() const
 {
     if (!QFileInfo::exists(FFileName))
         return std::nullopt;

@@ -48,7 +48,7 @@ public:
     // Throws std::runtime_error naming the file and the reason when the disk refuses it.
     void Write(const TNoteDraft& Draft) const;
     // Nothing when there is no draft. A damaged draft throws std::runtime_error
-    //   Cannot read the note draft "<file>": line <l>, column <c>: <reason>
+    //   Cannot read the note draft "<file>": line <l>, column <c> ... (<reason>)
     std::optional<TNoteDraft> Read() const;
     void Remove() const;
     // Moves a damaged draft out of the way as "<file>.bad", replacing an older one, and
@@ -56,6 +56,8 @@ public:
     QString SetAside() const;
 
 private:
+    std::optional<TNoteDraft> ReadFile() const;
+
     QString FFileName;
     QString FNotesFileName;
 };

@@ -231,7 +231,8 @@ TNotes NotesOf(const pugi::xml_document& Document)
 
 QString ReadFailure()
 {
-    return QCoreApplication::translate("TSimpleCalendarEvents", "Cannot read the notes file");
+    return QCoreApplication::translate("TSimpleCalendarEvents",
+                                       "Cannot read the notes file “%1”: %2.");
 }
 
 QString ConflictMessage(const std::vector<TNoteDay>& Days, const QString& FileName)
@@ -671,7 +672,8 @@ void TSimpleCalendarEvents::WriteFile()
     TAtomicFileSave File(FFileName);
     TCrLfFileWriter Writer(File);
     FDocument->save(Writer, "  ", SaveOptions, pugi::encoding_utf8);
-    File.Commit(QCoreApplication::translate("TSimpleCalendarEvents", "Cannot save the notes file"));
+    File.Commit(QCoreApplication::translate("TSimpleCalendarEvents",
+                                            "Cannot save the notes file “%1”: %2."));
     // A writer that came right after this one shows in a size other than the one written;
     // an unknown identity then has the file read again at the next look.
     TFileIdentity Written = TFileIdentity::Of(FFileName);

@@ -13,9 +13,9 @@ void TSimpleCalendarGrid::Build(const TSimpleCalendarLayout& Layout, Word Year, 
         cell.Year = entry.Year;
         cell.Month = entry.Month;
         cell.Day = entry.Day;
-        cell.Rect = QRect(Layout.DaysLeft() + (entry.Column - 1) * Layout.CellWidth(),
-                          top + (entry.Row - 1) * Layout.CellHeight(), Layout.CellWidth(),
-                          Layout.CellHeight());
+        cell.Rect =
+            QRect(Layout.ColumnLeft(entry.Column), top + (entry.Row - 1) * Layout.CellHeight(),
+                  Layout.CellWidth(), Layout.CellHeight());
     }
     for (int row = 1; row <= CalendarRows; ++row)
         FWeekNumbers.at(std::size_t(row - 1)) = WalkRowWeekNumber(walk, row, FirstDayOfWeek);
@@ -29,6 +29,6 @@ const TSimpleCalendarCell& TSimpleCalendarGrid::Cell(int Column, int Row) const
 QRect TSimpleCalendarGrid::CaptionRect(const QSize& Extent) const
 {
     return QRect(FHeaderRect.left() + (FHeaderRect.width() - Extent.width()) / 2,
-                 FHeaderRect.top() + (FHeaderRect.height() - Extent.height()) / 2,
-                 Extent.width(), Extent.height());
+                 FHeaderRect.top() + (FHeaderRect.height() - Extent.height()) / 2, Extent.width(),
+                 Extent.height());
 }

@@ -3,6 +3,14 @@
 #include <QRect>
 
 class QFont;
+class QLocale;
+class QString;
+
+// The weekday's name over its column (1 Monday .. 7 Sunday): the short form that stands
+// alone, "Mo" rather than "Mo.".
+QString CalendarDayName(const QLocale& Locale, int Weekday);
+// A day, week or year number in the locale's own digits, without a group separator.
+QString CalendarNumber(QLocale Locale, int Number);
 
 // What the calendar's font and the locale's names measure; every size of the
 // calendar derives from these.
@@ -33,7 +41,12 @@ public:
     // left corner when the control is smaller.
     void CalcCalendarRect(int Width, int Height);
 
-    // The column of ISO week numbers left of the days; no width while hidden.
+    // Right to left, the grid is mirrored: the first day of the week at the right, the
+    // week numbers right of the days, the previous month's button at the right.
+    bool RightToLeft() const { return FRightToLeft; }
+    void SetRightToLeft(bool Value) { FRightToLeft = Value; }
+
+    // The column of ISO week numbers beside the days; no width while hidden.
     bool ShowWeekNumbers() const { return FShowWeekNumbers; }
     void SetShowWeekNumbers(bool Value) { FShowWeekNumbers = Value; }
     int WeekNumberWidth() const { return FShowWeekNumbers ? FMetrics.WeekNumberWidth : 0; }
@@ -50,8 +63,11 @@ public:
 
     // Right and bottom edges exclusive; empty until the calendar is placed.
     const QRect& CalendarRect() const { return FCalendarRect; }
-    // Where the weekday names and the day cells begin.
-    int DaysLeft() const { return FCalendarRect.left() + WeekNumberWidth(); }
+    // Where the weekday names and the day cells begin, whichever way the grid runs.
+    int DaysLeft() const { return FCalendarRect.left() + (FRightToLeft ? 0 : WeekNumberWidth()); }
+    int WeekNumbersLeft() const;
+    // The left edge of column 1..7 (column 1 holds the first day of the week).
+    int ColumnLeft(int Column) const;
     QRect PrevButtonRect() const;
     QRect NextButtonRect() const;
 
@@ -60,9 +76,14 @@ public:
     bool PointInDays(int X, int Y) const;
     bool InHeader(int Y) const { return Y < FCalendarRect.top() + HeaderHeight(); }
     bool InDayNames(int Y) const { return Y < FCalendarRect.top() + GridTop(); }
-    bool InWeekNumbers(int X) const { return X < DaysLeft(); }
+    bool InWeekNumbers(int X) const;
 
 private:
+    // The buttons at the left and at the right edge of the header.
+    QRect LeftButtonRect() const;
+    QRect RightButtonRect() const;
+
+    bool FRightToLeft = false;
     bool FShowWeekNumbers = false;
     TSimpleCalendarMetrics FMetrics;
     QRect FCalendarRect{0, 0, 0, 0};

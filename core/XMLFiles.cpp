@@ -23,10 +23,11 @@ QString SystemError(int Error)
     return QString::fromLocal8Bit(std::strerror(Error));
 }
 
-std::runtime_error FileError(const QString& Failure, const QString& FileName, const QString& Reason)
+EFileError FileError(const QString& Failure, const QString& FileName, const QString& Reason,
+                     const QString& Detail = QString())
 {
-    return std::runtime_error(
-        QStringLiteral("%1 \"%2\": %3").arg(Failure, FileName, Reason).toStdString());
+    // One pass, so a file name holding "%2" stays as it is.
+    return EFileError(Failure.arg(FileName, Reason), Detail);
 }
 
 // Line and column (both from 1, the column in characters) of a byte offset in UTF-8 text.
@@ -47,15 +48,12 @@ std::pair<int, int> LineAndColumn(const QByteArray& Text, qsizetype Offset)
     return {Line, Column};
 }
 
-std::runtime_error PositionedError(const QString& Failure, const QString& FileName,
-                                   const QByteArray& Text, qsizetype Offset, const QString& Reason)
+// Reason has the line as %1 and the column as %2.
+EFileError PositionedError(const QString& Failure, const QString& FileName, const QByteArray& Text,
+                           qsizetype Offset, const QString& Reason, const QString& Detail)
 {
     const auto [Line, Column] = LineAndColumn(Text, Offset);
-    return FileError(Failure, FileName,
-                     QCoreApplication::translate("XMLFiles", "line %1, column %2: %3")
-                         .arg(Line)
-                         .arg(Column)
-                         .arg(Reason));
+    return FileError(Failure, FileName, Reason.arg(Line).arg(Column), Detail);
 }
 
 // The first node deeper than MaxDepth; pugixml walks the tree without recursion.
@@ -105,6 +103,17 @@ void DeclareUtf8(pugi::xml_document& Document, pugi::xml_encoding Read)
 
 } // namespace
 
+EFileError::EFileError(const QString& Message, const QString& Detail)
+    : std::runtime_error(Message.toStdString()), FDetail(Detail)
+{
+}
+
+QString FileErrorDetail(const std::exception& Error)
+{
+    const auto* FileError = dynamic_cast<const EFileError*>(&Error);
+    return FileError ? FileError->Detail() : QString();
+}
+
 void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QString& Failure,
                  unsigned ParseOptions, int MaxDepth)
 {
@@ -126,7 +135,9 @@ void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QS
     const pugi::xml_parse_result Result =
         Document.load_buffer_inplace_own(Buffer, static_cast<size_t>(Read), ParseOptions);
     std::ptrdiff_t FaultOffset = Result.offset;
-    QString Reason = QString::fromUtf8(Result.description());
+    QString Reason =
+        QCoreApplication::translate("XMLFiles", "line %1, column %2 is not well-formed XML");
+    QString Detail = QString::fromUtf8(Result.description());
     if (Result) {
         const pugi::xml_node TooDeep =
             MaxDepth > 0 ? TooDeepNode(Document, MaxDepth) : pugi::xml_node();
@@ -135,13 +146,15 @@ void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QS
             return;
         }
         FaultOffset = TooDeep.offset_debug();
-        Reason = QCoreApplication::translate("XMLFiles", "elements nested more than %1 deep")
-                     .arg(MaxDepth);
+        Reason = QCoreApplication::translate("XMLFiles",
+                                             "line %1, column %2 nests elements more than %3 deep")
+                     .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(MaxDepth));
+        Detail.clear();
     }
     Document.reset();
     // The parse changed the buffer; the file itself gives the position.
     File.seek(0);
-    throw PositionedError(Failure, FileName, File.readAll(), FaultOffset, Reason);
+    throw PositionedError(Failure, FileName, File.readAll(), FaultOffset, Reason, Detail);
 }
 
 void ThrowXMLFileFault(const QString& FileName, const QString& Failure, pugi::xml_node Node,
@@ -149,8 +162,10 @@ void ThrowXMLFileFault(const QString& FileName, const QString& Failure, pugi::xm
 {
     QFile File(FileName);
     const QByteArray Text = File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-    throw PositionedError(Failure, FileName, Text, std::max<std::ptrdiff_t>(Node.offset_debug(), 0),
-                          Reason);
+    throw PositionedError(
+        Failure, FileName, Text, std::max<std::ptrdiff_t>(Node.offset_debug(), 0),
+        QCoreApplication::translate("XMLFiles", "line %1, column %2 is not what this file holds"),
+        Reason);
 }
 
 // Unbuffered, and each piece written until all of it is out: with a buffer, commit() does

@@ -3,24 +3,41 @@
 #include <QSaveFile>
 #include <QString>
 #include <pugixml.hpp>
+#include <stdexcept>
 #include <string_view>
 
 // Reading and writing the program's XML files, so that every file reports a broken
 // copy the same way and none is ever left half written.
 
+// A file that cannot be read, parsed or written. what() is the whole message for the user,
+// in their language: the caller's Failure sentence, whose %1 is the file's name and %2 the
+// reason. Detail() keeps what the XML parser said, in English, for the log; empty when
+// the reason says it all.
+class EFileError : public std::runtime_error
+{
+public:
+    EFileError(const QString& Message, const QString& Detail);
+    const QString& Detail() const { return FDetail; }
+
+private:
+    QString FDetail;
+};
+
+// Error's Detail() when it is an EFileError, else nothing.
+QString FileErrorDetail(const std::exception& Error);
+
 // Fills Document from the file, parsed in place with ParseOptions. The tree holds UTF-8,
 // and a declaration that names another encoding is made a plain one, since every save
-// writes UTF-8. A file that cannot be read throws
-//   <Failure> "<file>": <reason>
-// and one that cannot be parsed, or nests elements deeper than MaxDepth (0: no limit),
-//   <Failure> "<file>": line <l>, column <c>: <reason>
-// with the column counted in characters. Document is left empty after a failure.
+// writes UTF-8. A file that cannot be read throws EFileError with the system's reason;
+// one that cannot be parsed, or nests elements deeper than MaxDepth (0: no limit), with
+// a reason naming the line and the column (counted in characters). Document is left
+// empty after a failure.
 void LoadXMLFile(pugi::xml_document& Document, const QString& FileName, const QString& Failure,
                  unsigned ParseOptions, int MaxDepth = 0);
 
-// Throws "<Failure> "<file>": line <l>, column <c>: <reason>" for a fault found at Node of
-// a document LoadXMLFile read from FileName: a file that parses but does not hold what
-// its reader expects is reported like one that does not parse.
+// Throws EFileError for a fault found at Node of a document LoadXMLFile read from
+// FileName: a file that parses but does not hold what its reader expects is reported
+// like one that does not parse, naming the line and the column; Reason is the detail.
 [[noreturn]] void ThrowXMLFileFault(const QString& FileName, const QString& Failure,
                                     pugi::xml_node Node, const QString& Reason);
 
@@ -37,9 +54,9 @@ public:
 
     // Writes all of Bytes; after a failure nothing more is written.
     void Write(std::string_view Bytes);
-    // Puts the file in place, or throws "<Failure> "<file>": <reason>" and leaves the old
-    // file as it was; or, when the folder cannot be flushed after, throws the same with
-    // the new file in place but not yet safe from a power loss.
+    // Puts the file in place, or throws EFileError (Failure with the system's reason) and
+    // leaves the old file as it was; or, when the folder cannot be flushed after, throws
+    // the same with the new file in place but not yet safe from a power loss.
     void Commit(const QString& Failure);
 
 private:

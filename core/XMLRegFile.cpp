@@ -64,11 +64,19 @@ bool HoldsOnlyText(pugi::xml_node Element)
     return true;
 }
 
-void RequireTextElement(pugi::xml_node Element)
+QString ReadFailure()
+{
+    return QCoreApplication::translate("TXMLRegistryFile",
+                                       "Cannot read the settings file “%1”: %2.");
+}
+
+// A value holding markup is a fault of the file, told like one that does not parse.
+void RequireTextElement(pugi::xml_node Element, const QString& FileName)
 {
     if (!HoldsOnlyText(Element))
-        throw std::runtime_error("The settings element \"" + std::string(Element.name()) +
-                                 "\" holds more than text");
+        ThrowXMLFileFault(FileName, ReadFailure(), Element,
+                          QStringLiteral("The settings element \"%1\" holds more than text")
+                              .arg(QString::fromUtf8(Element.name())));
 }
 
 int Depth(pugi::xml_node Element)
@@ -211,10 +219,7 @@ TXMLRegistryFile::TXMLRegistryFile(const QString& AFileName) : FFileName(AFileNa
 {
     // A blank file holds no settings, like a missing one.
     if (QFileInfo::exists(FFileName) && !HoldsOnlyBlanks(FFileName))
-        LoadXMLFile(
-            FDocument, FFileName,
-            QCoreApplication::translate("TXMLRegistryFile", "Cannot read the settings file"),
-            ParseOptions);
+        LoadXMLFile(FDocument, FFileName, ReadFailure(), ParseOptions);
     if (!FDocument.document_element()) {
         auto Declaration = FDocument.prepend_child(pugi::node_declaration);
         Declaration.append_attribute("version") = "1.0";
@@ -233,11 +238,14 @@ TXMLRegistryFile::~TXMLRegistryFile()
     } catch (const std::exception& Error) {
         Message = Error.what();
     } catch (...) {
-        Message = "unknown error";
+        Message =
+            QCoreApplication::translate("TXMLRegistryFile", "Unable to save the settings to “%1”.")
+                .arg(FFileName)
+                .toStdString();
     }
     try {
         if (ReportSaveError)
-            ReportSaveError("Unable to save settings: " + Message);
+            ReportSaveError(Message);
     } catch (...) {
         // A destructor must not throw; the report was the last thing to do.
     }
@@ -254,7 +262,8 @@ void TXMLRegistryFile::Save() const
     }
     TAtomicFileSave File(FFileName);
     File.Write(FileText(Writer.Text));
-    File.Commit(QCoreApplication::translate("TXMLRegistryFile", "Cannot write"));
+    File.Commit(QCoreApplication::translate("TXMLRegistryFile",
+                                            "Unable to save the settings to “%1”: %2."));
 }
 
 bool TXMLRegistryFile::OpenKey(const std::string& Key, bool CanCreate)
@@ -327,7 +336,7 @@ std::string TXMLRegistryFile::ReadString(const std::string& Name) const
     const pugi::xml_node Value = ValueNode(Name);
     if (!Value)
         return {};
-    RequireTextElement(Value);
+    RequireTextElement(Value, FFileName);
     std::string Text;
     for (pugi::xml_node Child : Value.children())
         Text += Child.value();
@@ -341,7 +350,7 @@ void TXMLRegistryFile::WriteString(const std::string& Name, const std::string& V
         return;
     pugi::xml_node Element = FirstChildElement(FCurrentKey, Name);
     if (Element) {
-        RequireTextElement(Element);
+        RequireTextElement(Element, FFileName);
         while (Element.first_child())
             Element.remove_child(Element.first_child());
     } else {

@@ -19,9 +19,9 @@
 class TXMLRegistryFile
 {
 public:
-    // Receives "Unable to save settings: " and the reason when the save on
-    // destruction fails. The application points it at an error box; until then
-    // the message goes to standard error.
+    // Receives the message, in the user's language, when the save on destruction
+    // fails. The application points it at an error box; until then the message goes
+    // to standard error.
     static std::function<void(const std::string& Message)> ReportSaveError;
 
     // Loads the file when it exists; one of nothing but blanks counts as missing. A

@@ -122,8 +122,9 @@ void TZorvellAboutForm::FillSystemDescription()
     QString osName, osBuild, memory;
     if (GetSystemDescription(osName, osBuild, memory)) {
         OSVerLabel->setText(osName);
-        OSBuildLabel->setText(tr("Build ") + osBuild);
-        MemLabel->setText(tr("Total Memory: ") + memory);
+        // The running kernel's version: translations say "kernel", not a software build.
+        OSBuildLabel->setText(tr("Build %1").arg(osBuild));
+        MemLabel->setText(tr("Total Memory: %1").arg(memory));
     } else {
         OSVerLabel->clear();
         OSBuildLabel->clear();

@@ -97,10 +97,11 @@ private:
 
 } // namespace
 
-QString TICalendarImportResult::Report() const
+QString TICalendarImportResult::Report(const QString& FileName) const
 {
     // English has no catalogue, so its singular is a text of its own; other languages
-    // take their plural forms from %n.
+    // take their plural forms from %n, 0 included. Each count is a sentence of its own,
+    // so that no language has to read numbers run together in a list.
     struct TCount
     {
         int Count;
@@ -108,26 +109,28 @@ QString TICalendarImportResult::Report() const
         const char* Many;
     };
     const TCount Counts[] = {
-        {NotesAdded, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 note added"),
-         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n notes added")},
-        {AlreadyThere, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 already in its note"),
-         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n already in their notes")},
-        {WithoutDate, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event without a date skipped"),
-         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events without a date skipped")},
-        {BadDates, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event with a bad date skipped"),
-         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events with a bad date skipped")},
-        {WithoutText, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event without text skipped"),
-         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events without text skipped")},
-        {BrokenLines, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 broken line skipped"),
-         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n broken lines skipped")},
+        {NotesAdded, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 note added from “%1”."),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n notes added from “%1”.")},
+        {AlreadyThere, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 was already in its note."),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n were already in their notes.")},
+        {WithoutDate,
+         QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event without a date was skipped."),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events without a date were skipped.")},
+        {BadDates, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event with a bad date was skipped."),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events with a bad date were skipped.")},
+        {WithoutText, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 event without text was skipped."),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n events without text were skipped.")},
+        {BrokenLines, QT_TRANSLATE_NOOP("TICalendarTransfer", "1 broken line was skipped."),
+         QT_TRANSLATE_N_NOOP("TICalendarTransfer", "%n broken lines were skipped.")},
     };
-    QStringList Parts;
+    QStringList Sentences;
     for (const TCount& Each : Counts)
         // The notes added are always told, even none.
         if (Each.Count > 0 || &Each == Counts)
-            Parts << (Each.Count == 1 ? TICalendarTransfer::tr(Each.One)
-                                      : TICalendarTransfer::tr(Each.Many, nullptr, Each.Count));
-    return Parts.join(QStringLiteral(", "));
+            Sentences << (Each.Count == 1 ? TICalendarTransfer::tr(Each.One)
+                                          : TICalendarTransfer::tr(Each.Many, nullptr, Each.Count));
+    Sentences.first() = Sentences.first().arg(FileName);
+    return Sentences.join(u' ');
 }
 
 QString TICalendarTransfer::NotesFileId(TSimpleCalendarEvents& Events)
@@ -216,7 +219,7 @@ int TICalendarTransfer::ExportFile(TSimpleCalendarEvents& Events, const QString&
         ExportText(Events, QDateTime::currentDateTimeUtc(), NotesFileId(Events));
     TAtomicFileSave File(FileName);
     File.Write(std::string_view(Text.constData(), std::size_t(Text.size())));
-    File.Commit(tr("Cannot export the notes to"));
+    File.Commit(tr("Cannot export the notes to “%1”: %2."));
     return Count;
 }
 
@@ -224,15 +227,14 @@ TICalendarImportResult TICalendarTransfer::ImportText(TSimpleCalendarEvents& Eve
                                                       const QByteArray& Text, const QString& Name,
                                                       QDate Today)
 {
-    const auto Refuse = [&Name](const QString& Reason) {
-        return EICalendarError(
-            tr("Cannot import \"%1\": %2").arg(Name, Reason).toUtf8().toStdString());
+    const auto Refuse = [&Name](const char* Sentence) {
+        return EICalendarError(tr(Sentence).arg(Name).toStdString());
     };
     const TICalendar Calendar(Text);
     if (!Calendar.IsCalendar())
-        throw Refuse(tr("it is not an iCalendar file."));
+        throw Refuse(QT_TR_NOOP("Cannot import “%1”: it is not an iCalendar file."));
     if (Calendar.EventCount() == 0)
-        throw Refuse(tr("it holds no events."));
+        throw Refuse(QT_TR_NOOP("Cannot import “%1”: it holds no events."));
 
     TICalendarImportResult Result;
     Result.WithoutDate = Calendar.WithoutDate();
@@ -266,7 +268,6 @@ TICalendarImportResult TICalendarTransfer::ImportFile(TSimpleCalendarEvents& Eve
 {
     const TCalendarFileText File = ReadCalendarFile(FileName);
     if (!File.Error.isEmpty())
-        throw EICalendarError(
-            tr("Cannot import \"%1\": %2").arg(FileName, File.Error).toUtf8().toStdString());
+        throw EICalendarError(tr("Cannot import “%1”: %2").arg(FileName, File.Error).toStdString());
     return ImportText(Events, File.Text, FileName, QDate::currentDate());
 }

@@ -32,8 +32,8 @@ struct TICalendarImportResult
     // Lines of the file that could not be read.
     int BrokenLines = 0;
 
-    // "12 notes added, 1 event with a bad date skipped"
-    QString Report() const;
+    // "12 notes added from “FileName”. 1 event with a bad date was skipped."
+    QString Report(const QString& FileName) const;
 };
 
 // Moves notes to and from iCalendar (RFC 5545) files through libical. Every note

@@ -13,6 +13,107 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>Die Sync-Adresse ist keine gültige URL; korrigieren Sie sie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>Die Sync-Adresse muss mit https:// beginnen (einfaches http nur zu diesem Computer); korrigieren Sie sie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Der Server hat Benutzername oder Passwort abgelehnt; geben Sie sie in den Einstellungen ein.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut; prüfen Sie die Adresse oder lassen Sie das System dem Zertifikat vertrauen.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>Die Sync-Adresse ist kein Kalender; wählen Sie in den Einstellungen einen Kalender.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Der Server antwortete mit Fehler %1; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Der Server ist nicht erreichbar; die Notizen werden gesendet, sobald er es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Unter dieser Adresse wurden keine Kalender gefunden; prüfen Sie sie oder geben Sie die Adresse eines Kalenders ein.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Es wurde kein Kalenderordner gefunden, in dem der Kalender angelegt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, das Kalender aus dem Web abruft, ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>Die Kopie kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>Es ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>Der Server antwortete mit %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>Der Cache-Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>Von anderen Computern wird nur über https:// abgerufen.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>Es ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl endete mit dem Code %1.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>Er leitet mehr als %1-mal weiter.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>Er leitet an eine Adresse weiter, die nicht mit https:// beginnt.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
@@ -33,6 +134,84 @@
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
         <translation>Es ist größer als %1 MB, mehr als ein Kalender je enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>Er enthält mehr als %1 Dateien oder %2 MB; nur die ersten davon werden angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Die Einstellungen im laufenden Kalender öffnen (startet einen, wenn keiner läuft).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Das Fenster „Über Zorvell“ im laufenden Kalender öffnen (startet einen, wenn keiner läuft).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Den laufenden Kalender schließen.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Dem laufenden Kalender den Tastaturfokus geben (startet einen, wenn keiner läuft); in den Tastatureinstellungen des Desktops auf eine Taste legen.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Alle Notizen in die iCalendar-Datei %1 schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Die Termine der iCalendar-Datei %1 zu den Notizen hinzufügen und beenden.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Debug-Modus: Der Kalender bleibt an einer festen Stelle vor dem Desktop, und mehrere Kopien dürfen laufen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Höchstens eine der Optionen --preferences, --about, --quit, --focus, --export und --import angeben.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Aufruf: zorvell [Option]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Ein Monatskalender auf dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Die Optionen von Qt selbst, etwa -display &lt;Name&gt;, -platform &lt;Name&gt; und -style &lt;Name&gt;, werden an Qt weitergegeben.</translation>
     </message>
 </context>
 <context>
@@ -75,101 +254,100 @@
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>1 Notiz nach „%1“ exportiert</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>1 Notiz nach „%1“ exportiert.</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>%1 Notizen nach „%2“ exportiert</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>„%1“: %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>%n Notiz nach „%1“ exportiert.</numerusform>
+            <numerusform>%n Notizen nach „%1“ exportiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>1 Notiz hinzugefügt</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>1 Notiz aus „%1“ hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added from “%1”.</source>
+        <translation>
+            <numerusform>%n Notiz aus „%1“ hinzugefügt.</numerusform>
+            <numerusform>%n Notizen aus „%1“ hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 already in its note</source>
-        <translation>1 schon in seiner Notiz</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 Termin stand schon in seiner Notiz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already in their notes.</source>
+        <translation>
+            <numerusform>%n Termin stand schon in seiner Notiz.</numerusform>
+            <numerusform>%n Termine standen schon in ihren Notizen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without a date skipped</source>
-        <translation>1 Termin ohne Datum übersprungen</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>1 Termin ohne Datum wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date were skipped.</source>
+        <translation>
+            <numerusform>%n Termin ohne Datum wurde übersprungen.</numerusform>
+            <numerusform>%n Termine ohne Datum wurden übersprungen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without text skipped</source>
-        <translation>1 Termin ohne Text übersprungen</translation>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>1 Termin mit ungültigem Datum wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>%n Termin mit ungültigem Datum wurde übersprungen.</numerusform>
+            <numerusform>%n Termine mit ungültigem Datum wurden übersprungen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot export the notes to</source>
-        <translation>Die Notizen können nicht exportiert werden nach</translation>
+        <source>1 event without text was skipped.</source>
+        <translation>1 Termin ohne Text wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>%n Termin ohne Text wurde übersprungen.</numerusform>
+            <numerusform>%n Termine ohne Text wurden übersprungen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
+        <source>1 broken line was skipped.</source>
+        <translation>1 fehlerhafte Zeile wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>%n fehlerhafte Zeile wurde übersprungen.</numerusform>
+            <numerusform>%n fehlerhafte Zeilen wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>Die Notizen können nicht nach „%1“ exportiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>„%1“ kann nicht importiert werden: Es ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>„%1“ kann nicht importiert werden: Sie enthält keine Termine.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
         <translation>„%1“ kann nicht importiert werden: %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>Es ist keine iCalendar-Datei.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>Sie enthält keine Termine.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes added</source>
-        <translation>
-            <numerusform>%n Notiz hinzugefügt</numerusform>
-            <numerusform>%n Notizen hinzugefügt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n schon in seiner Notiz</numerusform>
-            <numerusform>%n schon in ihren Notizen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>%n Termin ohne Datum übersprungen</numerusform>
-            <numerusform>%n Termine ohne Datum übersprungen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>1 Termin mit ungültigem Datum übersprungen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
-        <translation>
-            <numerusform>%n Termin mit ungültigem Datum übersprungen</numerusform>
-            <numerusform>%n Termine mit ungültigem Datum übersprungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>%n Termin ohne Text übersprungen</numerusform>
-            <numerusform>%n Termine ohne Text übersprungen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 broken line skipped</source>
-        <translation>1 beschädigte Zeile übersprungen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n broken lines skipped</source>
-        <translation>
-            <numerusform>%n beschädigte Zeile übersprungen</numerusform>
-            <numerusform>%n beschädigte Zeilen übersprungen</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -215,10 +393,6 @@
         <translation>Die Notiz zum Tag %1 in „%2“ ist kein reiner Text</translation>
     </message>
     <message>
-        <source>Cannot read the notes file</source>
-        <translation>Fehler beim Lesen der Notizdatei</translation>
-    </message>
-    <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
         <translation>Die Notiz vom %1 wurde hier und in „%2“ geändert: beide Texte bleiben erhalten, der hier getippte zuerst.</translation>
     </message>
@@ -227,8 +401,23 @@
         <translation>Die Notizen bleiben hier erhalten und werden gespeichert, sobald die Datei wieder lesbar ist.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>Fehler beim Speichern der Notizdatei</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>Die Notizdatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>Die Notizdatei „%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>Fortsetzung</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>ganztägig</translation>
     </message>
 </context>
 <context>
@@ -266,15 +455,15 @@
         <translation>Jetzt &amp;synchronisieren</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
         <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt, nie in den Dateien von Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop's keyring for the password...</source>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
         <translation>Das Passwort wird beim Schlüsselbund der Arbeitsumgebung angefragt...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop's keyring.</source>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
         <translation>Das Passwort wird im Schlüsselbund der Arbeitsumgebung aufbewahrt.</translation>
     </message>
     <message>
@@ -288,6 +477,25 @@
     <message>
         <source>never</source>
         <translation>nie</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Der Server hat ein anderes Ereignis an der Stelle einer Notiz; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>Fehler beim Speichern der anderen Ereignisse des Servers in</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Die Notizen sind synchron.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
     </message>
 </context>
 <context>
@@ -324,12 +532,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>Fehler beim Lesen der Einstellungsdatei</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>Fehler beim Schreiben von</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>Die Einstellungen können nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>Die Einstellungen können nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -351,16 +563,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Build </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Gesamtspeicher: </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
         <translation>Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Kernel %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Gesamtspeicher: %1</translation>
     </message>
 </context>
 <context>
@@ -476,7 +688,7 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>&amp;Termine</translation>
+        <translation>&amp;Notizen</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
@@ -519,20 +731,16 @@
         <translation>&amp;Kalenderwochen anzeigen</translation>
     </message>
     <message>
-        <source>E&amp;nabled</source>
-        <translation>Akt&amp;iviert</translation>
-    </message>
-    <message>
         <source>Colo&amp;ur</source>
         <translation>&amp;Farbe</translation>
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>&amp;Hinweis zeigen, wenn heute ein Termin ist</translation>
+        <translation>&amp;Hinweis zeigen, wenn heute eine Notiz ist</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>Vergangene Termine &amp;löschen</translation>
+        <translation>Vergangene Notizen &amp;löschen</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -560,7 +768,7 @@
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation>Entfer&amp;nen</translation>
+        <translation>En&amp;tfernen</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -587,6 +795,10 @@
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
+        <source>E&amp;nabled</source>
+        <translation>Not&amp;izen verwenden</translation>
+    </message>
+    <message>
         <source>Synchroni&amp;ze</source>
         <translation>Synchronisierung (&amp;M)</translation>
     </message>
@@ -605,12 +817,16 @@
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>Elemente mehr als %1 Ebenen tief verschachtelt</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>Zeile %1, Spalte %2 ist kein wohlgeformtes XML</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>Zeile %1, Spalte %2: %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>Zeile %1, Spalte %2 verschachtelt Elemente mehr als %3 Ebenen tief</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>Zeile %1, Spalte %2 enthält etwas, das nicht in diese Datei gehört</translation>
     </message>
 </context>
 <context>
@@ -631,143 +847,13 @@
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
     </message>
-</context>
-<context>
-    <name>TCalDavClient</name>
     <message>
-        <source>The sync address is not a valid URL; correct it in Preferences.</source>
-        <translation>Die Sync-Adresse ist keine gültige URL; korrigieren Sie sie in den Einstellungen.</translation>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>Das laufende Zorvell ist nicht erreichbar.</translation>
     </message>
     <message>
-        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
-        <translation>Die Sync-Adresse muss mit https:// beginnen (einfaches http nur zu diesem Computer); korrigieren Sie sie in den Einstellungen.</translation>
-    </message>
-    <message>
-        <source>The server refused the user name or password; enter them in Preferences.</source>
-        <translation>Der Server hat Benutzername oder Passwort abgelehnt; geben Sie sie in den Einstellungen ein.</translation>
-    </message>
-    <message>
-        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
-        <translation>Dem Zertifikat des Servers wird nicht vertraut; prüfen Sie die Adresse oder lassen Sie das System dem Zertifikat vertrauen.</translation>
-    </message>
-    <message>
-        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
-        <translation>Die Sync-Adresse ist kein Kalender; wählen Sie in den Einstellungen einen Kalender.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
-        <translation>Der Server antwortete mit Fehler %1; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
-    </message>
-    <message>
-        <source>The server cannot be reached; the notes will be sent when it can.</source>
-        <translation>Der Server ist nicht erreichbar; die Notizen werden gesendet, sobald er es ist.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarDiscovery</name>
-    <message>
-        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
-        <translation>Unter dieser Adresse wurden keine Kalender gefunden; prüfen Sie sie oder geben Sie die Adresse eines Kalenders ein.</translation>
-    </message>
-    <message>
-        <source>No calendar home was found to make the calendar in.</source>
-        <translation>Es wurde kein Kalenderordner gefunden, in dem der Kalender angelegt werden kann.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncPass</name>
-    <message>
-        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
-        <translation>Der Server hat ein anderes Ereignis an der Stelle einer Notiz; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
-    </message>
-    <message>
-        <source>Cannot save the server's other events to</source>
-        <translation>Fehler beim Speichern der anderen Ereignisse des Servers in</translation>
-    </message>
-    <message>
-        <source>The notes are in sync.</source>
-        <translation>Die Notizen sind synchron.</translation>
-    </message>
-    <message>
-        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
-        <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFolder</name>
-    <message>
-        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
-        <translation>Er enthält mehr als %1 Dateien oder %2 MB; nur die ersten davon werden angezeigt.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFeed</name>
-    <message>
-        <source>curl, which fetches calendars from the web, is not installed.</source>
-        <translation>curl, das Kalender aus dem Web abruft, ist nicht installiert.</translation>
-    </message>
-    <message>
-        <source>the copy cannot be saved.</source>
-        <translation>Die Kopie kann nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>Es ist keine iCalendar-Datei.</translation>
-    </message>
-    <message>
-        <source>the server answered %1.</source>
-        <translation>Der Server antwortete mit %1.</translation>
-    </message>
-    <message>
-        <source>the cache folder cannot be made.</source>
-        <translation>Der Cache-Ordner kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>only https:// is fetched from other computers.</source>
-        <translation>Von anderen Computern wird nur über https:// abgerufen.</translation>
-    </message>
-    <message>
-        <source>it is not a web address.</source>
-        <translation>Es ist keine Webadresse.</translation>
-    </message>
-    <message>
-        <source>curl ended with code %1.</source>
-        <translation>curl endete mit dem Code %1.</translation>
-    </message>
-    <message>
-        <source>the server's certificate is not trusted.</source>
-        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
-    </message>
-    <message>
-        <source>it redirects more than %1 times.</source>
-        <translation>Er leitet mehr als %1-mal weiter.</translation>
-    </message>
-    <message>
-        <source>the server did not answer in time.</source>
-        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>the server cannot be reached.</source>
-        <translation>Der Server ist nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>it redirects to an address that is not https://.</source>
-        <translation>Er leitet an eine Adresse weiter, die nicht mit https:// beginnt.</translation>
-    </message>
-    <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSimpleHintWindow</name>
-    <message>
-        <source>continued</source>
-        <translation>Fortsetzung</translation>
-    </message>
-    <message>
-        <source>all day</source>
-        <translation>ganztägig</translation>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell läuft nicht.</translation>
     </message>
 </context>
 </TS>

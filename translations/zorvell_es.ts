@@ -13,6 +13,107 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>La dirección de sincronización no es una URL válida; corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>La dirección de sincronización debe empezar por https:// (http simple solo hacia este equipo); corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña; introdúzcalos en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>El certificado del servidor no es de confianza; compruebe la dirección o haga que el sistema confíe en el certificado.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>La dirección de sincronización no es un calendario; elija un calendario en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>El servidor respondió con el error %1; las notas se enviarán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>No se puede contactar con el servidor; las notas se enviarán cuando se pueda.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>No se encontraron calendarios en esta dirección; compruébela o introduzca la dirección de un calendario.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>No se encontró ninguna carpeta de calendarios donde crear el calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, que obtiene los calendarios de la web, no está instalado.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>no se puede guardar la copia.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>el servidor respondió %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>no se puede crear la carpeta de caché.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>de otros equipos solo se obtiene por https://.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>no es una dirección web.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl terminó con el código %1.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted.</source>
+        <translation>el certificado del servidor no es de confianza.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>redirige más de %1 veces.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>el servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>no se puede conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>redirige a una dirección que no es https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>No se puede obtener el calendario «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
@@ -33,6 +134,84 @@
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
         <translation>ocupa más de %1 MB, más de lo que contiene cualquier calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>contiene más de %1 archivos o %2 MB; solo se muestran los primeros.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Abre Preferencias en el calendario en marcha (inicia uno si no hay ninguno).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Abre la ventana «Acerca de Zorvell» en el calendario en marcha (inicia uno si no hay ninguno).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Cierra el calendario en marcha.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Da el foco del teclado al calendario en marcha (inicia uno si no hay ninguno); asígnelo a una tecla en los ajustes de teclado de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Escribe todas las notas en el archivo iCalendar %1 y sale.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Añade los eventos del archivo iCalendar %1 a las notas y sale.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Modo de depuración: el calendario queda en un lugar fijo delante del escritorio y puede haber más de una copia en marcha.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Indique como mucho una de las opciones --preferences, --about, --quit, --focus, --export e --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Uso: zorvell [opción]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Un calendario mensual en el escritorio.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Las opciones propias de Qt, como -display &lt;nombre&gt;, -platform &lt;nombre&gt; y -style &lt;nombre&gt;, se pasan a Qt.</translation>
     </message>
 </context>
 <context>
@@ -75,101 +254,100 @@
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>1 nota exportada a «%1»</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>1 nota exportada a «%1».</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>%1 notas exportadas a «%2»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>«%1»: %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>%n nota exportada a «%1».</numerusform>
+            <numerusform>%n notas exportadas a «%1».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>1 nota añadida</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>1 nota añadida desde «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added from “%1”.</source>
+        <translation>
+            <numerusform>%n nota añadida desde «%1».</numerusform>
+            <numerusform>%n notas añadidas desde «%1».</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 already in its note</source>
-        <translation>1 ya estaba en su nota</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 evento ya estaba en su nota.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already in their notes.</source>
+        <translation>
+            <numerusform>%n evento ya estaba en su nota.</numerusform>
+            <numerusform>%n eventos ya estaban en sus notas.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without a date skipped</source>
-        <translation>1 evento sin fecha omitido</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>Se omitió 1 evento sin fecha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n evento sin fecha.</numerusform>
+            <numerusform>Se omitieron %n eventos sin fecha.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without text skipped</source>
-        <translation>1 evento sin texto omitido</translation>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>Se omitió 1 evento con una fecha no válida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n evento con una fecha no válida.</numerusform>
+            <numerusform>Se omitieron %n eventos con una fecha no válida.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot export the notes to</source>
-        <translation>No se pueden exportar las notas a</translation>
+        <source>1 event without text was skipped.</source>
+        <translation>Se omitió 1 evento sin texto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n evento sin texto.</numerusform>
+            <numerusform>Se omitieron %n eventos sin texto.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
+        <source>1 broken line was skipped.</source>
+        <translation>Se omitió 1 línea dañada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n línea dañada.</numerusform>
+            <numerusform>Se omitieron %n líneas dañadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>No se pueden exportar las notas a «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>No se puede importar «%1»: no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>No se puede importar «%1»: no contiene ningún evento.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
         <translation>No se puede importar «%1»: %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>no es un archivo iCalendar.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>no contiene ningún evento.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes added</source>
-        <translation>
-            <numerusform>%n nota añadida</numerusform>
-            <numerusform>%n notas añadidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n ya en su nota</numerusform>
-            <numerusform>%n ya en sus notas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>%n evento sin fecha omitido</numerusform>
-            <numerusform>%n eventos sin fecha omitidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>1 evento con una fecha no válida omitido</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
-        <translation>
-            <numerusform>%n evento con una fecha no válida omitido</numerusform>
-            <numerusform>%n eventos con una fecha no válida omitidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>%n evento sin texto omitido</numerusform>
-            <numerusform>%n eventos sin texto omitidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 broken line skipped</source>
-        <translation>1 línea dañada omitida</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n broken lines skipped</source>
-        <translation>
-            <numerusform>%n línea dañada omitida</numerusform>
-            <numerusform>%n líneas dañadas omitidas</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -215,10 +393,6 @@
         <translation>La nota del día %1 en «%2» no es texto sin formato</translation>
     </message>
     <message>
-        <source>Cannot read the notes file</source>
-        <translation>No se puede leer el archivo de notas</translation>
-    </message>
-    <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
         <translation>La nota del %1 se cambió aquí y en «%2»: se conservan ambos textos, primero el escrito aquí.</translation>
     </message>
@@ -227,8 +401,23 @@
         <translation>Las notas se conservan aquí y se guardarán en cuanto el archivo pueda leerse de nuevo.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>No se puede guardar el archivo de notas</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>No se puede leer el archivo de notas «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>No se puede guardar el archivo de notas «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>continuación</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>todo el día</translation>
     </message>
 </context>
 <context>
@@ -266,15 +455,15 @@
         <translation>&amp;Sincronizar ahora</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
         <translation>La contraseña se guardará en el llavero del escritorio, nunca en los archivos de Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop's keyring for the password...</source>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
         <translation>Pidiendo la contraseña al llavero del escritorio...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop's keyring.</source>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
         <translation>La contraseña se guarda en el llavero del escritorio.</translation>
     </message>
     <message>
@@ -291,6 +480,25 @@
     </message>
 </context>
 <context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>El servidor tiene otro evento donde va una nota; las notas se enviarán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>No se pueden guardar los demás eventos del servidor en</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Las notas están sincronizadas.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
+    </message>
+</context>
+<context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
         <source>Calendar files</source>
@@ -302,7 +510,7 @@
     </message>
     <message>
         <source>&amp;Close Zorvell</source>
-        <translation>&amp;Cerrar Zorvell</translation>
+        <translation>&amp;Salir de Zorvell</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -324,12 +532,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>No se puede leer el archivo de configuración</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>No se puede leer el archivo de configuración «%1»: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>No se puede escribir</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>No se puede guardar la configuración en «%1».</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>No se puede guardar la configuración en «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -351,16 +563,16 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Compilación </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Memoria total: </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
         <translation>Archivos: %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Núcleo %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Memoria total: %1</translation>
     </message>
 </context>
 <context>
@@ -476,7 +688,7 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>&amp;Eventos</translation>
+        <translation>No&amp;tas</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
@@ -519,20 +731,16 @@
         <translation>Mostrar &amp;números de semana</translation>
     </message>
     <message>
-        <source>E&amp;nabled</source>
-        <translation>Ac&amp;tivados</translation>
-    </message>
-    <message>
         <source>Colo&amp;ur</source>
         <translation>C&amp;olor</translation>
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>Mostrar un aviso si hay un evento &amp;hoy</translation>
+        <translation>Mostrar un aviso si hay una nota &amp;hoy</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>E&amp;liminar los eventos pasados</translation>
+        <translation>E&amp;liminar las notas pasadas</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -587,6 +795,10 @@
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
     <message>
+        <source>E&amp;nabled</source>
+        <translation>&amp;Usar notas</translation>
+    </message>
+    <message>
         <source>Synchroni&amp;ze</source>
         <translation>Sincroni&amp;zación</translation>
     </message>
@@ -605,12 +817,16 @@
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>elementos anidados a más de %1 niveles</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>la línea %1, columna %2 no es XML bien formado</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>línea %1, columna %2: %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>la línea %1, columna %2 anida elementos a más de %3 niveles</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>la línea %1, columna %2 contiene algo que este archivo no admite</translation>
     </message>
 </context>
 <context>
@@ -631,143 +847,13 @@
         <source>Application Error</source>
         <translation>Error de la aplicación</translation>
     </message>
-</context>
-<context>
-    <name>TCalDavClient</name>
     <message>
-        <source>The sync address is not a valid URL; correct it in Preferences.</source>
-        <translation>La dirección de sincronización no es una URL válida; corríjala en Preferencias.</translation>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>No se puede contactar con el Zorvell en marcha.</translation>
     </message>
     <message>
-        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
-        <translation>La dirección de sincronización debe empezar por https:// (http simple solo hacia este equipo); corríjala en Preferencias.</translation>
-    </message>
-    <message>
-        <source>The server refused the user name or password; enter them in Preferences.</source>
-        <translation>El servidor rechazó el nombre de usuario o la contraseña; introdúzcalos en Preferencias.</translation>
-    </message>
-    <message>
-        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
-        <translation>El certificado del servidor no es de confianza; compruebe la dirección o haga que el sistema confíe en el certificado.</translation>
-    </message>
-    <message>
-        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
-        <translation>La dirección de sincronización no es un calendario; elija un calendario en Preferencias.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
-        <translation>El servidor respondió con el error %1; las notas se enviarán en la próxima sincronización.</translation>
-    </message>
-    <message>
-        <source>The server cannot be reached; the notes will be sent when it can.</source>
-        <translation>No se puede contactar con el servidor; las notas se enviarán cuando se pueda.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarDiscovery</name>
-    <message>
-        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
-        <translation>No se encontraron calendarios en esta dirección; compruébela o introduzca la dirección de un calendario.</translation>
-    </message>
-    <message>
-        <source>No calendar home was found to make the calendar in.</source>
-        <translation>No se encontró ninguna carpeta de calendarios donde crear el calendario.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncPass</name>
-    <message>
-        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
-        <translation>El servidor tiene otro evento donde va una nota; las notas se enviarán en la próxima sincronización.</translation>
-    </message>
-    <message>
-        <source>Cannot save the server's other events to</source>
-        <translation>No se pueden guardar los demás eventos del servidor en</translation>
-    </message>
-    <message>
-        <source>The notes are in sync.</source>
-        <translation>Las notas están sincronizadas.</translation>
-    </message>
-    <message>
-        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
-        <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFolder</name>
-    <message>
-        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
-        <translation>contiene más de %1 archivos o %2 MB; solo se muestran los primeros.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFeed</name>
-    <message>
-        <source>curl, which fetches calendars from the web, is not installed.</source>
-        <translation>curl, que obtiene los calendarios de la web, no está instalado.</translation>
-    </message>
-    <message>
-        <source>the copy cannot be saved.</source>
-        <translation>no se puede guardar la copia.</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>no es un archivo iCalendar.</translation>
-    </message>
-    <message>
-        <source>the server answered %1.</source>
-        <translation>el servidor respondió %1.</translation>
-    </message>
-    <message>
-        <source>the cache folder cannot be made.</source>
-        <translation>no se puede crear la carpeta de caché.</translation>
-    </message>
-    <message>
-        <source>only https:// is fetched from other computers.</source>
-        <translation>de otros equipos solo se obtiene por https://.</translation>
-    </message>
-    <message>
-        <source>it is not a web address.</source>
-        <translation>no es una dirección web.</translation>
-    </message>
-    <message>
-        <source>curl ended with code %1.</source>
-        <translation>curl terminó con el código %1.</translation>
-    </message>
-    <message>
-        <source>the server's certificate is not trusted.</source>
-        <translation>el certificado del servidor no es de confianza.</translation>
-    </message>
-    <message>
-        <source>it redirects more than %1 times.</source>
-        <translation>redirige más de %1 veces.</translation>
-    </message>
-    <message>
-        <source>the server did not answer in time.</source>
-        <translation>el servidor no respondió a tiempo.</translation>
-    </message>
-    <message>
-        <source>the server cannot be reached.</source>
-        <translation>no se puede conectar con el servidor.</translation>
-    </message>
-    <message>
-        <source>it redirects to an address that is not https://.</source>
-        <translation>redirige a una dirección que no es https://.</translation>
-    </message>
-    <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>No se puede obtener el calendario «%1»: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSimpleHintWindow</name>
-    <message>
-        <source>continued</source>
-        <translation>continuación</translation>
-    </message>
-    <message>
-        <source>all day</source>
-        <translation>todo el día</translation>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell no está en marcha.</translation>
     </message>
 </context>
 </TS>

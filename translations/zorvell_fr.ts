@@ -5,7 +5,7 @@
     <name>Autostart</name>
     <message>
         <source>Cannot write</source>
-        <translation>Impossible d'écrire</translation>
+        <translation>Impossible d&apos;écrire</translation>
     </message>
     <message>
         <source>Cannot delete</source>
@@ -13,26 +13,205 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>L&apos;adresse de synchronisation n&apos;est pas une URL valide ; corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>L&apos;adresse de synchronisation doit commencer par https:// (http simple seulement vers cet ordinateur) ; corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe ; saisissez-les dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Le certificat du serveur n&apos;est pas reconnu ; vérifiez l&apos;adresse, ou faites reconnaître le certificat par le système.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>L&apos;adresse de synchronisation n&apos;est pas un calendrier ; choisissez un calendrier dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Le serveur a répondu par l&apos;erreur %1 ; les notes seront envoyées à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Le serveur est injoignable ; les notes seront envoyées dès qu&apos;il le sera.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Aucun calendrier n&apos;a été trouvé à cette adresse ; vérifiez-la, ou saisissez l&apos;adresse d&apos;un calendrier.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Aucun dossier de calendriers n&apos;a été trouvé pour y créer le calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, qui récupère les calendriers sur le web, n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>la copie ne peut pas être enregistrée.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>ce n’est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>le serveur a répondu %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>le dossier de cache ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>seul https:// est utilisé pour les autres ordinateurs.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>ce n’est pas une adresse web.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl s’est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted.</source>
+        <translation>le certificat du serveur n’est pas digne de confiance.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>il redirige plus de %1 fois.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>le serveur n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>il redirige vers une adresse qui n’est pas en https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Impossible de récupérer le calendrier « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation>c'est un dossier, pas un fichier.</translation>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file.</source>
-        <translation>c'est un tube nommé (FIFO), pas un fichier.</translation>
+        <translation>c&apos;est un tube nommé (FIFO), pas un fichier.</translation>
     </message>
     <message>
         <source>it is a socket, not a file.</source>
-        <translation>c'est un socket, pas un fichier.</translation>
+        <translation>c&apos;est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a device, not a file.</source>
-        <translation>c'est un périphérique, pas un fichier.</translation>
+        <translation>c&apos;est un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
         <translation>il dépasse %1 Mo, plus que ne contient aucun calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>il contient plus de %1 fichiers ou %2 Mo ; seuls les premiers sont affichés.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Ouvre les Préférences dans le calendrier lancé (en lance un si aucun ne tourne).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Ouvre la fenêtre «&#xa0;À propos de Zorvell&#xa0;» dans le calendrier lancé (en lance un si aucun ne tourne).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Ferme le calendrier lancé.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Donne le focus clavier au calendrier lancé (en lance un si aucun ne tourne)&#xa0;; associez cette option à une touche dans les réglages du clavier de votre bureau.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Écrit toutes les notes dans le fichier iCalendar %1 et quitte.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Ajoute les événements du fichier iCalendar %1 aux notes et quitte.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Mode débogage&#xa0;: le calendrier reste à une place fixe devant le bureau, et plusieurs copies peuvent tourner.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Donnez au plus une option parmi --preferences, --about, --quit, --focus, --export et --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Utilisation&#xa0;: zorvell [option]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Un calendrier mensuel sur le bureau.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Les options propres à Qt, comme -display &lt;nom&gt;, -platform &lt;nom&gt; et -style &lt;nom&gt;, sont transmises à Qt.</translation>
     </message>
 </context>
 <context>
@@ -75,112 +254,111 @@
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>1 note exportée vers « %1 »</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>1 note exportée vers «&#xa0;%1&#xa0;».</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>%1 notes exportées vers « %2 »</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>« %1 » : %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>%n note exportée vers «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n notes exportées vers «&#xa0;%1&#xa0;».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>1 note ajoutée</translation>
-    </message>
-    <message>
-        <source>1 already in its note</source>
-        <translation>1 déjà dans sa note</translation>
-    </message>
-    <message>
-        <source>1 event without a date skipped</source>
-        <translation>1 événement sans date ignoré</translation>
-    </message>
-    <message>
-        <source>1 event without text skipped</source>
-        <translation>1 événement sans texte ignoré</translation>
-    </message>
-    <message>
-        <source>Cannot export the notes to</source>
-        <translation>Impossible d'exporter les notes vers</translation>
-    </message>
-    <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
-        <translation>Impossible d'importer « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>ce n'est pas un fichier iCalendar.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>il ne contient aucun événement.</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>1 note ajoutée depuis «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
-        <source>%n notes added</source>
+        <source>%n notes added from “%1”.</source>
         <translation>
-            <numerusform>%n note ajoutée</numerusform>
-            <numerusform>%n notes ajoutées</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n déjà dans sa note</numerusform>
-            <numerusform>%n déjà dans leurs notes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>%n événement sans date ignoré</numerusform>
-            <numerusform>%n événements sans date ignorés</numerusform>
+            <numerusform>%n note ajoutée depuis «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n notes ajoutées depuis «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>1 événement avec une date invalide ignoré</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 événement figurait déjà dans sa note.</translation>
     </message>
     <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
+        <source>%n were already in their notes.</source>
         <translation>
-            <numerusform>%n événement avec une date invalide ignoré</numerusform>
-            <numerusform>%n événements avec une date invalide ignorés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>%n événement sans texte ignoré</numerusform>
-            <numerusform>%n événements sans texte ignorés</numerusform>
+            <numerusform>%n événement figurait déjà dans sa note.</numerusform>
+            <numerusform>%n événements figuraient déjà dans leurs notes.</numerusform>
         </translation>
     </message>
     <message>
-        <source>1 broken line skipped</source>
-        <translation>1 ligne endommagée ignorée</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>1 événement sans date a été ignoré.</translation>
     </message>
     <message numerus="yes">
-        <source>%n broken lines skipped</source>
+        <source>%n events without a date were skipped.</source>
         <translation>
-            <numerusform>%n ligne endommagée ignorée</numerusform>
-            <numerusform>%n lignes endommagées ignorées</numerusform>
+            <numerusform>%n événement sans date a été ignoré.</numerusform>
+            <numerusform>%n événements sans date ont été ignorés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>1 événement à la date invalide a été ignoré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>%n événement à la date invalide a été ignoré.</numerusform>
+            <numerusform>%n événements à la date invalide ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event without text was skipped.</source>
+        <translation>1 événement sans texte a été ignoré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>%n événement sans texte a été ignoré.</numerusform>
+            <numerusform>%n événements sans texte ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 broken line was skipped.</source>
+        <translation>1 ligne illisible a été ignorée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>%n ligne illisible a été ignorée.</numerusform>
+            <numerusform>%n lignes illisibles ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>Impossible d’exporter les notes vers «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>Impossible d’importer «&#xa0;%1&#xa0;»&#xa0;: ce n’est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>Impossible d’importer «&#xa0;%1&#xa0;»&#xa0;: il ne contient aucun événement.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
+        <translation>Impossible d’importer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le calendrier « %1 » : %2</translation>
+        <translation>Impossible de lire le calendrier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is not an iCalendar file.</source>
-        <translation>ce n'est pas un fichier iCalendar.</translation>
+        <translation>ce n&apos;est pas un fichier iCalendar.</translation>
     </message>
 </context>
 <context>
@@ -212,42 +390,53 @@
     <name>TSimpleCalendarEvents</name>
     <message>
         <source>The note of day %1 in &quot;%2&quot; is not plain text</source>
-        <translation>La note du jour %1 dans « %2 » n'est pas du texte brut</translation>
-    </message>
-    <message>
-        <source>Cannot read the notes file</source>
-        <translation>Impossible de lire le fichier des notes</translation>
+        <translation>La note du jour %1 dans «&#xa0;%2&#xa0;» n&apos;est pas du texte brut</translation>
     </message>
     <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
-        <translation>La note du %1 a été modifiée ici et dans « %2 » : les deux textes sont conservés, celui saisi ici en premier.</translation>
+        <translation>La note du %1 a été modifiée ici et dans «&#xa0;%2&#xa0;»&#xa0;: les deux textes sont conservés, celui saisi ici en premier.</translation>
     </message>
     <message>
         <source>The notes are kept here and saved once the file can be read again.</source>
         <translation>Les notes sont conservées ici et enregistrées dès que le fichier pourra de nouveau être lu.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>Impossible d'enregistrer le fichier des notes</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>Impossible de lire le fichier des notes «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>Impossible d’enregistrer le fichier des notes «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>suite</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>toute la journée</translation>
     </message>
 </context>
 <context>
     <name>TSyncAccountPanel</name>
     <message>
         <source>The server address is not a complete web address. Write it in full, as https://dav.example.com/.</source>
-        <translation>L'adresse du serveur n'est pas une adresse web complète. Écrivez-la en entier, par exemple https://dav.example.com/.</translation>
+        <translation>L&apos;adresse du serveur n&apos;est pas une adresse web complète. Écrivez-la en entier, par exemple https://dav.example.com/.</translation>
     </message>
     <message>
         <source>The server address holds a password. The address is saved in the settings file as it is written: remove the password from it and type it in the Password field, which keeps it in the keyring.</source>
-        <translation>L'adresse du serveur contient un mot de passe. L'adresse est enregistrée telle quelle dans le fichier de réglages : retirez-en le mot de passe et saisissez-le dans le champ Mot de passe, qui le garde dans le trousseau.</translation>
+        <translation>L&apos;adresse du serveur contient un mot de passe. L&apos;adresse est enregistrée telle quelle dans le fichier de réglages : retirez-en le mot de passe et saisissez-le dans le champ Mot de passe, qui le garde dans le trousseau.</translation>
     </message>
     <message>
         <source>The server address must start with https://.</source>
-        <translation>L'adresse du serveur doit commencer par https://.</translation>
+        <translation>L&apos;adresse du serveur doit commencer par https://.</translation>
     </message>
     <message>
         <source>Plain http:// sends the password and the notes unencrypted, so it is only accepted for a server on this computer (localhost, 127.0.0.1 or ::1). Use https:// for this server.</source>
-        <translation>Le simple http:// envoie le mot de passe et les notes sans chiffrement ; il n'est donc accepté que pour un serveur sur cet ordinateur (localhost, 127.0.0.1 ou ::1). Utilisez https:// pour ce serveur.</translation>
+        <translation>Le simple http:// envoie le mot de passe et les notes sans chiffrement ; il n&apos;est donc accepté que pour un serveur sur cet ordinateur (localhost, 127.0.0.1 ou ::1). Utilisez https:// pour ce serveur.</translation>
     </message>
     <message>
         <source>Server &amp;URL</source>
@@ -255,7 +444,7 @@
     </message>
     <message>
         <source>User &amp;name</source>
-        <translation>Nom d'utili&amp;sateur</translation>
+        <translation>Nom d&apos;utili&amp;sateur</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
@@ -266,20 +455,20 @@
         <translation>S&amp;ynchroniser maintenant</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
         <translation>Le mot de passe sera gardé dans le trousseau du bureau, jamais dans les fichiers de Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop's keyring for the password...</source>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
         <translation>Demande du mot de passe au trousseau du bureau...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop's keyring.</source>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
         <translation>Le mot de passe est gardé dans le trousseau du bureau.</translation>
     </message>
     <message>
         <source>No keyring is available: the password is kept for this session only and must be entered again after Zorvell restarts.</source>
-        <translation>Aucun trousseau n'est disponible : le mot de passe n'est gardé que pour cette session et devra être saisi de nouveau après le redémarrage de Zorvell.</translation>
+        <translation>Aucun trousseau n&apos;est disponible : le mot de passe n&apos;est gardé que pour cette session et devra être saisi de nouveau après le redémarrage de Zorvell.</translation>
     </message>
     <message>
         <source>Last sync: %1</source>
@@ -288,6 +477,25 @@
     <message>
         <source>never</source>
         <translation>jamais</translation>
+    </message>
+</context>
+<context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Le serveur a un autre événement à la place d&apos;une note ; les notes seront envoyées à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>Impossible d&apos;enregistrer les autres événements du serveur dans</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Les notes sont synchronisées.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Les notes sont désactivées dans les Préférences ; activez-les pour les synchroniser.</translation>
     </message>
 </context>
 <context>
@@ -324,12 +532,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>Impossible de lire le fichier des paramètres</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>Impossible de lire le fichier des paramètres «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>Impossible d'écrire</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>Impossible d’enregistrer les paramètres dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>Impossible d’enregistrer les paramètres dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -351,23 +563,23 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Build </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Mémoire totale : </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
-        <translation>Fichiers : %1</translation>
+        <translation>Fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Noyau %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Mémoire totale&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TZorvellApplication</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -396,7 +608,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Days</source>
@@ -476,15 +688,15 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>É&amp;vénements</translation>
+        <translation>No&amp;tes</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
-        <translation>Cliquez sur le calendrier ci-&amp;dessous pour changer la couleur d'une zone.</translation>
+        <translation>Cliquez sur le calendrier ci-&amp;dessous pour changer la couleur d&apos;une zone.</translation>
     </message>
     <message>
         <source>Calendar preview: click an area to change its colour</source>
-        <translation>Aperçu du calendrier : cliquez sur une zone pour changer sa couleur</translation>
+        <translation>Aperçu du calendrier&#xa0;: cliquez sur une zone pour changer sa couleur</translation>
     </message>
     <message>
         <source>&amp;Left</source>
@@ -512,15 +724,11 @@
     </message>
     <message>
         <source>&amp;Automatically start Zorvell on Startup.</source>
-        <translation>&amp;Lancer Zorvell automatiquement à l'ouverture de session.</translation>
+        <translation>&amp;Lancer Zorvell automatiquement à l&apos;ouverture de session.</translation>
     </message>
     <message>
         <source>Show wee&amp;k numbers</source>
         <translation>Afficher les numéros de se&amp;maine</translation>
-    </message>
-    <message>
-        <source>E&amp;nabled</source>
-        <translation>Ac&amp;tivés</translation>
     </message>
     <message>
         <source>Colo&amp;ur</source>
@@ -528,11 +736,11 @@
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>Afficher une &amp;alerte pour un événement du jour</translation>
+        <translation>Afficher une &amp;alerte pour une note du jour</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>Supprim&amp;er les événements passés</translation>
+        <translation>Supprim&amp;er les notes passées</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -544,7 +752,7 @@
     </message>
     <message>
         <source>Alert st&amp;yle</source>
-        <translation>St&amp;yle d'alerte</translation>
+        <translation>St&amp;yle d&apos;alerte</translation>
     </message>
     <message>
         <source>Calenda&amp;r files</source>
@@ -587,6 +795,10 @@
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
+        <source>E&amp;nabled</source>
+        <translation>Acti&amp;ver les notes</translation>
+    </message>
+    <message>
         <source>Synchroni&amp;ze</source>
         <translation>Synchronisation (&amp;K)</translation>
     </message>
@@ -599,18 +811,22 @@
     </message>
     <message>
         <source>Unknown OS</source>
-        <translation>Système d'exploitation inconnu</translation>
+        <translation>Système d&apos;exploitation inconnu</translation>
     </message>
 </context>
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>éléments imbriqués sur plus de %1 niveaux</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>la ligne %1, colonne %2 n’est pas du XML bien formé</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>ligne %1, colonne %2 : %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>la ligne %1, colonne %2 imbrique des éléments sur plus de %3 niveaux</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>la ligne %1, colonne %2 contient ce que ce fichier ne doit pas contenir</translation>
     </message>
 </context>
 <context>
@@ -625,149 +841,19 @@
     </message>
     <message>
         <source>There is already an instance of Zorvell running.</source>
-        <translation>Zorvell est déjà en cours d'exécution.</translation>
+        <translation>Zorvell est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Application Error</source>
-        <translation>Erreur de l'application</translation>
-    </message>
-</context>
-<context>
-    <name>TCalDavClient</name>
-    <message>
-        <source>The sync address is not a valid URL; correct it in Preferences.</source>
-        <translation>L'adresse de synchronisation n'est pas une URL valide ; corrigez-la dans les Préférences.</translation>
+        <translation>Erreur de l&apos;application</translation>
     </message>
     <message>
-        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
-        <translation>L'adresse de synchronisation doit commencer par https:// (http simple seulement vers cet ordinateur) ; corrigez-la dans les Préférences.</translation>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>Le Zorvell lancé est injoignable.</translation>
     </message>
     <message>
-        <source>The server refused the user name or password; enter them in Preferences.</source>
-        <translation>Le serveur a refusé le nom d'utilisateur ou le mot de passe ; saisissez-les dans les Préférences.</translation>
-    </message>
-    <message>
-        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
-        <translation>Le certificat du serveur n'est pas reconnu ; vérifiez l'adresse, ou faites reconnaître le certificat par le système.</translation>
-    </message>
-    <message>
-        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
-        <translation>L'adresse de synchronisation n'est pas un calendrier ; choisissez un calendrier dans les Préférences.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
-        <translation>Le serveur a répondu par l'erreur %1 ; les notes seront envoyées à la prochaine synchronisation.</translation>
-    </message>
-    <message>
-        <source>The server cannot be reached; the notes will be sent when it can.</source>
-        <translation>Le serveur est injoignable ; les notes seront envoyées dès qu'il le sera.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarDiscovery</name>
-    <message>
-        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
-        <translation>Aucun calendrier n'a été trouvé à cette adresse ; vérifiez-la, ou saisissez l'adresse d'un calendrier.</translation>
-    </message>
-    <message>
-        <source>No calendar home was found to make the calendar in.</source>
-        <translation>Aucun dossier de calendriers n'a été trouvé pour y créer le calendrier.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncPass</name>
-    <message>
-        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
-        <translation>Le serveur a un autre événement à la place d'une note ; les notes seront envoyées à la prochaine synchronisation.</translation>
-    </message>
-    <message>
-        <source>Cannot save the server's other events to</source>
-        <translation>Impossible d'enregistrer les autres événements du serveur dans</translation>
-    </message>
-    <message>
-        <source>The notes are in sync.</source>
-        <translation>Les notes sont synchronisées.</translation>
-    </message>
-    <message>
-        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
-        <translation>Les notes sont désactivées dans les Préférences ; activez-les pour les synchroniser.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFolder</name>
-    <message>
-        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
-        <translation>il contient plus de %1 fichiers ou %2 Mo ; seuls les premiers sont affichés.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFeed</name>
-    <message>
-        <source>curl, which fetches calendars from the web, is not installed.</source>
-        <translation>curl, qui récupère les calendriers sur le web, n’est pas installé.</translation>
-    </message>
-    <message>
-        <source>the copy cannot be saved.</source>
-        <translation>la copie ne peut pas être enregistrée.</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>ce n’est pas un fichier iCalendar.</translation>
-    </message>
-    <message>
-        <source>the server answered %1.</source>
-        <translation>le serveur a répondu %1.</translation>
-    </message>
-    <message>
-        <source>the cache folder cannot be made.</source>
-        <translation>le dossier de cache ne peut pas être créé.</translation>
-    </message>
-    <message>
-        <source>only https:// is fetched from other computers.</source>
-        <translation>seul https:// est utilisé pour les autres ordinateurs.</translation>
-    </message>
-    <message>
-        <source>it is not a web address.</source>
-        <translation>ce n’est pas une adresse web.</translation>
-    </message>
-    <message>
-        <source>curl ended with code %1.</source>
-        <translation>curl s’est terminé avec le code %1.</translation>
-    </message>
-    <message>
-        <source>the server's certificate is not trusted.</source>
-        <translation>le certificat du serveur n’est pas digne de confiance.</translation>
-    </message>
-    <message>
-        <source>it redirects more than %1 times.</source>
-        <translation>il redirige plus de %1 fois.</translation>
-    </message>
-    <message>
-        <source>the server did not answer in time.</source>
-        <translation>le serveur n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>the server cannot be reached.</source>
-        <translation>le serveur est injoignable.</translation>
-    </message>
-    <message>
-        <source>it redirects to an address that is not https://.</source>
-        <translation>il redirige vers une adresse qui n’est pas en https://.</translation>
-    </message>
-    <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>Impossible de récupérer le calendrier « %1 » : %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSimpleHintWindow</name>
-    <message>
-        <source>continued</source>
-        <translation>suite</translation>
-    </message>
-    <message>
-        <source>all day</source>
-        <translation>toute la journée</translation>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell n’est pas lancé.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,107 @@
     </message>
 </context>
 <context>
+    <name>TCalDavClient</name>
+    <message>
+        <source>The sync address is not a valid URL; correct it in Preferences.</source>
+        <translation>Adres synchronizacji nie jest prawidłowym adresem URL; popraw go w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
+        <translation>Adres synchronizacji musi zaczynać się od https:// (zwykłe http tylko do tego komputera); popraw go w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them in Preferences.</source>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło; wpisz je w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted; check the address, or have the system trust the certificate.</source>
+        <translation>Certyfikat serwera nie jest zaufany; sprawdź adres lub dodaj certyfikat do zaufanych w systemie.</translation>
+    </message>
+    <message>
+        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
+        <translation>Adres synchronizacji nie jest kalendarzem; wybierz kalendarz w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
+        <translation>Serwer odpowiedział błędem %1; notatki zostaną wysłane przy następnej synchronizacji.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; the notes will be sent when it can.</source>
+        <translation>Nie można połączyć się z serwerem; notatki zostaną wysłane, gdy będzie to możliwe.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarDiscovery</name>
+    <message>
+        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
+        <translation>Pod tym adresem nie znaleziono kalendarzy; sprawdź go lub wpisz adres kalendarza.</translation>
+    </message>
+    <message>
+        <source>No calendar home was found to make the calendar in.</source>
+        <translation>Nie znaleziono katalogu kalendarzy, w którym można utworzyć kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFeed</name>
+    <message>
+        <source>curl, which fetches calendars from the web, is not installed.</source>
+        <translation>curl, który pobiera kalendarze z sieci, nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>the copy cannot be saved.</source>
+        <translation>nie można zapisać kopii.</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <translation>to nie jest plik iCalendar.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>serwer odpowiedział kodem %1.</translation>
+    </message>
+    <message>
+        <source>the cache folder cannot be made.</source>
+        <translation>nie można utworzyć folderu pamięci podręcznej.</translation>
+    </message>
+    <message>
+        <source>only https:// is fetched from other computers.</source>
+        <translation>z innych komputerów pobierane jest tylko przez https://.</translation>
+    </message>
+    <message>
+        <source>it is not a web address.</source>
+        <translation>to nie jest adres internetowy.</translation>
+    </message>
+    <message>
+        <source>curl ended with code %1.</source>
+        <translation>curl zakończył działanie z kodem %1.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not trusted.</source>
+        <translation>certyfikat serwera nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>it redirects more than %1 times.</source>
+        <translation>przekierowuje więcej niż %1 razy.</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time.</source>
+        <translation>serwer nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached.</source>
+        <translation>nie można połączyć się z serwerem.</translation>
+    </message>
+    <message>
+        <source>it redirects to an address that is not https://.</source>
+        <translation>przekierowuje na adres, który nie jest https://.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <translation>Nie można pobrać kalendarza „%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>TCalendarFile</name>
     <message>
         <source>it is a folder, not a file.</source>
@@ -33,6 +134,84 @@
     <message>
         <source>it is larger than %1 MB, more than any calendar holds.</source>
         <translation>ma ponad %1 MB, więcej niż zawiera jakikolwiek kalendarz.</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarFolder</name>
+    <message>
+        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
+        <translation>zawiera ponad %1 plików lub %2 MB; wyświetlane są tylko pierwsze z nich.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Open Preferences in the running calendar (starts one if none runs).</source>
+        <translation>Otwórz Preferencje w działającym kalendarzu (uruchamia go, jeśli żaden nie działa).</translation>
+    </message>
+    <message>
+        <source>Open the About box in the running calendar (starts one if none runs).</source>
+        <translation>Otwórz okno „O programie Zorvell” w działającym kalendarzu (uruchamia go, jeśli żaden nie działa).</translation>
+    </message>
+    <message>
+        <source>Close the running calendar.</source>
+        <translation>Zamknij działający kalendarz.</translation>
+    </message>
+    <message>
+        <source>Give the running calendar the keyboard focus (starts one if none runs); bind it to a key in your desktop&apos;s keyboard settings.</source>
+        <translation>Przekaż fokus klawiatury działającemu kalendarzowi (uruchamia go, jeśli żaden nie działa); przypisz tę opcję do klawisza w ustawieniach klawiatury pulpitu.</translation>
+    </message>
+    <message>
+        <source>Write every note to the iCalendar file %1 and exit.</source>
+        <translation>Zapisz wszystkie notatki w pliku iCalendar %1 i zakończ.</translation>
+    </message>
+    <message>
+        <source>Add the events of the iCalendar file %1 to the notes and exit.</source>
+        <translation>Dodaj wydarzenia z pliku iCalendar %1 do notatek i zakończ.</translation>
+    </message>
+    <message>
+        <source>Debug mode: the calendar stays at a fixed place in front of the desktop, and more than one copy may run.</source>
+        <translation>Tryb debugowania: kalendarz stoi w stałym miejscu przed pulpitem i może działać więcej niż jedna kopia.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument “%1”.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Give at most one of --preferences, --about, --quit, --focus, --export and --import.</source>
+        <translation>Podaj najwyżej jedną z opcji --preferences, --about, --quit, --focus, --export i --import.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 wymaga nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Usage: zorvell [option]</source>
+        <translation>Użycie: zorvell [opcja]</translation>
+    </message>
+    <message>
+        <source>A month calendar on the desktop.</source>
+        <translation>Kalendarz miesięczny na pulpicie.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -display &lt;name&gt;, -platform &lt;name&gt; and -style &lt;name&gt;, are passed on to Qt.</source>
+        <translation>Własne opcje Qt, takie jak -display &lt;nazwa&gt;, -platform &lt;nazwa&gt; i -style &lt;nazwa&gt;, są przekazywane do Qt.</translation>
     </message>
 </context>
 <context>
@@ -75,107 +254,107 @@
         <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>1 note exported to &quot;%1&quot;</source>
-        <translation>Wyeksportowano 1 notatkę do „%1”</translation>
+        <source>1 note exported to “%1”.</source>
+        <translation>Wyeksportowano 1 notatkę do „%1”.</translation>
     </message>
-    <message>
-        <source>%1 notes exported to &quot;%2&quot;</source>
-        <translation>Wyeksportowano notatki (%1) do „%2”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>„%1”: %2</translation>
+    <message numerus="yes">
+        <source>%n notes exported to “%1”.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n notatkę do „%1”.</numerusform>
+            <numerusform>Wyeksportowano %n notatki do „%1”.</numerusform>
+            <numerusform>Wyeksportowano %n notatek do „%1”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TICalendarTransfer</name>
     <message>
-        <source>1 note added</source>
-        <translation>dodano 1 notatkę</translation>
+        <source>1 note added from “%1”.</source>
+        <translation>Dodano 1 notatkę z „%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added from “%1”.</source>
+        <translation>
+            <numerusform>Dodano %n notatkę z „%1”.</numerusform>
+            <numerusform>Dodano %n notatki z „%1”.</numerusform>
+            <numerusform>Dodano %n notatek z „%1”.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 already in its note</source>
-        <translation>1 już jest w swojej notatce</translation>
+        <source>1 was already in its note.</source>
+        <translation>1 wydarzenie było już w swojej notatce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were already in their notes.</source>
+        <translation>
+            <numerusform>%n wydarzenie było już w swojej notatce.</numerusform>
+            <numerusform>%n wydarzenia były już w swoich notatkach.</numerusform>
+            <numerusform>%n wydarzeń było już w swoich notatkach.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without a date skipped</source>
-        <translation>pominięto 1 wydarzenie bez daty</translation>
+        <source>1 event without a date was skipped.</source>
+        <translation>Pominięto 1 wydarzenie bez daty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without a date were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n wydarzenie bez daty.</numerusform>
+            <numerusform>Pominięto %n wydarzenia bez daty.</numerusform>
+            <numerusform>Pominięto %n wydarzeń bez daty.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>1 event without text skipped</source>
-        <translation>pominięto 1 wydarzenie bez tekstu</translation>
+        <source>1 event with a bad date was skipped.</source>
+        <translation>Pominięto 1 wydarzenie z błędną datą.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events with a bad date were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n wydarzenie z błędną datą.</numerusform>
+            <numerusform>Pominięto %n wydarzenia z błędną datą.</numerusform>
+            <numerusform>Pominięto %n wydarzeń z błędną datą.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot export the notes to</source>
-        <translation>Nie można wyeksportować notatek do</translation>
+        <source>1 event without text was skipped.</source>
+        <translation>Pominięto 1 wydarzenie bez tekstu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events without text were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n wydarzenie bez tekstu.</numerusform>
+            <numerusform>Pominięto %n wydarzenia bez tekstu.</numerusform>
+            <numerusform>Pominięto %n wydarzeń bez tekstu.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Cannot import &quot;%1&quot;: %2</source>
+        <source>1 broken line was skipped.</source>
+        <translation>Pominięto 1 uszkodzony wiersz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n broken lines were skipped.</source>
+        <translation>
+            <numerusform>Pominięto %n uszkodzony wiersz.</numerusform>
+            <numerusform>Pominięto %n uszkodzone wiersze.</numerusform>
+            <numerusform>Pominięto %n uszkodzonych wierszy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the notes to “%1”: %2.</source>
+        <translation>Nie można wyeksportować notatek do „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it is not an iCalendar file.</source>
+        <translation>Nie można zaimportować „%1”: to nie jest plik iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: it holds no events.</source>
+        <translation>Nie można zaimportować „%1”: plik nie zawiera żadnych wydarzeń.</translation>
+    </message>
+    <message>
+        <source>Cannot import “%1”: %2</source>
         <translation>Nie można zaimportować „%1”: %2</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>to nie jest plik iCalendar.</translation>
-    </message>
-    <message>
-        <source>it holds no events.</source>
-        <translation>nie zawiera żadnych wydarzeń.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes added</source>
-        <translation>
-            <numerusform>dodano %n notatkę</numerusform>
-            <numerusform>dodano %n notatki</numerusform>
-            <numerusform>dodano %n notatek</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in their notes</source>
-        <translation>
-            <numerusform>%n już jest w swojej notatce</numerusform>
-            <numerusform>%n już są w swoich notatkach</numerusform>
-            <numerusform>%n już jest w swoich notatkach</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without a date skipped</source>
-        <translation>
-            <numerusform>pominięto %n wydarzenie bez daty</numerusform>
-            <numerusform>pominięto %n wydarzenia bez daty</numerusform>
-            <numerusform>pominięto %n wydarzeń bez daty</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 event with a bad date skipped</source>
-        <translation>pominięto 1 wydarzenie z błędną datą</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events with a bad date skipped</source>
-        <translation>
-            <numerusform>pominięto %n wydarzenie z błędną datą</numerusform>
-            <numerusform>pominięto %n wydarzenia z błędną datą</numerusform>
-            <numerusform>pominięto %n wydarzeń z błędną datą</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n events without text skipped</source>
-        <translation>
-            <numerusform>pominięto %n wydarzenie bez tekstu</numerusform>
-            <numerusform>pominięto %n wydarzenia bez tekstu</numerusform>
-            <numerusform>pominięto %n wydarzeń bez tekstu</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 broken line skipped</source>
-        <translation>pominięto 1 uszkodzony wiersz</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n broken lines skipped</source>
-        <translation>
-            <numerusform>pominięto %n uszkodzony wiersz</numerusform>
-            <numerusform>pominięto %n uszkodzone wiersze</numerusform>
-            <numerusform>pominięto %n uszkodzonych wierszy</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -221,10 +400,6 @@
         <translation>Notatka z dnia %1 w „%2” nie jest zwykłym tekstem</translation>
     </message>
     <message>
-        <source>Cannot read the notes file</source>
-        <translation>Nie można odczytać pliku notatek</translation>
-    </message>
-    <message>
         <source>The note of %1 was changed both here and in &quot;%2&quot;: both texts are kept, the one typed here first.</source>
         <translation>Notatka z dnia %1 została zmieniona zarówno tutaj, jak i w „%2”: zachowano oba teksty, najpierw ten wpisany tutaj.</translation>
     </message>
@@ -233,8 +408,23 @@
         <translation>Notatki pozostają tutaj i zostaną zapisane, gdy plik znów da się odczytać.</translation>
     </message>
     <message>
-        <source>Cannot save the notes file</source>
-        <translation>Nie można zapisać pliku notatek</translation>
+        <source>Cannot read the notes file “%1”: %2.</source>
+        <translation>Nie można odczytać pliku notatek „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save the notes file “%1”: %2.</source>
+        <translation>Nie można zapisać pliku notatek „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleHintWindow</name>
+    <message>
+        <source>continued</source>
+        <translation>ciąg dalszy</translation>
+    </message>
+    <message>
+        <source>all day</source>
+        <translation>cały dzień</translation>
     </message>
 </context>
 <context>
@@ -257,7 +447,7 @@
     </message>
     <message>
         <source>Server &amp;URL</source>
-        <translation>Adres URL &amp;serwera</translation>
+        <translation>Adres U&amp;RL serwera</translation>
     </message>
     <message>
         <source>User &amp;name</source>
@@ -265,22 +455,22 @@
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation>Has&amp;ło</translation>
+        <translation>Ha&amp;sło</translation>
     </message>
     <message>
         <source>&amp;Sync now</source>
         <translation>Synchronizuj &amp;teraz</translation>
     </message>
     <message>
-        <source>The password will be kept in the desktop's keyring, never in Zorvell's files.</source>
+        <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
         <translation>Hasło będzie przechowywane w pęku kluczy pulpitu, nigdy w plikach Zorvell.</translation>
     </message>
     <message>
-        <source>Asking the desktop's keyring for the password...</source>
+        <source>Asking the desktop&apos;s keyring for the password...</source>
         <translation>Pobieranie hasła z pęku kluczy pulpitu...</translation>
     </message>
     <message>
-        <source>The password is kept in the desktop's keyring.</source>
+        <source>The password is kept in the desktop&apos;s keyring.</source>
         <translation>Hasło jest przechowywane w pęku kluczy pulpitu.</translation>
     </message>
     <message>
@@ -297,6 +487,25 @@
     </message>
 </context>
 <context>
+    <name>TSyncPass</name>
+    <message>
+        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
+        <translation>Serwer ma inne wydarzenie w miejscu notatki; notatki zostaną wysłane przy następnej synchronizacji.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to</source>
+        <translation>Nie można zapisać pozostałych wydarzeń serwera do</translation>
+    </message>
+    <message>
+        <source>The notes are in sync.</source>
+        <translation>Notatki są zsynchronizowane.</translation>
+    </message>
+    <message>
+        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
+        <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
+    </message>
+</context>
+<context>
     <name>TTolvaneZorvellMainForm</name>
     <message>
         <source>Calendar files</source>
@@ -308,7 +517,7 @@
     </message>
     <message>
         <source>&amp;Close Zorvell</source>
-        <translation>&amp;Zamknij Zorvell</translation>
+        <translation>&amp;Zakończ Zorvell</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -330,12 +539,16 @@
 <context>
     <name>TXMLRegistryFile</name>
     <message>
-        <source>Cannot read the settings file</source>
-        <translation>Nie można odczytać pliku ustawień</translation>
+        <source>Cannot read the settings file “%1”: %2.</source>
+        <translation>Nie można odczytać pliku ustawień „%1”: %2.</translation>
     </message>
     <message>
-        <source>Cannot write</source>
-        <translation>Nie można zapisać</translation>
+        <source>Unable to save the settings to “%1”.</source>
+        <translation>Nie można zapisać ustawień w „%1”.</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings to “%1”: %2.</source>
+        <translation>Nie można zapisać ustawień w „%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -357,16 +570,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Build </source>
-        <translation>Kompilacja </translation>
-    </message>
-    <message>
-        <source>Total Memory: </source>
-        <translation>Całkowita pamięć: </translation>
-    </message>
-    <message>
         <source>Files: %1</source>
         <translation>Pliki: %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Jądro %1</translation>
+    </message>
+    <message>
+        <source>Total Memory: %1</source>
+        <translation>Całkowita pamięć: %1</translation>
     </message>
 </context>
 <context>
@@ -482,7 +695,7 @@
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>&amp;Wydarzenia</translation>
+        <translation>&amp;Notatki</translation>
     </message>
     <message>
         <source>Click on the Calendar &amp;below to change the colour of an area.</source>
@@ -510,23 +723,19 @@
     </message>
     <message>
         <source>First &amp;weekend day</source>
-        <translation>Pierwszy dzień weeke&amp;ndu</translation>
+        <translation>Pierwszy dzień &amp;weekendu</translation>
     </message>
     <message>
         <source>&amp;Second weekend day</source>
-        <translation>Dr&amp;ugi dzień weekendu</translation>
+        <translation>Drugi d&amp;zień weekendu</translation>
     </message>
     <message>
         <source>&amp;Automatically start Zorvell on Startup.</source>
-        <translation>Uruchamiaj Zorvell automatycznie po &amp;zalogowaniu.</translation>
+        <translation>Uruchamiaj Zor&amp;vell automatycznie po zalogowaniu.</translation>
     </message>
     <message>
         <source>Show wee&amp;k numbers</source>
         <translation>Pokaż numery &amp;tygodni</translation>
-    </message>
-    <message>
-        <source>E&amp;nabled</source>
-        <translation>Włą&amp;czone</translation>
     </message>
     <message>
         <source>Colo&amp;ur</source>
@@ -534,11 +743,11 @@
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>Pokaż przypomnienie, gdy wydarzenie jest dzisia&amp;j</translation>
+        <translation>Pokaż przypomnienie o dzisiejszej notat&amp;ce</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
-        <translation>U&amp;suwaj minione wydarzenia</translation>
+        <translation>U&amp;suwaj minione notatki</translation>
     </message>
     <message>
         <source>As a box</source>
@@ -566,7 +775,7 @@
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation>Usu&amp;ń</translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -593,6 +802,10 @@
         <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
     </message>
     <message>
+        <source>E&amp;nabled</source>
+        <translation>Używa&amp;j notatek</translation>
+    </message>
+    <message>
         <source>Synchroni&amp;ze</source>
         <translation>Sync&amp;hronizacja</translation>
     </message>
@@ -611,12 +824,16 @@
 <context>
     <name>XMLFiles</name>
     <message>
-        <source>elements nested more than %1 deep</source>
-        <translation>elementy zagnieżdżone głębiej niż na %1 poziomach</translation>
+        <source>line %1, column %2 is not well-formed XML</source>
+        <translation>wiersz %1, kolumna %2 nie jest poprawnym XML-em</translation>
     </message>
     <message>
-        <source>line %1, column %2: %3</source>
-        <translation>wiersz %1, kolumna %2: %3</translation>
+        <source>line %1, column %2 nests elements more than %3 deep</source>
+        <translation>wiersz %1, kolumna %2 zagnieżdża elementy głębiej niż na %3 poziomach</translation>
+    </message>
+    <message>
+        <source>line %1, column %2 is not what this file holds</source>
+        <translation>wiersz %1, kolumna %2 zawiera coś, czego nie powinno być w tym pliku</translation>
     </message>
 </context>
 <context>
@@ -637,143 +854,13 @@
         <source>Application Error</source>
         <translation>Błąd aplikacji</translation>
     </message>
-</context>
-<context>
-    <name>TCalDavClient</name>
     <message>
-        <source>The sync address is not a valid URL; correct it in Preferences.</source>
-        <translation>Adres synchronizacji nie jest prawidłowym adresem URL; popraw go w Preferencjach.</translation>
+        <source>The running Zorvell cannot be reached.</source>
+        <translation>Nie można połączyć się z działającym programem Zorvell.</translation>
     </message>
     <message>
-        <source>The sync address must start with https:// (plain http only reaches this computer); correct it in Preferences.</source>
-        <translation>Adres synchronizacji musi zaczynać się od https:// (zwykłe http tylko do tego komputera); popraw go w Preferencjach.</translation>
-    </message>
-    <message>
-        <source>The server refused the user name or password; enter them in Preferences.</source>
-        <translation>Serwer odrzucił nazwę użytkownika lub hasło; wpisz je w Preferencjach.</translation>
-    </message>
-    <message>
-        <source>The server's certificate is not trusted; check the address, or have the system trust the certificate.</source>
-        <translation>Certyfikat serwera nie jest zaufany; sprawdź adres lub dodaj certyfikat do zaufanych w systemie.</translation>
-    </message>
-    <message>
-        <source>The sync address is not a calendar; choose a calendar in Preferences.</source>
-        <translation>Adres synchronizacji nie jest kalendarzem; wybierz kalendarz w Preferencjach.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1; the notes will be sent at the next sync.</source>
-        <translation>Serwer odpowiedział błędem %1; notatki zostaną wysłane przy następnej synchronizacji.</translation>
-    </message>
-    <message>
-        <source>The server cannot be reached; the notes will be sent when it can.</source>
-        <translation>Nie można połączyć się z serwerem; notatki zostaną wysłane, gdy będzie to możliwe.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarDiscovery</name>
-    <message>
-        <source>No calendars were found at this address; check it, or enter the address of a calendar.</source>
-        <translation>Pod tym adresem nie znaleziono kalendarzy; sprawdź go lub wpisz adres kalendarza.</translation>
-    </message>
-    <message>
-        <source>No calendar home was found to make the calendar in.</source>
-        <translation>Nie znaleziono katalogu kalendarzy, w którym można utworzyć kalendarz.</translation>
-    </message>
-</context>
-<context>
-    <name>TSyncPass</name>
-    <message>
-        <source>The server holds another event where a note belongs; the notes will be sent at the next sync.</source>
-        <translation>Serwer ma inne wydarzenie w miejscu notatki; notatki zostaną wysłane przy następnej synchronizacji.</translation>
-    </message>
-    <message>
-        <source>Cannot save the server's other events to</source>
-        <translation>Nie można zapisać pozostałych wydarzeń serwera do</translation>
-    </message>
-    <message>
-        <source>The notes are in sync.</source>
-        <translation>Notatki są zsynchronizowane.</translation>
-    </message>
-    <message>
-        <source>The notes are switched off in Preferences; switch them on to sync them.</source>
-        <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFolder</name>
-    <message>
-        <source>it holds more than %1 files or %2 MB; only the first of them are shown.</source>
-        <translation>zawiera ponad %1 plików lub %2 MB; wyświetlane są tylko pierwsze z nich.</translation>
-    </message>
-</context>
-<context>
-    <name>TCalendarFeed</name>
-    <message>
-        <source>curl, which fetches calendars from the web, is not installed.</source>
-        <translation>curl, który pobiera kalendarze z sieci, nie jest zainstalowany.</translation>
-    </message>
-    <message>
-        <source>the copy cannot be saved.</source>
-        <translation>nie można zapisać kopii.</translation>
-    </message>
-    <message>
-        <source>it is not an iCalendar file.</source>
-        <translation>to nie jest plik iCalendar.</translation>
-    </message>
-    <message>
-        <source>the server answered %1.</source>
-        <translation>serwer odpowiedział kodem %1.</translation>
-    </message>
-    <message>
-        <source>the cache folder cannot be made.</source>
-        <translation>nie można utworzyć folderu pamięci podręcznej.</translation>
-    </message>
-    <message>
-        <source>only https:// is fetched from other computers.</source>
-        <translation>z innych komputerów pobierane jest tylko przez https://.</translation>
-    </message>
-    <message>
-        <source>it is not a web address.</source>
-        <translation>to nie jest adres internetowy.</translation>
-    </message>
-    <message>
-        <source>curl ended with code %1.</source>
-        <translation>curl zakończył działanie z kodem %1.</translation>
-    </message>
-    <message>
-        <source>the server's certificate is not trusted.</source>
-        <translation>certyfikat serwera nie jest zaufany.</translation>
-    </message>
-    <message>
-        <source>it redirects more than %1 times.</source>
-        <translation>przekierowuje więcej niż %1 razy.</translation>
-    </message>
-    <message>
-        <source>the server did not answer in time.</source>
-        <translation>serwer nie odpowiedział na czas.</translation>
-    </message>
-    <message>
-        <source>the server cannot be reached.</source>
-        <translation>nie można połączyć się z serwerem.</translation>
-    </message>
-    <message>
-        <source>it redirects to an address that is not https://.</source>
-        <translation>przekierowuje na adres, który nie jest https://.</translation>
-    </message>
-    <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>Nie można pobrać kalendarza „%1”: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSimpleHintWindow</name>
-    <message>
-        <source>continued</source>
-        <translation>ciąg dalszy</translation>
-    </message>
-    <message>
-        <source>all day</source>
-        <translation>cały dzień</translation>
+        <source>Zorvell is not running.</source>
+        <translation>Zorvell nie jest uruchomiony.</translation>
     </message>
 </context>
 </TS>

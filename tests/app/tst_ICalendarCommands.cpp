@@ -89,8 +89,9 @@ void TestICalendarCommands::menuImportAndExport()
     QCOMPARE(FBoxes.size(), std::size_t(1));
     QCOMPARE(FBoxes[0].Kind, TMessageBoxKind::Information);
     QCOMPARE(FBoxes[0].Title, QStringLiteral("Import iCalendar"));
-    QCOMPARE(FBoxes[0].Text,
-             QStringLiteral("\"%1\": 1 note added, 1 event without a date skipped").arg(FAnswer));
+    QCOMPARE(
+        FBoxes[0].Text,
+        QStringLiteral("1 note added from “%1”. 1 event without a date was skipped.").arg(FAnswer));
 
     FAnswer = Path("out.ics");
     Form.ExportICalendarAction->trigger();
@@ -98,7 +99,7 @@ void TestICalendarCommands::menuImportAndExport()
     QVERIFY(ReadAll(FAnswer).contains("SUMMARY:Market\r\n"));
     QCOMPARE(FBoxes.size(), std::size_t(2));
     QCOMPARE(FBoxes[1].Title, QStringLiteral("Export iCalendar"));
-    QCOMPARE(FBoxes[1].Text, QStringLiteral("1 note exported to \"%1\"").arg(FAnswer));
+    QCOMPARE(FBoxes[1].Text, QStringLiteral("1 note exported to “%1”.").arg(FAnswer));
 }
 
 void TestICalendarCommands::cancelledOrBrokenImport()
@@ -116,7 +117,7 @@ void TestICalendarCommands::cancelledOrBrokenImport()
     QCOMPARE(FBoxes.size(), std::size_t(1));
     QCOMPARE(FBoxes[0].Kind, TMessageBoxKind::Error);
     QCOMPARE(FBoxes[0].Text,
-             QStringLiteral("Cannot import \"%1\": it is not an iCalendar file.").arg(FAnswer));
+             QStringLiteral("Cannot import “%1”: it is not an iCalendar file.").arg(FAnswer));
     QVERIFY(!QFile::exists(EventsFileName()));
 }
 

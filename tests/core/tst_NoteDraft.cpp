@@ -116,7 +116,8 @@ private slots:
         QTest::newRow("cut off") << QByteArray("<?xml version=\"1.0\"?>\n<Draft year=\"2026\" mon")
                                  << "line 2, column";
         QTest::newRow("empty") << QByteArray() << "line 1, column 1";
-        QTest::newRow("other root") << QByteArray("<Events/>") << "line 1, column 2: the root";
+        QTest::newRow("other root")
+            << QByteArray("<Events/>") << "line 1, column 2 is not what this file holds (the root";
         QTest::newRow("no month") << QByteArray(
                                          "<Draft year=\"2026\" day=\"1\"><Stored/><Typed/></Draft>")
                                   << "\"month\"";
@@ -129,7 +130,7 @@ private slots:
         QTest::newRow("markup in the text")
             << QByteArray("<Draft year=\"2026\" month=\"2\" "
                           "day=\"3\">\n<Stored/>\n<Typed>a<b/></Typed></Draft>")
-            << "line 3, column 10: the Typed text holds markup";
+            << "line 3, column 10 is not what this file holds (the Typed text holds markup)";
     }
 
     void damagedDraftNamesFilePlaceAndReason()

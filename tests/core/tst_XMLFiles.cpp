@@ -12,7 +12,7 @@ void Save(const QString& FileName, const QString& ModeModel = QString())
 {
     TAtomicFileSave File(FileName, ModeModel);
     File.Write("<Events/>\n");
-    File.Commit("Cannot save");
+    File.Commit("Cannot save \"%1\": %2");
 }
 
 // The process's umask for the life of the object.
@@ -99,6 +99,45 @@ private slots:
         Draft.Write({2026, 3, 1, "", "shared with the group"});
         QCOMPARE(QString::number(PermissionBits(Draft.FileName()), 8), "640");
         QCOMPARE(QString::number(PermissionBits(Notes), 8), "640");
+    }
+
+    // The user reads the caller's sentence with the file and a reason of our own; what
+    // the parser said, in English, is kept apart for the log.
+    void loadFailureSaysWhereAndKeepsTheParserDetail_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("maxDepth");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("hasDetail");
+        QTest::newRow("mismatched tag") << QByteArray("<Events>\n  <Year></Yea>\n</Events>") << 0
+                                        << "line 2, column 11 is not well-formed XML" << true;
+        QTest::newRow("column in characters, not bytes")
+            << QByteArray("<Events>\n<Ä>grüße</Ä><") << 0
+            << "line 2, column 13 is not well-formed XML" << true;
+        QTest::newRow("too deep") << QByteArray("<a><b><c/></b></a>") << 2
+                                  << "line 1, column 8 nests elements more than 2 deep" << false;
+    }
+
+    void loadFailureSaysWhereAndKeepsTheParserDetail()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, maxDepth);
+        QFETCH(QString, reason);
+        QFETCH(bool, hasDetail);
+        // A "%2" in the name must stay as it is, not take the reason's place.
+        const QString FileName = Path("100%2 notes.xml");
+        WriteAll(FileName, content);
+        pugi::xml_document Document;
+        try {
+            LoadXMLFile(Document, FileName, "Cannot read “%1”: %2.", pugi::parse_default, maxDepth);
+            QFAIL("the broken file was read");
+        } catch (const EFileError& Error) {
+            QCOMPARE(QString::fromUtf8(Error.what()),
+                     QStringLiteral("Cannot read “%1”: %2.").arg(FileName, reason));
+            QCOMPARE(!Error.Detail().isEmpty(), hasDetail);
+            QCOMPARE(FileErrorDetail(Error), Error.Detail());
+        }
+        QVERIFY(!Document.first_child());
     }
 };
 

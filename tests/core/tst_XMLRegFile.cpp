@@ -1,3 +1,4 @@
+#include "core/XMLFiles.h"
 #include "core/XMLRegFile.h"
 #include "tests/TestFiles.h"
 #include "tests/core/SettingsFileFixture.h"
@@ -292,8 +293,18 @@ private slots:
         {
             TXMLRegistryFile Store(FileName);
             QVERIFY(Store.OpenKey("K", false));
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error, Store.ReadString("V"));
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, Store.WriteString("V", "x"));
+            // Told like a file that does not parse: the file and where, the detail apart.
+            try {
+                Store.ReadString("V");
+                QFAIL("a value holding markup was read");
+            } catch (const EFileError& Error) {
+                QCOMPARE(QString::fromUtf8(Error.what()),
+                         QStringLiteral("Cannot read the settings file “%1”: line 1, column 15 is "
+                                        "not what this file holds.")
+                             .arg(FileName));
+                QVERIFY(Error.Detail().contains(QLatin1String("\"V\" holds more than text")));
+            }
         }
         QCOMPARE(ReadAll(FileName), Content);
     }
@@ -326,7 +337,7 @@ private slots:
         }
         QCOMPARE(Reported.size(), size_t(1));
         const QString Message = QString::fromStdString(Reported.front());
-        QVERIFY2(Message.startsWith("Unable to save settings: "), qPrintable(Message));
+        QVERIFY2(Message.startsWith("Unable to save the settings to "), qPrintable(Message));
         QVERIFY2(Message.contains(Unwritable), qPrintable(Message));
         QVERIFY(!QFile::exists(Unwritable));
     }

@@ -265,7 +265,8 @@ private slots:
     {
         TZorvellSettings{}.Save(Folder.filePath("vanished/Zorvell.xml"));
         QCOMPARE(Reported.size(), size_t(1));
-        QVERIFY(QString::fromStdString(Reported.front()).startsWith("Unable to save settings: "));
+        QVERIFY(
+            QString::fromStdString(Reported.front()).startsWith("Unable to save the settings to "));
     }
 };
 

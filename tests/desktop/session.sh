@@ -239,8 +239,15 @@ bar {
     position top
 }
 CONFIG
-    start_process i3 -c "$TEST_DIR/i3.config" >"$TEST_DIR/i3.log" 2>&1
-    WAIT_SECONDS=60 wait_until window_manager_ready || fail "i3 did not start: $(tail -n3 "$TEST_DIR/i3.log")"
+    # Like openbox, i3 was seen to find no display that had just answered: try again then.
+    local attempt
+    for attempt in 1 2 3; do
+        start_process i3 -c "$TEST_DIR/i3.config" >"$TEST_DIR/i3.log" 2>&1
+        WAIT_SECONDS=60 wait_until window_manager_ready_or_gone "$LAST_PID" || true
+        window_manager_ready && return 0
+        sleep 1
+    done
+    fail "i3 did not start: $(tail -n3 "$TEST_DIR/i3.log")"
 }
 
 # Closes the Preferences window $1 with Escape and waits until it is gone.

@@ -27,12 +27,12 @@ printf '%s\r\n' '<?xml version="1.0"?>' '<Events>' '  <Year value="2027">' \
     '      <Day value="1">Party</Day>' '    </Month>' '  </Year>' '</Events>' >"$dir/from/ZorvellEvents.xml"
 
 out=$(run "$dir/from/zorvell" --export "$dir/notes.ics") || fail "--export failed: $out"
-[ "$out" = "3 notes exported to \"$dir/notes.ics\"" ] || fail "--export said: $out"
+[ "$out" = "3 notes exported to “$dir/notes.ics”." ] || fail "--export said: $out"
 grep -q '^DTSTART;VALUE=DATE:20081115' "$dir/notes.ics" || fail "no all-day event: $(cat "$dir/notes.ics")"
 pass "--export wrote three all-day events without a display"
 
 out=$(run "$dir/to/zorvell" --import "$dir/notes.ics") || fail "--import failed: $out"
-[ "$out" = "\"$dir/notes.ics\": 3 notes added" ] || fail "--import said: $out"
+[ "$out" = "3 notes added from “$dir/notes.ics”." ] || fail "--import said: $out"
 # The export gave the source its identifier, which the UIDs carry.
 grep -q '^<Events id="[0-9a-f-]\{36\}">' "$dir/from/ZorvellEvents.xml" || fail "no identifier kept"
 sed 's/^<Events id="[^"]*">/<Events>/' "$dir/from/ZorvellEvents.xml" >"$dir/from.xml"
@@ -45,6 +45,6 @@ cp "$dir/to/ZorvellEvents.xml" "$dir/before.xml"
 if err=$(run "$dir/to/zorvell" --import "$dir/empty.ics" 2>&1); then
     fail "a calendar without events was accepted: $err"
 fi
-[ "$err" = "zorvell: Cannot import \"$dir/empty.ics\": it holds no events." ] || fail "said: $err"
+[ "$err" = "zorvell: Cannot import “$dir/empty.ics”: it holds no events." ] || fail "said: $err"
 cmp -s "$dir/before.xml" "$dir/to/ZorvellEvents.xml" || fail "a refused import changed the notes"
 pass "a file without events is refused by name and reason, notes unchanged"

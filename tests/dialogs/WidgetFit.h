@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 // Makes the application font larger for as long as the returned guard lives.
@@ -51,6 +53,48 @@ private:
     TTranslations FTranslations;
     decltype(LargerApplicationFont()) FRestoreFont;
 };
+
+// The mnemonic letters active together, lower case, one list per page of Pages: the
+// page's own, those of the controls outside the pages (the buttons below) and of the page
+// tabs; "" for a label with a buddy or a focusable button without one. The mnemonics of
+// a page that is not shown are off, so pages may reuse each other's letters.
+inline QList<QStringList> MnemonicLettersByPage(QWidget& Window, QTabWidget& Pages)
+{
+    const auto LetterOf = [](const QString& Text) {
+        const qsizetype At = Text.indexOf(QLatin1Char('&'));
+        return At >= 0 && At + 1 < Text.size() ? Text.mid(At + 1, 1).toLower() : QString();
+    };
+    QStringList Always;
+    QList<QStringList> OfPage(Pages.count());
+    for (QWidget* Widget : Window.findChildren<QWidget*>()) {
+        QString Text;
+        if (auto* Label = qobject_cast<QLabel*>(Widget); Label && Label->buddy())
+            Text = Label->text();
+        else if (auto* Button = qobject_cast<QAbstractButton*>(Widget);
+                 Button && Button->focusPolicy() != Qt::NoFocus &&
+                 !qobject_cast<QTabBar*>(Widget->parentWidget()))
+            Text = Button->text();
+        else
+            continue;
+        int Page = -1;
+        for (int Tab = 0; Tab < Pages.count(); ++Tab)
+            if (Pages.widget(Tab)->isAncestorOf(Widget))
+                Page = Tab;
+        (Page >= 0 ? OfPage[Page] : Always) << LetterOf(Text);
+    }
+    for (int Tab = 0; Tab < Pages.count(); ++Tab)
+        Always << LetterOf(Pages.tabText(Tab));
+    for (QStringList& Letters : OfPage)
+        Letters = Always + Letters;
+    return OfPage;
+}
+
+// Letters that a language's usual keyboard types only with AltGr, which an Alt mnemonic
+// cannot reach.
+inline bool NeedsAltGr(const QString& Letter, const QString& Language)
+{
+    return Language == QLatin1String("pl") && QStringLiteral("ąćęłńóśźż").contains(Letter);
+}
 
 // The visible labels, buttons and lists of Window that are cut off (narrower or
 // lower than their text needs), one per line; empty when everything fits.

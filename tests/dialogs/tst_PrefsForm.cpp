@@ -266,6 +266,13 @@ void TestPrefsForm::fitsInEveryLanguage()
     form->MainPageControl->setCurrentWidget(form->SyncTabSheet);
     QCOMPARE(ClippedTexts(*form), QString());
     SaveArtefact(*form, QStringLiteral("prefs-sync-%1-%2.png").arg(language).arg(fontFactor));
+    // Each mnemonic is one of its own among those active together, typed with Alt alone.
+    QStringList unreachable;
+    for (const QStringList& letters : MnemonicLettersByPage(*form, *form->MainPageControl))
+        for (const QString& letter : letters)
+            if (letter.isEmpty() || NeedsAltGr(letter, language) || letters.count(letter) > 1)
+                unreachable << letter;
+    QCOMPARE(unreachable, QStringList());
 }
 
 void TestPrefsForm::everyControlHasANameAndAMnemonic()
@@ -321,40 +328,16 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     // Every label, check box and button carries a mnemonic. The page tabs and the buttons
     // below are there on every page, so no two of those and one page's controls share a
     // letter; the mnemonics of a page that is not shown are not active.
-    const auto letterOf = [](const QString& Text) {
-        const qsizetype at = Text.indexOf(QLatin1Char('&'));
-        return at >= 0 && at + 1 < Text.size() ? Text.at(at + 1).toLower() : QChar();
-    };
-    QStringList always;
-    QHash<QWidget*, QStringList> pages;
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget);
-                 button && button->focusPolicy() != Qt::NoFocus &&
-                 !qobject_cast<QTabBar*>(widget->parentWidget()))
-            text = button->text();
-        else
-            continue;
-        QVERIFY2(!letterOf(text).isNull(), qPrintable(text));
-        QWidget* page = nullptr;
-        for (int tab = 0; tab < form->MainPageControl->count(); ++tab)
-            if (form->MainPageControl->widget(tab)->isAncestorOf(widget))
-                page = form->MainPageControl->widget(tab);
-        (page ? pages[page] : always) << letterOf(text);
-    }
-    for (int tab = 0; tab < form->MainPageControl->count(); ++tab)
-        always << letterOf(form->MainPageControl->tabText(tab));
-    QCOMPARE(always.size(), 6);
+    const QList<QStringList> pages = MnemonicLettersByPage(*form, *form->MainPageControl);
     QCOMPARE(pages.size(), 3);
-    int letters = always.size();
-    for (const QStringList& page : std::as_const(pages)) {
-        const QStringList shown = always + page;
+    int letters = 0;
+    for (const QStringList& shown : pages) {
+        QVERIFY(!shown.contains(QString()));
         QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
-        letters += page.size();
+        letters += shown.size();
     }
-    QCOMPARE(letters, 27);
+    // Six always there (the three tabs and three buttons), counted once per page above.
+    QCOMPARE(letters - 2 * 6, 27);
 
     // The mnemonic of a list's label takes the focus to the list.
     form->show();

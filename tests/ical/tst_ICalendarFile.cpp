@@ -98,7 +98,7 @@ void TestICalendarFile::refusedWithoutReading()
         QFAIL("imported");
     } catch (const EICalendarError& Error) {
         QCOMPARE(QString::fromUtf8(Error.what()),
-                 QStringLiteral("Cannot import \"%1\": %2").arg(path, reason));
+                 QStringLiteral("Cannot import “%1”: %2").arg(path, reason));
     }
 
     TReadOnlyCalendars Calendars;

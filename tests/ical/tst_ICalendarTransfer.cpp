@@ -232,7 +232,7 @@ void TestICalendarTransfer::exportThenImportGivesTheSameFile()
     OpenNotes(Target, QStringLiteral("target.xml"));
     const TICalendarImportResult Result = TICalendarTransfer::ImportFile(Target, Ics);
     QCOMPARE(Result.NotesAdded, 4);
-    QCOMPARE(Result.Report(), QStringLiteral("4 notes added"));
+    QCOMPARE(Result.Report(QStringLiteral("n.ics")), QStringLiteral("4 notes added from “n.ics”."));
     // The same file but for the identifier the export gave the source.
     const QByteArray Original =
         ReadAll(FFolder.filePath(QStringLiteral("source.xml")))
@@ -286,9 +286,10 @@ void TestICalendarTransfer::importFromAnotherProgram()
     QCOMPARE(Result.NotesAdded, 2 + 3 + Bins + 1);
     QCOMPARE(Result.WithoutDate, 1);
     QCOMPARE(Result.WithoutText, 1);
-    QCOMPARE(Result.Report(), QStringLiteral("%1 notes added, 1 event without a date skipped, "
-                                             "1 event without text skipped")
-                                  .arg(Result.NotesAdded));
+    QCOMPARE(Result.Report(QStringLiteral("h.ics")),
+             QStringLiteral("%1 notes added from “h.ics”. 1 event without a date was skipped. "
+                            "1 event without text was skipped.")
+                 .arg(Result.NotesAdded));
 }
 
 void TestICalendarTransfer::importAddsBelowAndOnlyOnce()
@@ -314,7 +315,8 @@ void TestICalendarTransfer::importAddsBelowAndOnlyOnce()
              QStringLiteral("Gifts for Anna and Bob\r\nGifts for Anna"));
     QCOMPARE(Result.NotesAdded, 2);
     QCOMPARE(Result.AlreadyThere, 1);
-    QCOMPARE(Result.Report(), QStringLiteral("2 notes added, 1 already in its note"));
+    QCOMPARE(Result.Report(QStringLiteral("m.ics")),
+             QStringLiteral("2 notes added from “m.ics”. 1 was already in its note."));
 }
 
 void TestICalendarTransfer::importFindsTextOfSeveralLinesAsWholeLines_data()
@@ -394,11 +396,12 @@ void TestICalendarTransfer::exportThenImportIsTheIdentity()
     OpenNotes(Target, QStringLiteral("target.xml"));
     const TICalendarImportResult First =
         TICalendarTransfer::ImportText(Target, Text, QStringLiteral("n.ics"), FToday);
-    QCOMPARE(First.Report(), QStringLiteral("1 note added"));
+    QCOMPARE(First.Report(QStringLiteral("n.ics")), QStringLiteral("1 note added from “n.ics”."));
     QCOMPARE(Target.GetEventText(2027, 3, 1), Source.GetEventText(2027, 3, 1));
     const TICalendarImportResult Second =
         TICalendarTransfer::ImportText(Target, Text, QStringLiteral("n.ics"), FToday);
-    QCOMPARE(Second.Report(), QStringLiteral("0 notes added, 1 already in its note"));
+    QCOMPARE(Second.Report(QStringLiteral("n.ics")),
+             QStringLiteral("0 notes added from “n.ics”. 1 was already in its note."));
 }
 
 void TestICalendarTransfer::summaryAndDescriptionMakeTheNote_data()
@@ -444,20 +447,25 @@ void TestICalendarTransfer::damageIsSkippedAndCounted_data()
     QTest::addColumn<QString>("middleNote");
     QTest::newRow("a NUL byte in a line")
         << QByteArray("LOCATION:Hall") + '\0' + QByteArray(" B\r\nSUMMARY:Middle\r\n")
-        << QStringLiteral("3 notes added, 1 broken line skipped") << QStringLiteral("Middle");
+        << QStringLiteral("3 notes added from “d.ics”. 1 broken line was skipped.")
+        << QStringLiteral("Middle");
     QTest::newRow("a NUL byte in the only text")
         << QByteArray("SUMMARY:Mid") + '\0' + QByteArray("dle\r\n")
-        << QStringLiteral("2 notes added, 1 event without text skipped, 1 broken line skipped")
+        << QStringLiteral("2 notes added from “d.ics”. 1 event without text was skipped. 1 broken "
+                          "line was skipped.")
         << QString();
     QTest::newRow("an impossible day and time")
         << QByteArray("DTSTART:20261345T250000\r\nSUMMARY:Middle\r\n")
-        << QStringLiteral("2 notes added, 1 event with a bad date skipped") << QString();
-    QTest::newRow("30 February") << QByteArray("DTSTART;VALUE=DATE:20270230\r\nSUMMARY:Middle\r\n")
-                                 << QStringLiteral("2 notes added, 1 event with a bad date skipped")
-                                 << QString();
+        << QStringLiteral("2 notes added from “d.ics”. 1 event with a bad date was skipped.")
+        << QString();
+    QTest::newRow("30 February")
+        << QByteArray("DTSTART;VALUE=DATE:20270230\r\nSUMMARY:Middle\r\n")
+        << QStringLiteral("2 notes added from “d.ics”. 1 event with a bad date was skipped.")
+        << QString();
     QTest::newRow("a line that is no property")
         << QByteArray("this is no property\r\nSUMMARY:Middle\r\n")
-        << QStringLiteral("3 notes added, 1 broken line skipped") << QStringLiteral("Middle");
+        << QStringLiteral("3 notes added from “d.ics”. 1 broken line was skipped.")
+        << QStringLiteral("Middle");
 }
 
 // A broken line or event costs itself only: the events around it come in, and the
@@ -481,7 +489,7 @@ void TestICalendarTransfer::damageIsSkippedAndCounted()
     OpenNotes(Events, QStringLiteral("notes.xml"));
     const TICalendarImportResult Result =
         TICalendarTransfer::ImportText(Events, Calendar, QStringLiteral("d.ics"), FToday);
-    QCOMPARE(Result.Report(), report);
+    QCOMPARE(Result.Report(QStringLiteral("d.ics")), report);
     QCOMPARE(Events.GetEventText(2026, 12, 5), QStringLiteral("Before"));
     QCOMPARE(Events.GetEventText(2026, 12, 6), middleNote);
     QCOMPARE(Events.GetEventText(2026, 12, 7), QStringLiteral("After"));
@@ -516,7 +524,7 @@ void TestICalendarTransfer::badInputChangesNothing()
         QFAIL("no error");
     } catch (const EICalendarError& Error) {
         const QString Message = QString::fromUtf8(Error.what());
-        QVERIFY2(Message.startsWith(QStringLiteral("Cannot import \"%1\": ").arg(File)),
+        QVERIFY2(Message.startsWith(QStringLiteral("Cannot import “%1”: ").arg(File)),
                  qPrintable(Message));
         QVERIFY2(Message.contains(reason), qPrintable(Message));
     }

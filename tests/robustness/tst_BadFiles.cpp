@@ -107,7 +107,7 @@ void CheckRefusal(const QString& Message, const QString& File, bool WithPosition
     QVERIFY2(At >= 0, qPrintable(Message));
     const QString Rest = Message.mid(At + File.size());
     if (WithPosition)
-        QVERIFY2(Rest.contains(QRegularExpression(QStringLiteral("line \\d+, column \\d+: \\S"))),
+        QVERIFY2(Rest.contains(QRegularExpression(QStringLiteral("line \\d+, column \\d+ \\S"))),
                  qPrintable(Message));
     else
         QVERIFY2(Rest.contains(QRegularExpression(QStringLiteral("\\w{3}"))), qPrintable(Message));

@@ -198,7 +198,7 @@ void TFailingWritesTest::SettingsSaveFailure()
 
     QCOMPARE(Child.Send(QStringLiteral("write XPos 123456789")), QStringLiteral("ok"));
     const QString Answer = Child.Send(QStringLiteral("close"));
-    QVERIFY2(Answer.startsWith(QLatin1String("error Unable to save settings: ")),
+    QVERIFY2(Answer.startsWith(QLatin1String("error Unable to save the settings to ")),
              qPrintable(Answer));
     CheckMessage(Answer, File);
     if (Fault == TFault::FolderInThePlace)
