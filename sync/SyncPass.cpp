@@ -34,6 +34,18 @@ QDate DateOf(const TNoteDay& Day)
     return QDate(Day.Year, Day.Month, Day.Day);
 }
 
+// Every day that any of the maps holds.
+template <typename... TDayMaps> std::set<TNoteDay> DaysIn(const TDayMaps&... Maps)
+{
+    std::set<TNoteDay> Days;
+    const auto Add = [&Days](const auto& Map) {
+        for (const auto& Each : Map)
+            Days.insert(Each.first);
+    };
+    (Add(Maps), ...);
+    return Days;
+}
+
 } // namespace
 
 TSyncPass::TSyncPass(TSimpleCalendarEvents& Notes, const TSyncAccount& Account, TSyncFiles Files)
@@ -72,12 +84,7 @@ void TSyncPass::PushLocalChanges()
     if (FState.EventId.isEmpty())
         return ListChanges();
     const TNotes Local = LocalNotes();
-    std::set<TNoteDay> Days;
-    for (const auto& Each : Local)
-        Days.insert(Each.first);
-    for (const auto& Each : FState.Days)
-        Days.insert(Each.first);
-    for (const TNoteDay& Day : Days) {
+    for (const TNoteDay& Day : DaysIn(Local, FState.Days)) {
         const auto InState = FState.Days.find(Day);
         const TSyncedDay Synced = InState == FState.Days.end() ? TSyncedDay() : InState->second;
         const auto InLocal = Local.find(Day);
@@ -314,13 +321,7 @@ void TSyncPass::Merge()
     ChooseEventId();
     const std::map<TNoteDay, TServerNote> Server = ServerNotes();
     const TNotes Local = LocalNotes();
-    std::set<TNoteDay> Days;
-    for (const auto& Each : Local)
-        Days.insert(Each.first);
-    for (const auto& Each : FState.Days)
-        Days.insert(Each.first);
-    for (const auto& Each : Server)
-        Days.insert(Each.first);
+    const std::set<TNoteDay> Days = DaysIn(Local, FState.Days, Server);
 
     std::map<TNoteDay, QString> LocalWrites;
     for (const TNoteDay& Day : Days) {
