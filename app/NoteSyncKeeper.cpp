@@ -2,19 +2,13 @@
 
 #include "core/ZorvellGlobal.h"
 #include "platform/SecretStore.h"
-#include "sync/NoteSync.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkInformation>
+#include <QPluginLoader>
 
 namespace {
-
-// A save is sent this long after the last one, so that a burst of saves (an import, a
-// merge with another writer) goes out once; short, since a save is no keystroke.
-constexpr int AfterChangeMs = 100;
-// Changes made elsewhere arrive at least this often.
-constexpr int IntervalMs = 15 * 60 * 1000;
 
 QString BesideNotes(const char* Suffix)
 {
@@ -22,78 +16,86 @@ QString BesideNotes(const char* Suffix)
     return Notes.dir().filePath(Notes.completeBaseName() + QLatin1String(Suffix));
 }
 
+QString ModulePath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(ZORVELL_SYNC_MODULE_FROM_PROGRAM "/zorvell-sync.so"));
+}
+
 } // namespace
 
 TNoteSyncKeeper::TNoteSyncKeeper(TSimpleCalendarEvents& Notes, QObject* Parent)
-    : QObject(Parent),
-      FSync(new TNoteSync(
-          Notes, {EventsFileName(), BesideNotes(".sync.xml"), BesideNotes(".others.ics")}, this))
+    : QObject(Parent), FFiles{EventsFileName(), BesideNotes(".sync.xml"),
+                              BesideNotes(".others.ics")}
 {
-    FSync->OnStatusChanged = [this](TNoteSync*, const TSyncStatus& Status) {
-        if (OnStatusChanged)
-            OnStatusChanged(Status);
-    };
-    FSync->OnOthersChanged = [this](TNoteSync*) {
-        if (OnOthersChanged)
-            OnOthersChanged();
-    };
-    FAfterChange.setSingleShot(true);
-    FAfterChange.setInterval(AfterChangeMs);
-    connect(&FAfterChange, &QTimer::timeout, this, &TNoteSyncKeeper::SyncNow);
-    FInterval.setInterval(IntervalMs);
-    connect(&FInterval, &QTimer::timeout, this, &TNoteSyncKeeper::SyncNow);
-    FInterval.start();
-    FollowNetwork();
+    // The loader keeps the module loaded for the rest of the run: its instance is Qt's.
+    QPluginLoader Loader(ModulePath());
+    if (auto* Module = qobject_cast<TNoteSyncModule*>(Loader.instance())) {
+        FService = Module->MakeService(Notes, FFiles);
+        FService->OnStatusChanged = [this](const TSyncStatus& Status) {
+            if (OnStatusChanged)
+                OnStatusChanged(Status);
+        };
+        FService->OnOthersChanged = [this] {
+            if (OnOthersChanged)
+                OnOthersChanged();
+        };
+        return;
+    }
+    qWarning("Cannot load the sync module: %s", qPrintable(Loader.errorString()));
+    FStatus.Kind = TSyncStatus::TKind::Failed;
+    FStatus.Outcome = tr("The notes cannot sync: the sync module %1 is missing or damaged. "
+                         "Install Zorvell again.")
+                          .arg(QDir::toNativeSeparators(Loader.fileName()));
 }
 
 TNoteSyncKeeper::~TNoteSyncKeeper() = default;
 
-void TNoteSyncKeeper::FollowNetwork()
-{
-    // Where the system says when the network comes and goes; elsewhere the interval
-    // alone brings what waited.
-    if (!QNetworkInformation::loadDefaultBackend())
-        return;
-    connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
-            [this](QNetworkInformation::Reachability Reachability) {
-                if (Reachability == QNetworkInformation::Reachability::Online)
-                    SyncNow();
-            });
-}
-
 void TNoteSyncKeeper::SetAccount(const QString& Url, const QString& User)
 {
+    if (!FService) {
+        TellUnavailable();
+        return;
+    }
     // The keyring may first ask the user to unlock it: no sync runs meanwhile with a
     // password that is about to come. Its answers come in the order asked.
     ReadSyncPassword(Url, User, this, [this, Url, User](const QString& Password, TSecretPlace) {
-        const TSyncAccount Account{QUrl(Url), User, Password};
-        if (Account == FAccount)
-            return;
-        FAccount = Account;
-        FSync->SetAccount(FAccount);
-        SyncNow();
+        FService->SetAccount({QUrl(Url), User, Password});
     });
 }
 
 void TNoteSyncKeeper::NotesChanged()
 {
-    // The sync's own changes to the notes are no reason for another sync.
-    if (!FSync->Syncing())
-        FAfterChange.start();
+    if (FService)
+        FService->NotesChanged();
 }
 
 void TNoteSyncKeeper::SyncNow()
 {
-    FAfterChange.stop();
-    FSync->Sync();
+    if (FService)
+        FService->SyncNow();
+    else
+        TellUnavailable();
+}
+
+void TNoteSyncKeeper::TellUnavailable()
+{
+    // Told like any other outcome, from the event loop as a sync's would be.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (OnStatusChanged)
+                OnStatusChanged(FStatus);
+        },
+        Qt::QueuedConnection);
 }
 
 const TSyncStatus& TNoteSyncKeeper::Status() const
 {
-    return FSync->Status();
+    return FService ? FService->Status() : FStatus;
 }
 
 QString TNoteSyncKeeper::OthersFile() const
 {
-    return FSync->Files().Others;
+    return FFiles.Others;
 }

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "sync/SyncAccount.h"
+#include "sync/NoteSyncModule.h"
 
 #include <QObject>
-#include <QTimer>
 #include <functional>
+#include <memory>
 
-class TNoteSync;
-class TSimpleCalendarEvents;
-
-// Keeps the notes in sync with the account of the settings, in the background: once when
-// made, a moment after each change of the notes, every quarter of an hour, and when the
-// network comes back. Made only when an account is set, after the first map: the network
-// code is loaded by then and never delays the start.
+// Keeps the notes in sync with the account of the settings, through the sync module it
+// loads when made. Made only when an account is set, after the first map, so that
+// neither the module nor the network libraries delay the start.
 class TNoteSyncKeeper : public QObject
 {
     Q_OBJECT
@@ -37,10 +33,10 @@ public:
     std::function<void()> OnOthersChanged;
 
 private:
-    void FollowNetwork();
+    void TellUnavailable();
 
-    TNoteSync* FSync;
-    TSyncAccount FAccount;
-    QTimer FAfterChange;
-    QTimer FInterval;
+    TSyncFiles FFiles;
+    // None when the module could not be loaded; FStatus then says why.
+    std::unique_ptr<TNoteSyncService> FService;
+    TSyncStatus FStatus;
 };

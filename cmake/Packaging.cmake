@@ -49,12 +49,15 @@ configure_file(${resources}/copyright.in ${packaging}/copyright @ONLY)
 install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvell)
 
 # Debian's dh_strip drops the compiler's version notes along with the symbols.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zorvell>\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+foreach(binary ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zorvell>
+    ${ZORVELL_SYNC_MODULE_INSTALL_DIR}/$<TARGET_FILE_NAME:zorvell-sync>)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 # cpack stores each file's time in the package; the build's SOURCE_DATE_EPOCH
 # (cmake/BuildFlags.cmake) makes two packages of one commit alike.

@@ -15,6 +15,16 @@ struct TSyncAccount
     bool operator==(const TSyncAccount&) const = default;
 };
 
+// Where the sync's files lie.
+struct TSyncFiles
+{
+    QString Notes;
+    // What the sync knows between runs.
+    QString State;
+    // The collection's events the notes do not own, as one iCalendar file.
+    QString Others;
+};
+
 // Where the sync stands, as the engine reports it through its OnStatusChanged event.
 struct TSyncStatus
 {

@@ -14,16 +14,6 @@
 class QNetworkReply;
 class TSimpleCalendarEvents;
 
-// Where the sync's files lie.
-struct TSyncFiles
-{
-    QString Notes;
-    // What the sync knows between runs.
-    QString State;
-    // The collection's events the notes do not own, as one iCalendar file.
-    QString Others;
-};
-
 // One sync of the notes with a collection: the server's changes are listed and fetched,
 // merged day by day with the notes, and what differs is sent back. Every merge is in the
 // state file before either side takes it, so a sync stopped at any moment is finished by

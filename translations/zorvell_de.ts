@@ -351,6 +351,13 @@
     </message>
 </context>
 <context>
+    <name>TNoteSyncKeeper</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>Die Notizen können nicht synchronisiert werden: Das Synchronisationsmodul %1 fehlt oder ist beschädigt. Installieren Sie Zorvell erneut.</translation>
+    </message>
+</context>
+<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>

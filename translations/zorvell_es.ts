@@ -351,6 +351,13 @@
     </message>
 </context>
 <context>
+    <name>TNoteSyncKeeper</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>No se pueden sincronizar las notas: el módulo de sincronización %1 falta o está dañado. Vuelva a instalar Zorvell.</translation>
+    </message>
+</context>
+<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>

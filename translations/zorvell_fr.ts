@@ -351,6 +351,13 @@
     </message>
 </context>
 <context>
+    <name>TNoteSyncKeeper</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>Impossible de synchroniser les notes : le module de synchronisation %1 est absent ou endommagé. Réinstallez Zorvell.</translation>
+    </message>
+</context>
+<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>

@@ -358,6 +358,13 @@
     </message>
 </context>
 <context>
+    <name>TNoteSyncKeeper</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>Nie można zsynchronizować notatek: brakuje modułu synchronizacji %1 lub jest on uszkodzony. Zainstaluj Zorvell ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>

@@ -38,6 +38,7 @@ rm -f "$build"/*.deb
 deb=$(ls "$build"/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends" | grep -q 'libqt6widgets6' || fail "the dependencies do not come from dpkg-shlibdeps: $depends"
+echo "$depends" | grep -q 'libqt6network6' || fail "the sync module's libraries are not depended on: $depends"
 pass "$(basename "$deb") built, depends on: $depends"
 
 # Anything the package or the program leaves in the program's folder shows as newer than this.
@@ -66,15 +67,21 @@ pass "/usr/bin/zorvell --version: $version"
 [ -f /usr/share/man/man1/zorvell.1.gz ] || fail "the man page is not installed"
 
 desktop_start
+# A sync account, so that the program loads its sync module; nothing listens there.
+mkdir -p "$XDG_CONFIG_HOME/Zorvell"
+printf '<?xml version="1.0"?>\r\n<Settings>\r\n  <Zorvell><SyncUrl>http://127.0.0.1:9/notes/</SyncUrl></Zorvell>\r\n</Settings>\r\n' \
+    >"$XDG_CONFIG_HOME/Zorvell/Zorvell.xml"
 start_process /usr/bin/zorvell
 app_pid=$LAST_PID
 win=$(wait_for_window --class '^TTolvaneZorvellMainForm$') || fail "the installed program opened no calendar window"
+wait_until grep -q ' /usr/lib/.*zorvell/zorvell-sync.so$' "/proc/$app_pid/maps" ||
+    fail "the installed program did not load its sync module"
 props=$(xprop -id "$win" _NET_WM_WINDOW_TYPE _NET_WM_ICON)
 grep -q _NET_WM_WINDOW_TYPE_DESKTOP <<<"$props" || fail "not on the desktop layer"
 grep -q 'Icon (128 x 128)' <<<"$props" || fail "the window has no icon"
 kill "$app_pid"
 wait_for_exit "$app_pid"
-pass "the installed program shows its calendar on the desktop, with its icon"
+pass "the installed program shows its calendar on the desktop, with its icon, and loads its sync module"
 
 dpkg -r "$package" >/dev/null || fail "dpkg -r failed"
 installed=0

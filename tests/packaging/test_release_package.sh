@@ -35,9 +35,13 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked/first"
 # Our code is built with -fcf-protection, but Debian 12's C start-up files lack the
 # IBT and SHSTK marks, so the linked program cannot carry them.
-hardening-check --nocfprotection "$unpacked/first/usr/bin/zorvell" ||
-    fail "hardening-check finds protections missing"
-echo "ok: hardening-check finds every protection in /usr/bin/zorvell"
+module=$(cd "$unpacked/first" && ls usr/lib/*/zorvell-sync.so usr/lib/*/*/zorvell-sync.so 2>/dev/null) ||
+    fail "the package holds no sync module"
+for binary in usr/bin/zorvell "$module"; do
+    hardening-check --nocfprotection "$unpacked/first/$binary" ||
+        fail "hardening-check finds protections missing in /$binary"
+    echo "ok: hardening-check finds every protection in /$binary"
+done
 
 /usr/bin/python3 - "$unpacked/first/usr/share/doc/zorvell/copyright" "$source_dir/LICENSE" <<'PY' ||
 import sys
