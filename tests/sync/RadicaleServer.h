@@ -23,7 +23,16 @@ public:
     static constexpr const char* User = "ann";
     static constexpr const char* Password = "secret";
 
-    explicit TRadicaleServer(const QString& Folder) : FFolder(Folder)
+    // Over TLS when Tls names a certificate and its key (the peer trusts Tls.CaFile).
+    struct TTls
+    {
+        QString Certificate;
+        QString Key;
+        QString CaFile;
+    };
+
+    explicit TRadicaleServer(const QString& Folder, std::optional<TTls> Tls = std::nullopt)
+        : FFolder(Folder), FTls(std::move(Tls))
     {
         QTcpServer Probe;
         if (Probe.listen(QHostAddress::LocalHost, 0))
@@ -31,24 +40,31 @@ public:
         QFile Users(FFolder.filePath("users"));
         if (Users.open(QIODevice::WriteOnly))
             Users.write(QByteArray(User) + ':' + Password + '\n');
+        const QString TlsLines = FTls ? QStringLiteral("ssl = True\ncertificate = %1\nkey = %2\n")
+                                            .arg(FTls->Certificate, FTls->Key)
+                                      : QString();
         QFile Config(FFolder.filePath("config"));
         if (Config.open(QIODevice::WriteOnly))
-            Config.write(QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
-                                        "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
-                                        "htpasswd_encryption = plain\n"
-                                        "[rights]\ntype = owner_only\n"
-                                        "[storage]\nfilesystem_folder = %3\n"
-                                        "[logging]\nlevel = warning\n")
-                             .arg(FPort)
-                             .arg(FFolder.filePath("users"), FFolder.filePath("collections"))
-                             .toUtf8());
+            Config.write(
+                QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n%2"
+                               "[auth]\ntype = htpasswd\nhtpasswd_filename = %3\n"
+                               "htpasswd_encryption = plain\n"
+                               "[rights]\ntype = owner_only\n"
+                               "[storage]\nfilesystem_folder = %4\n"
+                               "[logging]\nlevel = warning\n")
+                    .arg(FPort)
+                    .arg(TlsLines, FFolder.filePath("users"), FFolder.filePath("collections"))
+                    .toUtf8());
     }
 
     ~TRadicaleServer() { Stop(); }
 
     QUrl CalendarUrl() const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/%2/notes/").arg(FPort).arg(User));
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2/%3/notes/")
+                        .arg(FTls ? "https" : "http")
+                        .arg(FPort)
+                        .arg(User));
     }
 
     // Starts the server and waits until it answers.
@@ -86,6 +102,11 @@ public:
     std::optional<QByteArray> Peer(const QStringList& Arguments) const
     {
         QProcess Process;
+        if (FTls) {
+            QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+            Environment.insert(QStringLiteral("REQUESTS_CA_BUNDLE"), FTls->CaFile);
+            Process.setProcessEnvironment(Environment);
+        }
         Process.start(QStringLiteral("/usr/bin/python3"),
                       QStringList{QStringLiteral(ZORVELL_SYNC_TEST_DIR "/caldav_peer.py"),
                                   CalendarUrl().toString(), User, Password} +
@@ -107,6 +128,7 @@ public:
 
 private:
     QDir FFolder;
+    std::optional<TTls> FTls;
     quint16 FPort = 0;
     QProcess FProcess;
 };

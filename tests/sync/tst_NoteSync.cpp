@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -77,6 +78,39 @@ private:
     std::unique_ptr<TSimpleCalendarEvents> FNotes;
     std::unique_ptr<TNoteSync> FSync;
 };
+
+// Runs openssl in Folder; false when it failed.
+bool OpenSsl(const QString& Folder, const QStringList& Arguments)
+{
+    QProcess Process;
+    Process.setWorkingDirectory(Folder);
+    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Process.start(QStringLiteral("openssl"), Arguments);
+    return Process.waitForFinished(60000) && Process.exitStatus() == QProcess::NormalExit &&
+           Process.exitCode() == 0;
+}
+
+// A certificate authority of the test's own, which nothing trusts, and a server
+// certificate for 127.0.0.1 that it signed.
+std::optional<TRadicaleServer::TTls> MakeTestCertificates(const QString& Folder)
+{
+    WriteAll(Folder + "/server.ext",
+             "subjectAltName = IP:127.0.0.1\nbasicConstraints = CA:FALSE\n");
+    const bool Made =
+        OpenSsl(Folder, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key",
+                         "-out", "ca.pem", "-days", "2", "-subj", "/CN=Zorvell test CA", "-addext",
+                         "basicConstraints = critical, CA:TRUE", "-addext",
+                         "keyUsage = critical, keyCertSign"}) &&
+        OpenSsl(Folder, {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out",
+                         "server.csr", "-subj", "/CN=127.0.0.1"}) &&
+        OpenSsl(Folder,
+                {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                 "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"});
+    if (!Made)
+        return std::nullopt;
+    return TRadicaleServer::TTls{Folder + "/server.pem", Folder + "/server.key",
+                                 Folder + "/ca.pem"};
+}
 
 } // namespace
 
@@ -483,6 +517,35 @@ private slots:
         Discovery.Find();
         QTRY_VERIFY_WITH_TIMEOUT(!Failure.isEmpty(), 20000);
         QVERIFY2(Failure.contains("password"), qPrintable(Failure));
+    }
+
+    // The certificate of a server the system does not trust is refused, and nothing is
+    // sent; once the test's own authority is trusted, the same sync goes through.
+    void certificatesAreVerified()
+    {
+        const QString Folder = FServerDir->filePath("tls");
+        QVERIFY(QDir().mkpath(Folder));
+        const std::optional<TRadicaleServer::TTls> Tls = MakeTestCertificates(Folder);
+        QVERIFY2(Tls, "openssl could not make the test's certificates");
+        FServer = std::make_unique<TRadicaleServer>(Folder, Tls);
+        QVERIFY(FServer->Start());
+        QVERIFY(FServer->Peer({"mkcalendar"}));
+
+        TCopy Copy(Account());
+        Copy.Set(Day1, "Private");
+        TSyncStatus Status = Copy.SyncOnce();
+        QCOMPARE(Status.Kind, TSyncStatus::TKind::Failed);
+        QVERIFY2(Status.Outcome.contains("certificate is not trusted"), qPrintable(Status.Outcome));
+        VerifyServerHolds({});
+
+        const QSslConfiguration Default = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration Trusting = Default;
+        Trusting.addCaCertificates(Tls->CaFile);
+        QSslConfiguration::setDefaultConfiguration(Trusting);
+        Status = Copy.SyncOnce();
+        QSslConfiguration::setDefaultConfiguration(Default);
+        QCOMPARE(Status.Kind, TSyncStatus::TKind::Ok);
+        VerifyServerHolds({{Day1, "Private"}});
     }
 
     void plainHttpOnlyToThisComputer_data()
