@@ -1,12 +1,11 @@
 #include "app/NoteSyncKeeper.h"
 
+#include "app/SyncModule.h"
 #include "core/ZorvellGlobal.h"
 #include "platform/SecretStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPluginLoader>
 
 namespace {
 
@@ -16,37 +15,28 @@ QString BesideNotes(const char* Suffix)
     return Notes.dir().filePath(Notes.completeBaseName() + QLatin1String(Suffix));
 }
 
-QString ModulePath()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral(ZORVELL_SYNC_MODULE_FROM_PROGRAM "/zorvell-sync.so"));
-}
-
 } // namespace
 
 TNoteSyncKeeper::TNoteSyncKeeper(TSimpleCalendarEvents& Notes, QObject* Parent)
     : QObject(Parent), FFiles{EventsFileName(), BesideNotes(".sync.xml"),
                               BesideNotes(".others.ics")}
 {
-    // The loader keeps the module loaded for the rest of the run: its instance is Qt's.
-    QPluginLoader Loader(ModulePath());
-    if (auto* Module = qobject_cast<TNoteSyncModule*>(Loader.instance())) {
-        FService = Module->MakeService(Notes, FFiles);
-        FService->OnStatusChanged = [this](const TSyncStatus& Status) {
-            if (OnStatusChanged)
-                OnStatusChanged(Status);
-        };
-        FService->OnOthersChanged = [this] {
-            if (OnOthersChanged)
-                OnOthersChanged();
-        };
+    QString Problem;
+    TNoteSyncModule* Module = LoadNoteSyncModule(Problem);
+    if (!Module) {
+        FStatus.Kind = TSyncStatus::TKind::Failed;
+        FStatus.Outcome = Problem;
         return;
     }
-    qWarning("Cannot load the sync module: %s", qPrintable(Loader.errorString()));
-    FStatus.Kind = TSyncStatus::TKind::Failed;
-    FStatus.Outcome = tr("The notes cannot sync: the sync module %1 is missing or damaged. "
-                         "Install Zorvell again.")
-                          .arg(QDir::toNativeSeparators(Loader.fileName()));
+    FService = Module->MakeService(Notes, FFiles);
+    FService->OnStatusChanged = [this](const TSyncStatus& Status) {
+        if (OnStatusChanged)
+            OnStatusChanged(Status);
+    };
+    FService->OnOthersChanged = [this] {
+        if (OnOthersChanged)
+            OnOthersChanged();
+    };
 }
 
 TNoteSyncKeeper::~TNoteSyncKeeper() = default;

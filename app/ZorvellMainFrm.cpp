@@ -5,6 +5,7 @@
 #include "app/NoteDraftKeeper.h"
 #include "app/NoteSyncKeeper.h"
 #include "app/StartupTrace.h"
+#include "app/SyncModule.h"
 #include "calendar/CalendarSettings.h"
 #include "calendar/SimpleCal.h"
 #include "controls/FocusReturn.h"
@@ -19,6 +20,7 @@
 #include "dialogs/ZorvellEventAlertFrm.h"
 #include "dialogs/ZorvellEventFrm.h"
 #include "dialogs/ZorvellPrefsFrm.h"
+#include "dialogs/ZorvellPrefsFrmSync.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
 #include "platform/RootWatcher.h"
@@ -643,6 +645,12 @@ std::unique_ptr<TZorvellPrefsForm> TTolvaneZorvellMainForm::CreatePrefsForm()
         if (FNoteSync)
             FNoteSync->SyncNow();
     };
+    // The module loads only when calendars are looked for.
+    Prefs->SyncPanel->SetFinderSource(
+        [](const TSyncAccount& Account, QString& Problem) -> std::unique_ptr<TCalendarFinder> {
+            TNoteSyncModule* Module = LoadNoteSyncModule(Problem);
+            return Module ? Module->MakeFinder(Account) : nullptr;
+        });
     FOpenPrefs = Prefs.get();
     if (FNoteSync)
         ShowSyncStatus(FNoteSync->Status());

@@ -2,7 +2,9 @@
 
 #include "core/ZorvellSettings.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,9 @@
 #include <algorithm>
 
 namespace {
+
+// The name of the calendar made for the notes on the server.
+const QString NotesCalendarName = QStringLiteral("Zorvell notes");
 
 // Host as QUrl gives it: an IPv4 address in its four-number form, IPv6 shortened.
 bool IsLoopback(const QString& Host)
@@ -91,6 +96,25 @@ TSyncAccountPanel::TSyncAccountPanel(QWidget* Parent, int LabelWidth) : QWidget(
     PasswordPlaceLabel = NewWrappingLabel(this);
     grid->addWidget(PasswordPlaceLabel, row++, 1);
 
+    FindButton = new QPushButton(tr("Find calen&dars"), this);
+    FindButton->setEnabled(false);
+    grid->addWidget(FindButton, row, 0, Qt::AlignLeft);
+    auto* calendars = new QHBoxLayout;
+    CalendarCombo = new QComboBox(this);
+    CalendarCombo->setAccessibleName(tr("Calendar"));
+    CalendarCombo->setPlaceholderText(tr("Choose a calendar"));
+    CalendarCombo->setEnabled(false);
+    calendars->addWidget(CalendarCombo, 1);
+    CreateButton = new QPushButton(tr("New c&alendar"), this);
+    CreateButton->setToolTip(
+        tr("Makes the calendar “%1” on the server for the notes.").arg(NotesCalendarName));
+    CreateButton->setEnabled(false);
+    calendars->addWidget(CreateButton);
+    grid->addLayout(calendars, row++, 1);
+    FindOutcomeLabel = NewWrappingLabel(this);
+    FindOutcomeLabel->hide();
+    grid->addWidget(FindOutcomeLabel, row++, 1);
+
     SyncNowButton = new QPushButton(tr("&Sync now"), this);
     grid->addWidget(SyncNowButton, row, 0, Qt::AlignLeft | Qt::AlignTop);
     LastSyncLabel = NewWrappingLabel(this);
@@ -99,6 +123,13 @@ TSyncAccountPanel::TSyncAccountPanel(QWidget* Parent, int LabelWidth) : QWidget(
     grid->addWidget(OutcomeLabel, row, 1);
 
     connect(PasswordEdit, &QLineEdit::textEdited, this, [this] { FPasswordEdited = true; });
+    connect(FindButton, &QPushButton::clicked, this, &TSyncAccountPanel::FindCalendars);
+    connect(CreateButton, &QPushButton::clicked, this, &TSyncAccountPanel::CreateCalendar);
+    connect(CalendarCombo, &QComboBox::activated, this, [this](int Index) {
+        UrlEdit->setText(CalendarCombo->itemData(Index).toUrl().toString());
+    });
+    for (QLineEdit* edit : {UrlEdit, UserEdit, PasswordEdit})
+        connect(edit, &QLineEdit::textEdited, this, &TSyncAccountPanel::ForgetCalendars);
     SetStatus(QString(), QString());
 }
 
@@ -168,4 +199,89 @@ void TSyncAccountPanel::SetStatus(const QString& LastSync, const QString& Outcom
     LastSyncLabel->setText(tr("Last sync: %1").arg(LastSync.isEmpty() ? tr("never") : LastSync));
     OutcomeLabel->setText(Outcome);
     OutcomeLabel->setVisible(!Outcome.isEmpty());
+}
+
+void TSyncAccountPanel::SetFinderSource(TFinderSource Source)
+{
+    FFinderSource = std::move(Source);
+    FindButton->setEnabled(bool(FFinderSource));
+}
+
+void TSyncAccountPanel::ShowFindOutcome(const QString& Text)
+{
+    FindOutcomeLabel->setText(Text);
+    FindOutcomeLabel->setVisible(!Text.isEmpty());
+}
+
+void TSyncAccountPanel::ForgetCalendars()
+{
+    FFinder.reset();
+    CalendarCombo->clear();
+    CalendarCombo->setEnabled(false);
+    CreateButton->setEnabled(false);
+    FindButton->setEnabled(bool(FFinderSource));
+    ShowFindOutcome(QString());
+}
+
+void TSyncAccountPanel::FindCalendars()
+{
+    ForgetCalendars();
+    const QString url = EditedUrl();
+    const QString problem = url.isEmpty()
+                                ? tr("Write the server address first, as https://dav.example.com/.")
+                                : UrlProblem(url);
+    if (!problem.isEmpty())
+        return ShowFindOutcome(problem);
+    QString unavailable;
+    FFinder = FFinderSource({QUrl(url), UserEdit->text(), PasswordEdit->text()}, unavailable);
+    if (!FFinder)
+        return ShowFindOutcome(unavailable);
+    FFinder->OnFound = [this](const std::vector<TFoundCalendar>& Calendars) {
+        ShowCalendars(Calendars);
+    };
+    FFinder->OnCreated = [this](const TFoundCalendar& Calendar) {
+        UrlEdit->setText(Calendar.Url.toString());
+        ShowCalendars({Calendar});
+        ShowFindOutcome(
+            tr("The calendar “%1” was made; the notes will sync with it.").arg(Calendar.Name));
+    };
+    FFinder->OnFailed = [this](const QString& Message) {
+        FindButton->setEnabled(true);
+        ShowFindOutcome(Message);
+    };
+    FindButton->setEnabled(false);
+    ShowFindOutcome(tr("Looking for calendars..."));
+    FFinder->Find();
+}
+
+void TSyncAccountPanel::ShowCalendars(const std::vector<TFoundCalendar>& Calendars)
+{
+    const QUrl current(EditedUrl());
+    // None is chosen until the user chooses, unless the address is one of them.
+    CalendarCombo->setCurrentIndex(-1);
+    for (const TFoundCalendar& calendar : Calendars) {
+        const QString name = calendar.Name.isEmpty() ? calendar.Url.path() : calendar.Name;
+        CalendarCombo->addItem(name, calendar.Url);
+        CalendarCombo->setItemData(CalendarCombo->count() - 1, calendar.Url.toString(),
+                                   Qt::ToolTipRole);
+        if (calendar.Url.matches(current, QUrl::StripTrailingSlash))
+            CalendarCombo->setCurrentIndex(CalendarCombo->count() - 1);
+    }
+    CalendarCombo->setEnabled(CalendarCombo->count() > 0);
+    CreateButton->setEnabled(true);
+    FindButton->setEnabled(true);
+    const int count = CalendarCombo->count();
+    // English has no catalogue: its singular is a text of its own.
+    ShowFindOutcome(count == 0 ? tr("There is no calendar there yet: make a new one for the notes.")
+                    : count == 1
+                        ? tr("1 calendar found: choose it for the notes, or make a new one.")
+                        : tr("%n calendars found: choose the one for the notes, or make a new one.",
+                             nullptr, count));
+}
+
+void TSyncAccountPanel::CreateCalendar()
+{
+    CreateButton->setEnabled(false);
+    ShowFindOutcome(tr("Making the calendar “%1”...").arg(NotesCalendarName));
+    FFinder->Create(NotesCalendarName);
 }

@@ -43,7 +43,8 @@ void TCalendarDiscovery::Find()
     Look(Url, false);
 }
 
-// A calendar is found as it is; anything else leads to the user's calendar home.
+// Any address of the user's leads to the calendar home, whose calendars are found; a
+// calendar whose server names no user is found alone.
 void TCalendarDiscovery::Look(const QUrl& Url, bool WellKnownTried)
 {
     FClient.Send("PROPFIND", Url, LookBody, {{"Content-Type", Xml}, {"Depth", "0"}},
@@ -56,14 +57,18 @@ void TCalendarDiscovery::Look(const QUrl& Url, bool WellKnownTried)
                      const TDavMultiStatus Answer = ParseMultiStatus(Reply->readAll());
                      const TDavResponse Found =
                          Answer.Responses.empty() ? TDavResponse() : Answer.Responses.front();
+                     const QUrl Principal = Reply->url().resolved(QUrl(Found.Principal));
                      if (Found.IsCalendar) {
-                         if (OnFound)
+                         // Its user's other calendars are offered too, where the server
+                         // names the user.
+                         if (!Found.Principal.isEmpty() && Principal != Reply->url())
+                             Look(Principal, true);
+                         else if (OnFound)
                              OnFound({{Reply->url(), Found.DisplayName}});
                      } else if (!Found.CalendarHome.isEmpty()) {
                          ListHome(Reply->url().resolved(QUrl(Found.CalendarHome)));
-                     } else if (!Found.Principal.isEmpty() &&
-                                Reply->url().resolved(QUrl(Found.Principal)) != Reply->url()) {
-                         Look(Reply->url().resolved(QUrl(Found.Principal)), true);
+                     } else if (!Found.Principal.isEmpty() && Principal != Reply->url()) {
+                         Look(Principal, true);
                      } else if (OnFailed) {
                          OnFailed(tr("No calendars were found at this address; check it, "
                                      "or enter the address of a calendar."));

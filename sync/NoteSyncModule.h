@@ -26,6 +26,24 @@ public:
     std::function<void()> OnOthersChanged;
 };
 
+// Finds the calendars of an account from the URL a user knows: the server's, the
+// principal's or a calendar's own; and makes a calendar for the notes there.
+class TCalendarFinder
+{
+public:
+    virtual ~TCalendarFinder() = default;
+
+    // Calls OnFound or OnFailed once.
+    virtual void Find() = 0;
+    // Makes a calendar named Name in the calendar home that Find found, then calls
+    // OnCreated or OnFailed once.
+    virtual void Create(const QString& Name) = 0;
+
+    std::function<void(const std::vector<TFoundCalendar>& Calendars)> OnFound;
+    std::function<void(const TFoundCalendar& Calendar)> OnCreated;
+    std::function<void(const QString& Message)> OnFailed;
+};
+
 // The sync is a module of its own, loaded once an account is set, so that the network
 // libraries never load at a start without one, nor before the calendar shows. Only this
 // interface crosses between the program and the module.
@@ -36,6 +54,7 @@ public:
 
     virtual std::unique_ptr<TNoteSyncService> MakeService(TSimpleCalendarEvents& Notes,
                                                           const TSyncFiles& Files) = 0;
+    virtual std::unique_ptr<TCalendarFinder> MakeFinder(const TSyncAccount& Account) = 0;
 };
 
 // Changed with every change of the interface above, so that a module of another version

@@ -1,3 +1,4 @@
+#include "sync/CalendarDiscovery.h"
 #include "sync/NoteSyncModule.h"
 #include "sync/NoteSyncSchedule.h"
 
@@ -15,6 +16,11 @@ public:
                                                   const TSyncFiles& Files) override
     {
         return std::make_unique<TNoteSyncSchedule>(Notes, Files);
+    }
+
+    std::unique_ptr<TCalendarFinder> MakeFinder(const TSyncAccount& Account) override
+    {
+        return std::make_unique<TCalendarDiscovery>(Account);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
+#include <vector>
 
 // The CalDAV account the notes sync with. Url is a calendar collection, or a server or
 // principal URL from which the calendars are found. Password stays in memory only.
@@ -13,6 +14,15 @@ struct TSyncAccount
     QString Password;
 
     bool operator==(const TSyncAccount&) const = default;
+};
+
+// A calendar of an account, as the server names it.
+struct TFoundCalendar
+{
+    QUrl Url;
+    QString Name;
+
+    bool operator==(const TFoundCalendar&) const = default;
 };
 
 // Where the sync's files lie.

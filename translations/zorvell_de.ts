@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>SyncModule</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>Die Notizen können nicht synchronisiert werden: Das Synchronisationsmodul %1 fehlt oder ist beschädigt. Installieren Sie Zorvell erneut.</translation>
+    </message>
+</context>
+<context>
     <name>TCalDavClient</name>
     <message>
         <source>The sync address is not a valid URL; correct it in Preferences.</source>
@@ -351,13 +358,6 @@
     </message>
 </context>
 <context>
-    <name>TNoteSyncKeeper</name>
-    <message>
-        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
-        <translation>Die Notizen können nicht synchronisiert werden: Das Synchronisationsmodul %1 fehlt oder ist beschädigt. Installieren Sie Zorvell erneut.</translation>
-    </message>
-</context>
-<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>
@@ -484,6 +484,57 @@
     <message>
         <source>never</source>
         <translation>nie</translation>
+    </message>
+    <message>
+        <source>Find calen&amp;dars</source>
+        <translation>&amp;Kalender suchen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Choose a calendar</source>
+        <translation>Kalender wählen</translation>
+    </message>
+    <message>
+        <source>New c&amp;alendar</source>
+        <translation>Neuer Kal&amp;ender</translation>
+    </message>
+    <message>
+        <source>Makes the calendar “%1” on the server for the notes.</source>
+        <translation>Legt auf dem Server den Kalender „%1“ für die Notizen an.</translation>
+    </message>
+    <message>
+        <source>Write the server address first, as https://dav.example.com/.</source>
+        <translation>Geben Sie zuerst die Serveradresse ein, etwa https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” was made; the notes will sync with it.</source>
+        <translation>Der Kalender „%1“ wurde angelegt; die Notizen werden mit ihm synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>Kalender werden gesucht...</translation>
+    </message>
+    <message>
+        <source>There is no calendar there yet: make a new one for the notes.</source>
+        <translation>Dort gibt es noch keinen Kalender: Legen Sie einen neuen für die Notizen an.</translation>
+    </message>
+    <message>
+        <source>1 calendar found: choose it for the notes, or make a new one.</source>
+        <translation>1 Kalender gefunden: Wählen Sie ihn für die Notizen, oder legen Sie einen neuen an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars found: choose the one for the notes, or make a new one.</source>
+        <translation>
+            <numerusform>%n Kalender gefunden: Wählen Sie ihn für die Notizen, oder legen Sie einen neuen an.</numerusform>
+            <numerusform>%n Kalender gefunden: Wählen Sie den für die Notizen, oder legen Sie einen neuen an.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the calendar “%1”...</source>
+        <translation>Der Kalender „%1“ wird angelegt...</translation>
     </message>
 </context>
 <context>

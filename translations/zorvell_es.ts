@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>SyncModule</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>No se pueden sincronizar las notas: el módulo de sincronización %1 falta o está dañado. Vuelva a instalar Zorvell.</translation>
+    </message>
+</context>
+<context>
     <name>TCalDavClient</name>
     <message>
         <source>The sync address is not a valid URL; correct it in Preferences.</source>
@@ -351,13 +358,6 @@
     </message>
 </context>
 <context>
-    <name>TNoteSyncKeeper</name>
-    <message>
-        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
-        <translation>No se pueden sincronizar las notas: el módulo de sincronización %1 falta o está dañado. Vuelva a instalar Zorvell.</translation>
-    </message>
-</context>
-<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>
@@ -484,6 +484,57 @@
     <message>
         <source>never</source>
         <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Find calen&amp;dars</source>
+        <translation>&amp;Buscar calendarios</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Choose a calendar</source>
+        <translation>Elija un calendario</translation>
+    </message>
+    <message>
+        <source>New c&amp;alendar</source>
+        <translation>Calendario nu&amp;evo</translation>
+    </message>
+    <message>
+        <source>Makes the calendar “%1” on the server for the notes.</source>
+        <translation>Crea en el servidor el calendario «%1» para las notas.</translation>
+    </message>
+    <message>
+        <source>Write the server address first, as https://dav.example.com/.</source>
+        <translation>Escriba primero la dirección del servidor, como https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” was made; the notes will sync with it.</source>
+        <translation>Se ha creado el calendario «%1»; las notas se sincronizarán con él.</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>Buscando calendarios...</translation>
+    </message>
+    <message>
+        <source>There is no calendar there yet: make a new one for the notes.</source>
+        <translation>Todavía no hay ningún calendario ahí: cree uno nuevo para las notas.</translation>
+    </message>
+    <message>
+        <source>1 calendar found: choose it for the notes, or make a new one.</source>
+        <translation>Se ha encontrado 1 calendario: elíjalo para las notas o cree uno nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars found: choose the one for the notes, or make a new one.</source>
+        <translation>
+            <numerusform>Se ha encontrado %n calendario: elíjalo para las notas o cree uno nuevo.</numerusform>
+            <numerusform>Se han encontrado %n calendarios: elija el de las notas o cree uno nuevo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the calendar “%1”...</source>
+        <translation>Creando el calendario «%1»...</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>SyncModule</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>Impossible de synchroniser les notes : le module de synchronisation %1 est absent ou endommagé. Réinstallez Zorvell.</translation>
+    </message>
+</context>
+<context>
     <name>TCalDavClient</name>
     <message>
         <source>The sync address is not a valid URL; correct it in Preferences.</source>
@@ -351,13 +358,6 @@
     </message>
 </context>
 <context>
-    <name>TNoteSyncKeeper</name>
-    <message>
-        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
-        <translation>Impossible de synchroniser les notes : le module de synchronisation %1 est absent ou endommagé. Réinstallez Zorvell.</translation>
-    </message>
-</context>
-<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>
@@ -484,6 +484,57 @@
     <message>
         <source>never</source>
         <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Find calen&amp;dars</source>
+        <translation>Chercher les ca&amp;lendriers</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Choose a calendar</source>
+        <translation>Choisir un calendrier</translation>
+    </message>
+    <message>
+        <source>New c&amp;alendar</source>
+        <translation>Nouv&amp;eau calendrier</translation>
+    </message>
+    <message>
+        <source>Makes the calendar “%1” on the server for the notes.</source>
+        <translation>Crée sur le serveur le calendrier « %1 » pour les notes.</translation>
+    </message>
+    <message>
+        <source>Write the server address first, as https://dav.example.com/.</source>
+        <translation>Écrivez d’abord l’adresse du serveur, comme https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” was made; the notes will sync with it.</source>
+        <translation>Le calendrier « %1 » a été créé ; les notes seront synchronisées avec lui.</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>Recherche des calendriers...</translation>
+    </message>
+    <message>
+        <source>There is no calendar there yet: make a new one for the notes.</source>
+        <translation>Il n’y a pas encore de calendrier à cette adresse : créez-en un pour les notes.</translation>
+    </message>
+    <message>
+        <source>1 calendar found: choose it for the notes, or make a new one.</source>
+        <translation>1 calendrier trouvé : choisissez-le pour les notes, ou créez-en un nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars found: choose the one for the notes, or make a new one.</source>
+        <translation>
+            <numerusform>%n calendrier trouvé : choisissez-le pour les notes, ou créez-en un nouveau.</numerusform>
+            <numerusform>%n calendriers trouvés : choisissez celui des notes, ou créez-en un nouveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the calendar “%1”...</source>
+        <translation>Création du calendrier « %1 »...</translation>
     </message>
 </context>
 <context>

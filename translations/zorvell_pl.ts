@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>SyncModule</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>Nie można zsynchronizować notatek: brakuje modułu synchronizacji %1 lub jest on uszkodzony. Zainstaluj Zorvell ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>TCalDavClient</name>
     <message>
         <source>The sync address is not a valid URL; correct it in Preferences.</source>
@@ -358,13 +365,6 @@
     </message>
 </context>
 <context>
-    <name>TNoteSyncKeeper</name>
-    <message>
-        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
-        <translation>Nie można zsynchronizować notatek: brakuje modułu synchronizacji %1 lub jest on uszkodzony. Zainstaluj Zorvell ponownie.</translation>
-    </message>
-</context>
-<context>
     <name>TReadOnlyCalendars</name>
     <message>
         <source>Cannot read the calendar &quot;%1&quot;: %2</source>
@@ -491,6 +491,58 @@
     <message>
         <source>never</source>
         <translation>nigdy</translation>
+    </message>
+    <message>
+        <source>Find calen&amp;dars</source>
+        <translation>Znajdź &amp;kalendarze</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalendarz</translation>
+    </message>
+    <message>
+        <source>Choose a calendar</source>
+        <translation>Wybierz kalendarz</translation>
+    </message>
+    <message>
+        <source>New c&amp;alendar</source>
+        <translation>Nowy kal&amp;endarz</translation>
+    </message>
+    <message>
+        <source>Makes the calendar “%1” on the server for the notes.</source>
+        <translation>Tworzy na serwerze kalendarz „%1” na notatki.</translation>
+    </message>
+    <message>
+        <source>Write the server address first, as https://dav.example.com/.</source>
+        <translation>Najpierw wpisz adres serwera, np. https://dav.example.com/.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” was made; the notes will sync with it.</source>
+        <translation>Utworzono kalendarz „%1”; notatki będą z nim synchronizowane.</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>Szukanie kalendarzy...</translation>
+    </message>
+    <message>
+        <source>There is no calendar there yet: make a new one for the notes.</source>
+        <translation>Nie ma tam jeszcze kalendarza: utwórz nowy na notatki.</translation>
+    </message>
+    <message>
+        <source>1 calendar found: choose it for the notes, or make a new one.</source>
+        <translation>Znaleziono 1 kalendarz: wybierz go na notatki albo utwórz nowy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars found: choose the one for the notes, or make a new one.</source>
+        <translation>
+            <numerusform>Znaleziono %n kalendarz: wybierz go na notatki albo utwórz nowy.</numerusform>
+            <numerusform>Znaleziono %n kalendarze: wybierz ten na notatki albo utwórz nowy.</numerusform>
+            <numerusform>Znaleziono %n kalendarzy: wybierz ten na notatki albo utwórz nowy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the calendar “%1”...</source>
+        <translation>Tworzenie kalendarza „%1”...</translation>
     </message>
 </context>
 <context>

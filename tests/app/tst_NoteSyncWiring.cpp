@@ -2,10 +2,16 @@
 #include "app/ZorvellMainFrm.h"
 #include "calendar/SimpleCal.h"
 #include "core/ZorvellGlobal.h"
+#include "dialogs/ZorvellPrefsFrm.h"
+#include "dialogs/ZorvellPrefsFrmSync.h"
 #include "platform/SecretStore.h"
 #include "tests/TestFiles.h"
 #include "tests/sync/RadicaleServer.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,6 +107,43 @@ private slots:
                 return false;
             }(),
             20000);
+    }
+
+    // From the server's address Preferences find the user's calendars through the sync
+    // module, and make one for the notes there.
+    void preferencesFindAndMakeCalendars()
+    {
+        QVERIFY(QDir().mkpath(FFolder->filePath("server")));
+        FServer = std::make_unique<TRadicaleServer>(FFolder->filePath("server"));
+        QVERIFY(FServer->Start());
+        QVERIFY(FServer->Peer({"mkcalendar"}));
+        WriteSettings("<SyncUrl></SyncUrl>");
+        TTolvaneZorvellMainForm Form;
+        const std::unique_ptr<TZorvellPrefsForm> Prefs = Form.CreatePrefsForm();
+        TSyncAccountPanel& Sync = *Prefs->SyncPanel;
+        QUrl Server = FServer->CalendarUrl();
+        Server.setPath("/");
+        Sync.UrlEdit->setText(Server.toString());
+        Sync.UserEdit->setText(TRadicaleServer::User);
+        Sync.PasswordEdit->setText(TRadicaleServer::Password);
+        QTest::mouseClick(Sync.FindButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Sync.CreateButton->isEnabled(), 20000);
+        QCOMPARE(Sync.CalendarCombo->count(), 1);
+        QCOMPARE(Sync.CalendarCombo->itemData(0).toUrl(), FServer->CalendarUrl());
+
+        QTest::mouseClick(Sync.CreateButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Sync.CalendarCombo->count(), 2, 20000);
+        const QUrl Made(Sync.UrlEdit->text());
+        QCOMPARE(Made, Sync.CalendarCombo->currentData().toUrl());
+        QVERIFY2(Made.path().startsWith("/ann/") && Made != FServer->CalendarUrl(),
+                 qPrintable(Made.toString()));
+        QCOMPARE(Prefs->EditedSettings().SyncUrl, Made.toString());
+        // The server has it: finding again lists both.
+        QTest::mouseClick(Sync.FindButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Sync.CreateButton->isEnabled(), 20000);
+        QCOMPARE(Sync.CalendarCombo->count(), 2);
+        QCOMPARE(Sync.CalendarCombo->currentData().toUrl(), Made);
+        QCOMPARE(Sync.CalendarCombo->currentText(), QStringLiteral("Zorvell notes"));
     }
 };
 

@@ -96,6 +96,7 @@ private slots:
     void syncAddressChecked_data();
     void syncAddressChecked();
     void syncNowAndStatus();
+    void syncFindsAndMakesCalendars();
 
 private:
     // Saves the settings Tweak makes of the defaults.
@@ -301,9 +302,9 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
                            .arg(widget->metaObject()->className(), widget->objectName(), name);
     }
     QCOMPARE(unnamed.join(QLatin1Char('\n')), QString());
-    // Six buttons, five check boxes, six lists, five fields, the list of calendar
+    // Eight buttons, five check boxes, seven lists, five fields, the list of calendar
     // files and the preview.
-    QCOMPARE(controls, 24);
+    QCOMPARE(controls, 27);
 
     const auto nameOf = [](QWidget* Widget) {
         return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
@@ -321,6 +322,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QCOMPARE(nameOf(form->SyncPanel->UrlEdit), QStringLiteral("Server URL"));
     QCOMPARE(nameOf(form->SyncPanel->UserEdit), QStringLiteral("User name"));
     QCOMPARE(nameOf(form->SyncPanel->PasswordEdit), QStringLiteral("Password"));
+    QCOMPARE(nameOf(form->SyncPanel->CalendarCombo), QStringLiteral("Calendar"));
     QCOMPARE(
         QAccessible::queryAccessibleInterface(form->FirstWeekendDayCBox)->text(QAccessible::Value),
         form->FirstWeekendDayCBox->currentText());
@@ -337,7 +339,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         letters += shown.size();
     }
     // Six always there (the three tabs and three buttons), counted once per page above.
-    QCOMPARE(letters - 2 * 6, 27);
+    QCOMPARE(letters - 2 * 6, 29);
 
     // The mnemonic of a list's label takes the focus to the list.
     form->show();
@@ -1117,6 +1119,116 @@ void TestPrefsForm::syncNowAndStatus()
     QCOMPARE(sync.OutcomeLabel->text(), outcome);
     QCOMPARE(sync.OutcomeLabel->textFormat(), Qt::PlainText);
     QVERIFY(sync.OutcomeLabel->isVisible());
+    QCOMPARE(ClippedTexts(*form), QString());
+}
+
+namespace {
+
+// The calendars of a server as its finder would report them, from the event loop.
+class TCalendarsOnAServer : public TCalendarFinder
+{
+public:
+    explicit TCalendarsOnAServer(std::vector<TFoundCalendar> Calendars, QString Failure = {})
+        : FCalendars(std::move(Calendars)), FFailure(std::move(Failure))
+    {
+    }
+
+    void Find() override
+    {
+        QTimer::singleShot(
+            0, [this] { FFailure.isEmpty() ? OnFound(FCalendars) : OnFailed(FFailure); });
+    }
+
+    void Create(const QString& Name) override
+    {
+        QTimer::singleShot(0, [this, Name] {
+            OnCreated({QUrl(QStringLiteral("https://dav.example.com/alice/new/")), Name});
+        });
+    }
+
+private:
+    std::vector<TFoundCalendar> FCalendars;
+    QString FFailure;
+};
+
+} // namespace
+
+void TestPrefsForm::syncFindsAndMakesCalendars()
+{
+    auto form = OpenForm();
+    form->MainPageControl->setCurrentWidget(form->SyncTabSheet);
+    TSyncAccountPanel& sync = *form->SyncPanel;
+    // The program's Preferences look for calendars through the sync module.
+    QVERIFY(sync.FindButton->isEnabled());
+
+    QList<TSyncAccount> asked;
+    QString failure;
+    sync.SetFinderSource(
+        [&](const TSyncAccount& Account, QString& Problem) -> std::unique_ptr<TCalendarFinder> {
+            asked << Account;
+            if (Account.User == QLatin1String("nobody")) {
+                Problem = QStringLiteral("The sync module is missing.");
+                return nullptr;
+            }
+            return std::make_unique<TCalendarsOnAServer>(
+                std::vector<TFoundCalendar>{
+                    {QUrl(QStringLiteral("https://dav.example.com/alice/personal/")), "Personal"},
+                    {QUrl(QStringLiteral("https://dav.example.com/alice/work/")), QString()}},
+                failure);
+        });
+
+    // An address that cannot be used is told before anything is asked.
+    QTest::mouseClick(sync.FindButton, Qt::LeftButton);
+    QVERIFY(sync.FindOutcomeLabel->text().contains(QLatin1String("server address first")));
+    sync.UrlEdit->setText(QStringLiteral("http://dav.example.com/"));
+    QTest::mouseClick(sync.FindButton, Qt::LeftButton);
+    QVERIFY(sync.FindOutcomeLabel->text().contains(QLatin1String("unencrypted")));
+    QVERIFY(asked.isEmpty());
+
+    sync.UrlEdit->setText(QStringLiteral(" https://dav.example.com/ "));
+    sync.UserEdit->setText(QStringLiteral("alice"));
+    sync.PasswordEdit->setText(QStringLiteral("secret"));
+    QTest::mouseClick(sync.FindButton, Qt::LeftButton);
+    QCOMPARE(asked, (QList<TSyncAccount>{
+                        {QUrl(QStringLiteral("https://dav.example.com/")), "alice", "secret"}}));
+    QTRY_COMPARE(sync.CalendarCombo->count(), 2);
+    QCOMPARE(sync.CalendarCombo->itemText(0), QStringLiteral("Personal"));
+    // A calendar without a name shows its path.
+    QCOMPARE(sync.CalendarCombo->itemText(1), QStringLiteral("/alice/work/"));
+    QCOMPARE(sync.FindOutcomeLabel->text(),
+             QStringLiteral("2 calendars found: choose the one for the notes, or make a new one."));
+    QVERIFY(sync.CalendarCombo->isEnabled() && sync.CreateButton->isEnabled());
+
+    // Choosing a calendar makes it the account's address, which OK saves.
+    QCOMPARE(sync.CalendarCombo->currentIndex(), -1);
+    sync.CalendarCombo->setFocus();
+    QTest::keyClick(sync.CalendarCombo, Qt::Key_Down);
+    QCOMPARE(sync.UrlEdit->text(), QStringLiteral("https://dav.example.com/alice/personal/"));
+    QTest::keyClick(sync.CalendarCombo, Qt::Key_Down);
+    QCOMPARE(sync.UrlEdit->text(), QStringLiteral("https://dav.example.com/alice/work/"));
+    QCOMPARE(form->EditedSettings().SyncUrl, QStringLiteral("https://dav.example.com/alice/work/"));
+
+    QTest::mouseClick(sync.CreateButton, Qt::LeftButton);
+    QTRY_COMPARE(sync.UrlEdit->text(), QStringLiteral("https://dav.example.com/alice/new/"));
+    QCOMPARE(sync.CalendarCombo->count(), 3);
+    QCOMPARE(sync.CalendarCombo->currentText(), QStringLiteral("Zorvell notes"));
+    QCOMPARE(sync.FindOutcomeLabel->text(),
+             QStringLiteral("The calendar “Zorvell notes” was made; the notes will sync with it."));
+
+    // Calendars found for another account are not offered for this one.
+    sync.UserEdit->setFocus();
+    QTest::keyClicks(sync.UserEdit, QStringLiteral("2"));
+    QCOMPARE(sync.CalendarCombo->count(), 0);
+    QVERIFY(!sync.CreateButton->isEnabled());
+
+    failure = QStringLiteral("The server refused the user name or password.");
+    QTest::mouseClick(sync.FindButton, Qt::LeftButton);
+    QTRY_COMPARE(sync.FindOutcomeLabel->text(), failure);
+    QVERIFY(sync.FindButton->isEnabled());
+
+    sync.UserEdit->setText(QStringLiteral("nobody"));
+    QTest::mouseClick(sync.FindButton, Qt::LeftButton);
+    QCOMPARE(sync.FindOutcomeLabel->text(), QStringLiteral("The sync module is missing."));
     QCOMPARE(ClippedTexts(*form), QString());
 }
 

@@ -490,8 +490,6 @@ private slots:
         QVERIFY2(Found, qPrintable(Failure));
         QCOMPARE(Found->size(), 1u);
         QCOMPARE(Found->front().Url, FServer->CalendarUrl());
-        if (path == "/ann/notes/")
-            return;
 
         std::optional<TFoundCalendar> Created;
         Discovery.OnCreated = [&](const TFoundCalendar& Calendar) { Created = Calendar; };
