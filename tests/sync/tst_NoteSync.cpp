@@ -546,6 +546,32 @@ private slots:
         VerifyServerHolds({{Day1, "Private"}});
     }
 
+    // A server that asks for the password with Digest authentication, Apache's in front
+    // of Radicale, takes the right one and refuses a wrong one.
+    void digestAuthentication()
+    {
+        QVERIFY2(QFile::exists("/usr/sbin/apache2"),
+                 "apache2-bin is missing (scripts/install-deps test)");
+        const QString Folder = FServerDir->filePath("digest");
+        QVERIFY(QDir().mkpath(Folder));
+        FServer = std::make_unique<TRadicaleServer>(Folder, std::nullopt,
+                                                    TRadicaleServer::TAuthentication::Digest);
+        QVERIFY(FServer->Start());
+        QVERIFY(FServer->Peer({"mkcalendar"}));
+
+        TCopy Copy(Account());
+        Copy.Set(Day1, "Dentist");
+        QCOMPARE(Copy.SyncOnce().Kind, TSyncStatus::TKind::Ok);
+        VerifyServerHolds({{Day1, "Dentist"}});
+
+        TSyncAccount Wrong = Account();
+        Wrong.Password = "not the secret";
+        TCopy Intruder(Wrong);
+        Intruder.Set(Day2, "Intruder");
+        QCOMPARE(Intruder.SyncOnce().Kind, TSyncStatus::TKind::NeedsPassword);
+        VerifyServerHolds({{Day1, "Dentist"}});
+    }
+
     void plainHttpOnlyToThisComputer_data()
     {
         QTest::addColumn<QString>("url");
