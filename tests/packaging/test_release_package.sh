@@ -35,8 +35,8 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked/first"
 # Our code is built with -fcf-protection, but Debian 12's C start-up files lack the
 # IBT and SHSTK marks, so the linked program cannot carry them.
-module=$(cd "$unpacked/first" && ls usr/lib/*/zorvell-sync.so usr/lib/*/*/zorvell-sync.so 2>/dev/null) ||
-    fail "the package holds no sync module"
+module=$(cd "$unpacked/first" && find usr/lib -name zorvell-sync.so)
+[ -n "$module" ] || fail "the package holds no sync module"
 for binary in usr/bin/zorvell "$module"; do
     hardening-check --nocfprotection "$unpacked/first/$binary" ||
         fail "hardening-check finds protections missing in /$binary"
