@@ -45,7 +45,8 @@ done
 url="http://127.0.0.1:$port/ann/notes/"
 /usr/bin/python3 "$root/tests/sync/caldav_peer.py" "$url" ann secret mkcalendar
 
-ZORVELL_BENCH_SYNC_PASSWORD=secret "$build/bench/SyncBench" "$work/zorvell" "$url" ann
+ZORVELL_BENCH_SYNC_PASSWORD=secret "$build/bench/SyncBench" "$work/zorvell" "$url" ann \
+    "$work/collections/collection-root/ann/notes"
 
 mkdir -p "$work/vdir" "$work/status"
 cat >"$work/vdirsyncer" <<CONFIG
