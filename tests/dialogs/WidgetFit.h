@@ -30,7 +30,7 @@ inline void AddLanguageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("fontFactor");
-    for (const char* language : {"en", "de", "pl", "fr", "es"}) {
+    for (const char* language : {"en", "de", "pl", "fr", "es", "he", "ar"}) {
         QTest::addRow("%s", language) << QString::fromLatin1(language) << 1.0;
         QTest::addRow("%s, larger font", language) << QString::fromLatin1(language) << 1.6;
     }
@@ -89,11 +89,21 @@ inline QList<QStringList> MnemonicLettersByPage(QWidget& Window, QTabWidget& Pag
     return OfPage;
 }
 
-// Letters that a language's usual keyboard types only with AltGr, which an Alt mnemonic
-// cannot reach.
-inline bool NeedsAltGr(const QString& Letter, const QString& Language)
+// Whether Alt and Letter types the mnemonic on the language's usual keyboard. Polish
+// letters with a mark need AltGr, which an Alt mnemonic cannot reach. A Hebrew or Arabic
+// reader types with that layout on, so a mnemonic is a letter of the script printed on
+// a key: Hebrew types every letter without Shift; Arabic takes those without Shift, as
+// Alt+Shift often switches the layout.
+inline bool TypedWithAlt(const QString& Letter, const QString& Language)
 {
-    return Language == QLatin1String("pl") && QStringLiteral("ąćęłńóśźż").contains(Letter);
+    if (Language == QLatin1String("pl"))
+        return !QStringLiteral("ąćęłńóśźż").contains(Letter);
+    if (Language == QLatin1String("he"))
+        return Letter.size() == 1 && Letter[0] >= QChar(0x05D0) && Letter[0] <= QChar(0x05EA);
+    if (Language == QLatin1String("ar"))
+        return Letter.size() == 1 &&
+               QStringLiteral("ضصثقفغعهخحجدشسيبلاتنمكطئءؤرىةوزظذ").contains(Letter);
+    return true;
 }
 
 // The visible labels, buttons and lists of Window that are cut off (narrower or
