@@ -504,19 +504,19 @@
     </message>
     <message>
         <source>Server &amp;URL</source>
-        <translation>عنوان ال&amp;خادم</translation>
+        <translation>عنوان الخا&amp;دم</translation>
     </message>
     <message>
         <source>User &amp;name</source>
-        <translation>اسم الم&amp;ستخدم</translation>
+        <translation>اسم &amp;المستخدم</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation>&amp;كلمة المرور</translation>
+        <translation>كلمة المرو&amp;ر</translation>
     </message>
     <message>
         <source>&amp;Sync now</source>
-        <translation>مز&amp;امنة الآن</translation>
+        <translation>مزامنة الآ&amp;ن</translation>
     </message>
     <message>
         <source>The password will be kept in the desktop&apos;s keyring, never in Zorvell&apos;s files.</source>
@@ -748,11 +748,11 @@
     </message>
     <message>
         <source>&amp;General</source>
-        <translation>&amp;عام</translation>
+        <translation>عا&amp;م</translation>
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation>&amp;ملاحظات</translation>
+        <translation>ملاحظا&amp;ت</translation>
     </message>
     <message>
         <source>Synchroni&amp;ze</source>
@@ -768,35 +768,35 @@
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation>&amp;يسار</translation>
+        <translation>يسا&amp;ر</translation>
     </message>
     <message>
         <source>&amp;Top</source>
-        <translation>أعل&amp;ى</translation>
+        <translation>فو&amp;ق</translation>
     </message>
     <message>
         <source>&amp;Monitor</source>
-        <translation>ال&amp;شاشة</translation>
+        <translation>شاشة العر&amp;ض</translation>
     </message>
     <message>
         <source>&amp;First day of week</source>
-        <translation>أول يوم في الأ&amp;سبوع</translation>
+        <translation>أ&amp;ول يوم في الأسبوع</translation>
     </message>
     <message>
         <source>First &amp;weekend day</source>
-        <translation>أول يوم من عط&amp;لة نهاية الأسبوع</translation>
+        <translation>أو&amp;ل يوم من عطلة نهاية الأسبوع</translation>
     </message>
     <message>
         <source>&amp;Second weekend day</source>
-        <translation>اليوم ال&amp;ثاني من عطلة نهاية الأسبوع</translation>
+        <translation>اليوم الثاني من عطلة نهاية الأسبو&amp;ع</translation>
     </message>
     <message>
         <source>&amp;Automatically start Zorvell on Startup.</source>
-        <translation>&amp;تشغيل Zorvell تلقائيًا عند بدء الجلسة.</translation>
+        <translation>تشغيل Zorvell &amp;ذاتيًا عند بدء الجلسة.</translation>
     </message>
     <message>
         <source>Show wee&amp;k numbers</source>
-        <translation>إظهار أ&amp;رقام الأسابيع</translation>
+        <translation>إظهار أرقام الأ&amp;سابيع</translation>
     </message>
     <message>
         <source>E&amp;nabled</source>
@@ -804,11 +804,11 @@
     </message>
     <message>
         <source>Colo&amp;ur</source>
-        <translation>ال&amp;لون</translation>
+        <translation>اللو&amp;ن</translation>
     </message>
     <message>
         <source>S&amp;how alert when event is today</source>
-        <translation>إظهار &amp;تنبيه عند وجود ملاحظة لليوم</translation>
+        <translation>إظهار تنبي&amp;ه عند وجود ملاحظة لليوم</translation>
     </message>
     <message>
         <source>&amp;Delete events that are in the past</source>
@@ -824,11 +824,11 @@
     </message>
     <message>
         <source>Alert st&amp;yle</source>
-        <translation>&amp;شكل التنبيه</translation>
+        <translation>نو&amp;ع التنبيه</translation>
     </message>
     <message>
         <source>Calenda&amp;r files</source>
-        <translation>ملفات التقو&amp;يم</translation>
+        <translation>ملفات &amp;التقويم</translation>
     </message>
     <message>
         <source>Calendar files</source>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation>معاي&amp;نة</translation>
+        <translation>معا&amp;ينة</translation>
     </message>
     <message>
         <source>&amp;OK</source>

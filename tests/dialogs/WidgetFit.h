@@ -106,6 +106,28 @@ inline bool TypedWithAlt(const QString& Letter, const QString& Language)
     return true;
 }
 
+// Whether the mnemonic of Text leaves the letters joined as they are without it. Qt draws
+// the mnemonic's underline as a format of its own, which splits the shaping there: a
+// letter of a joining script (Arabic) would take its separate form and make the text
+// wider than the label's size hint, which cuts off its end.
+inline bool MnemonicKeepsJoining(const QString& Text)
+{
+    const qsizetype At = Text.indexOf(QLatin1Char('&'));
+    if (At < 0 || At + 1 >= Text.size())
+        return true;
+    const auto JoinsLeft = [](QChar Char) {
+        return Char.joiningType() == QChar::Joining_Dual ||
+               Char.joiningType() == QChar::Joining_Causing;
+    };
+    const auto JoinsRight = [&JoinsLeft](QChar Char) {
+        return JoinsLeft(Char) || Char.joiningType() == QChar::Joining_Right;
+    };
+    const QChar Letter = Text[At + 1];
+    const bool FromBefore = At > 0 && JoinsLeft(Text[At - 1]) && JoinsRight(Letter);
+    const bool ToAfter = At + 2 < Text.size() && JoinsLeft(Letter) && JoinsRight(Text[At + 2]);
+    return !FromBefore && !ToAfter;
+}
+
 // The visible labels, buttons and lists of Window that are cut off (narrower or
 // lower than their text needs), one per line; empty when everything fits.
 inline QString ClippedTexts(QWidget& Window)
@@ -124,6 +146,9 @@ inline QString ClippedTexts(QWidget& Window)
         else
             continue;
         const QSize needed = widget->minimumSizeHint();
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && label->buddy() && !MnemonicKeepsJoining(text))
+            clipped << QStringLiteral("%1 (its mnemonic splits joined letters)").arg(text);
         if (widget->width() < needed.width() || widget->height() < needed.height())
             clipped << QStringLiteral("%1 (%2x%3, needs %4x%5)")
                            .arg(text)
