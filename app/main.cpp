@@ -83,8 +83,15 @@ int AnswerWithoutCalendar(const QStringList& Arguments, int argc, char* argv[])
 std::optional<int> PrepareDisplay(const TCommandLine& CommandLine, int argc, char* argv[])
 {
     InitZorvellGlobal(argc, argv);
-    const TDisplayChoice Display =
-        ChooseDisplay(ProbeDisplays(CommandLine.Platform, CommandLine.Display));
+    const TDisplaySituation Situation = ProbeDisplays(CommandLine.Platform, CommandLine.Display);
+    TDisplayChoice Display = ChooseDisplay(Situation);
+    if (!Display.Failure.isEmpty() || !Display.Notice.isEmpty()) {
+        // Told in the user's language; the catalogues need an application object, which
+        // is gone again before the one that opens the display.
+        const QCoreApplication Application(argc, argv);
+        const TTranslations Translations(QLocale::system());
+        Display = ChooseDisplay(Situation);
+    }
     if (!Display.Failure.isEmpty()) {
         ReportStartError(Display.Failure);
         return 1;

@@ -56,10 +56,10 @@ QString EscapedStringValue(const QString& Value)
     return Result;
 }
 
+// Failure has the entry's path as %1 and the reason as %2.
 [[noreturn]] void ThrowFileError(const QString& Failure, const QString& Reason)
 {
-    throw std::runtime_error(
-        QStringLiteral("%1 \"%2\": %3").arg(Failure, EntryPath(), Reason).toStdString());
+    throw std::runtime_error(Failure.arg(EntryPath(), Reason).toStdString());
 }
 
 } // namespace
@@ -106,8 +106,9 @@ void AddAutostartEntry(const QString& Program)
         Done += Part;
     }
     if (!Written || !File.commit())
-        ThrowFileError(QCoreApplication::translate("Autostart", "Cannot write"),
-                       File.errorString());
+        ThrowFileError(
+            QCoreApplication::translate("Autostart", "Cannot write the autostart entry “%1”: %2."),
+            File.errorString());
 }
 
 void RemoveAutostartEntry()
@@ -116,6 +117,7 @@ void RemoveAutostartEntry()
         return;
     QFile File(EntryPath());
     if (!File.remove())
-        ThrowFileError(QCoreApplication::translate("Autostart", "Cannot delete"),
-                       File.errorString());
+        ThrowFileError(
+            QCoreApplication::translate("Autostart", "Cannot delete the autostart entry “%1”: %2."),
+            File.errorString());
 }

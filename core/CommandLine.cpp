@@ -89,6 +89,14 @@ QString Wrapped(const QString& Text, qsizetype Indent, qsizetype Width)
     return Result;
 }
 
+// Qt's catalogue of some languages (Hebrew) lacks the parser's refusals: ours carries
+// them, and Qt's own translation comes first where there is one.
+[[maybe_unused]] constexpr const char* ParserRefusals[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'.")};
+
 } // namespace
 
 TCommandLine ParseCommandLine(const QStringList& Arguments)

@@ -281,7 +281,8 @@ void TCalendarFeed::Fail(const QString& Reason)
         return;
     FToldFailure = true;
     if (OnFailed)
-        OnFailed(this, tr("Cannot fetch the calendar \"%1\": %2").arg(FEntry, Reason));
+        //: %2 is the reason, which ends the sentence.
+        OnFailed(this, tr("Cannot fetch the calendar “%1”: %2").arg(FEntry, Reason));
 }
 
 void TCalendarFeed::Succeed()

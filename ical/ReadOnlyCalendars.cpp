@@ -265,7 +265,8 @@ void TReadOnlyCalendars::Apply(TFile& File, TLoaded Loaded) const
         return;
     File.Told = true;
     if (OnBrokenFile)
-        OnBrokenFile(tr("Cannot read the calendar \"%1\": %2").arg(File.Entry, Loaded.Error));
+        //: %2 is the reason, which ends the sentence.
+        OnBrokenFile(tr("Cannot read the calendar “%1”: %2").arg(File.Entry, Loaded.Error));
 }
 
 // A rename over the file or its deletion ends a watch on the file itself; its folder

@@ -1,5 +1,6 @@
 #include "platform/DisplayCheck.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -16,8 +17,11 @@ QString EnvironmentText(const char* Name)
 QString MissingXDisplay(const QString& XDisplay)
 {
     if (XDisplay.isEmpty())
-        return QStringLiteral("no display: DISPLAY is not set");
-    return QStringLiteral("cannot open display \"%1\"").arg(XDisplay);
+        return QCoreApplication::translate("DisplayCheck",
+                                           "There is no display to show the calendar on: "
+                                           "DISPLAY is not set.");
+    return QCoreApplication::translate("DisplayCheck", "Cannot open the display “%1”.")
+        .arg(XDisplay);
 }
 
 bool XReachable(const QString& XDisplay)
@@ -45,9 +49,9 @@ TDisplayChoice ChooseDisplay(const TDisplaySituation& Situation)
         Choice.Platform = "xcb";
     } else if (!Situation.WaylandDisplay.isEmpty() && Situation.WaylandReachable) {
         Choice.Platform = "wayland";
-        Choice.Notice = QStringLiteral(
-            "no X display: the desktop layer, the wallpaper and the tray icon need XWayland; "
-            "running as an ordinary window");
+        Choice.Notice = QCoreApplication::translate(
+            "DisplayCheck", "There is no X display: the desktop layer, the wallpaper and the "
+                            "tray icon need XWayland. The calendar runs as an ordinary window.");
     } else {
         Choice.Failure = MissingXDisplay(Situation.XDisplay);
     }

@@ -23,7 +23,8 @@ struct TDisplayChoice
 {
     // The platform to ask Qt for; empty leaves the choice to Qt.
     QByteArray Platform;
-    // One line for standard error, or empty.
+    // One line for standard error, or empty. Both texts are in the language of the
+    // catalogues installed when ChooseDisplay ran.
     QString Notice;
     // Why no window can be shown; empty when one can.
     QString Failure;

@@ -489,7 +489,7 @@ void TSyncPass::Finish()
             } else {
                 TAtomicFileSave File(FFiles.Others);
                 File.Write(std::string_view(Text.constData(), std::size_t(Text.size())));
-                File.Commit(tr("Cannot save the server's other events to"));
+                File.Commit(tr("Cannot save the server's other events to “%1”: %2."));
             }
         }
         SaveState();

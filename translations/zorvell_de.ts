@@ -4,12 +4,46 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Cannot write</source>
-        <translation>Fehler beim Schreiben von</translation>
+        <source>Cannot write the autostart entry “%1”: %2.</source>
+        <translation>Der Autostart-Eintrag „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <source>Cannot delete</source>
-        <translation>Fehler beim Löschen von</translation>
+        <source>Cannot delete the autostart entry “%1”: %2.</source>
+        <translation>Der Autostart-Eintrag „%1“ kann nicht gelöscht werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>There is no display to show the calendar on: DISPLAY is not set.</source>
+        <translation>Es gibt keine Anzeige, auf der der Kalender erscheinen kann: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>Cannot open the display “%1”.</source>
+        <translation>Die Anzeige „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>There is no X display: the desktop layer, the wallpaper and the tray icon need XWayland. The calendar runs as an ordinary window.</source>
+        <translation>Es gibt keine X-Anzeige: Die Desktop-Ebene, das Hintergrundbild und das Symbol im Systembereich brauchen XWayland. Der Kalender läuft als gewöhnliches Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
 <context>
@@ -116,7 +150,8 @@
         <translation>Er leitet an eine Adresse weiter, die nicht mit https:// beginnt.</translation>
     </message>
     <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <source>Cannot fetch the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
     </message>
 </context>
@@ -360,12 +395,13 @@
 <context>
     <name>TReadOnlyCalendars</name>
     <message>
-        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
-        <translation>Der Kalender „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>it is not an iCalendar file.</source>
         <translation>Es ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
+        <translation>Der Kalender „%1“ kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -544,16 +580,16 @@
         <translation>Der Server hat ein anderes Ereignis an der Stelle einer Notiz; die Notizen werden bei der nächsten Synchronisation gesendet.</translation>
     </message>
     <message>
-        <source>Cannot save the server&apos;s other events to</source>
-        <translation>Fehler beim Speichern der anderen Ereignisse des Servers in</translation>
-    </message>
-    <message>
         <source>The notes are in sync.</source>
         <translation>Die Notizen sind synchron.</translation>
     </message>
     <message>
         <source>The notes are switched off in Preferences; switch them on to sync them.</source>
         <translation>Die Notizen sind in den Einstellungen ausgeschaltet; schalten Sie sie ein, um sie zu synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to “%1”: %2.</source>
+        <translation>Die anderen Termine des Servers können nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>

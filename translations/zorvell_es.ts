@@ -4,12 +4,46 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Cannot write</source>
-        <translation>No se puede escribir</translation>
+        <source>Cannot write the autostart entry “%1”: %2.</source>
+        <translation>No se puede escribir la entrada de inicio automático «%1»: %2.</translation>
     </message>
     <message>
-        <source>Cannot delete</source>
-        <translation>No se puede eliminar</translation>
+        <source>Cannot delete the autostart entry “%1”: %2.</source>
+        <translation>No se puede eliminar la entrada de inicio automático «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>There is no display to show the calendar on: DISPLAY is not set.</source>
+        <translation>No hay ninguna pantalla en la que mostrar el calendario: DISPLAY no está definido.</translation>
+    </message>
+    <message>
+        <source>Cannot open the display “%1”.</source>
+        <translation>No se puede abrir la pantalla «%1».</translation>
+    </message>
+    <message>
+        <source>There is no X display: the desktop layer, the wallpaper and the tray icon need XWayland. The calendar runs as an ordinary window.</source>
+        <translation>No hay ninguna pantalla X: la capa del escritorio, el fondo de pantalla y el icono de la bandeja necesitan XWayland. El calendario funciona como una ventana normal.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>
@@ -116,7 +150,8 @@
         <translation>redirige a una dirección que no es https://.</translation>
     </message>
     <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <source>Cannot fetch the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>No se puede obtener el calendario «%1»: %2</translation>
     </message>
 </context>
@@ -360,12 +395,13 @@
 <context>
     <name>TReadOnlyCalendars</name>
     <message>
-        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
-        <translation>No se puede leer el calendario «%1»: %2</translation>
-    </message>
-    <message>
         <source>it is not an iCalendar file.</source>
         <translation>no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
+        <translation>No se puede leer el calendario «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -544,16 +580,16 @@
         <translation>El servidor tiene otro evento donde va una nota; las notas se enviarán en la próxima sincronización.</translation>
     </message>
     <message>
-        <source>Cannot save the server&apos;s other events to</source>
-        <translation>No se pueden guardar los demás eventos del servidor en</translation>
-    </message>
-    <message>
         <source>The notes are in sync.</source>
         <translation>Las notas están sincronizadas.</translation>
     </message>
     <message>
         <source>The notes are switched off in Preferences; switch them on to sync them.</source>
         <translation>Las notas están desactivadas en Preferencias; actívelas para sincronizarlas.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to “%1”: %2.</source>
+        <translation>No se pueden guardar los demás eventos del servidor en «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,46 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Cannot write</source>
-        <translation>Impossible d&apos;écrire</translation>
+        <source>Cannot write the autostart entry “%1”: %2.</source>
+        <translation>Impossible d’écrire l’entrée de démarrage automatique «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Cannot delete</source>
-        <translation>Impossible de supprimer</translation>
+        <source>Cannot delete the autostart entry “%1”: %2.</source>
+        <translation>Impossible de supprimer l’entrée de démarrage automatique «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>There is no display to show the calendar on: DISPLAY is not set.</source>
+        <translation>Il n’y a aucun affichage où montrer le calendrier&#xa0;: DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>Cannot open the display “%1”.</source>
+        <translation>Impossible d’ouvrir l’affichage «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is no X display: the desktop layer, the wallpaper and the tray icon need XWayland. The calendar runs as an ordinary window.</source>
+        <translation>Il n’y a aucun affichage X&#xa0;: la couche du bureau, le fond d’écran et l’icône de la zone de notification ont besoin de XWayland. Le calendrier tourne comme une fenêtre ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -116,8 +150,9 @@
         <translation>il redirige vers une adresse qui n’est pas en https://.</translation>
     </message>
     <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
-        <translation>Impossible de récupérer le calendrier « %1 » : %2</translation>
+        <source>Cannot fetch the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
+        <translation>Impossible de récupérer le calendrier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -360,12 +395,13 @@
 <context>
     <name>TReadOnlyCalendars</name>
     <message>
-        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le calendrier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>it is not an iCalendar file.</source>
         <translation>ce n&apos;est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
+        <translation>Impossible de lire le calendrier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -544,16 +580,16 @@
         <translation>Le serveur a un autre événement à la place d&apos;une note ; les notes seront envoyées à la prochaine synchronisation.</translation>
     </message>
     <message>
-        <source>Cannot save the server&apos;s other events to</source>
-        <translation>Impossible d&apos;enregistrer les autres événements du serveur dans</translation>
-    </message>
-    <message>
         <source>The notes are in sync.</source>
         <translation>Les notes sont synchronisées.</translation>
     </message>
     <message>
         <source>The notes are switched off in Preferences; switch them on to sync them.</source>
         <translation>Les notes sont désactivées dans les Préférences ; activez-les pour les synchroniser.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to “%1”: %2.</source>
+        <translation>Impossible d’enregistrer les autres événements du serveur dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

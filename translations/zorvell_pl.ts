@@ -4,12 +4,46 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Cannot write</source>
-        <translation>Nie można zapisać</translation>
+        <source>Cannot write the autostart entry “%1”: %2.</source>
+        <translation>Nie można zapisać wpisu autostartu „%1”: %2.</translation>
     </message>
     <message>
-        <source>Cannot delete</source>
-        <translation>Nie można usunąć</translation>
+        <source>Cannot delete the autostart entry “%1”: %2.</source>
+        <translation>Nie można usunąć wpisu autostartu „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>There is no display to show the calendar on: DISPLAY is not set.</source>
+        <translation>Nie ma ekranu, na którym można pokazać kalendarz: zmienna DISPLAY nie jest ustawiona.</translation>
+    </message>
+    <message>
+        <source>Cannot open the display “%1”.</source>
+        <translation>Nie można otworzyć ekranu „%1”.</translation>
+    </message>
+    <message>
+        <source>There is no X display: the desktop layer, the wallpaper and the tray icon need XWayland. The calendar runs as an ordinary window.</source>
+        <translation>Nie ma ekranu X: warstwa pulpitu, tapeta i ikona w zasobniku wymagają XWayland. Kalendarz działa jako zwykłe okno.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
     </message>
 </context>
 <context>
@@ -116,7 +150,8 @@
         <translation>przekierowuje na adres, który nie jest https://.</translation>
     </message>
     <message>
-        <source>Cannot fetch the calendar &quot;%1&quot;: %2</source>
+        <source>Cannot fetch the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>Nie można pobrać kalendarza „%1”: %2</translation>
     </message>
 </context>
@@ -367,12 +402,13 @@
 <context>
     <name>TReadOnlyCalendars</name>
     <message>
-        <source>Cannot read the calendar &quot;%1&quot;: %2</source>
-        <translation>Nie można odczytać kalendarza „%1”: %2</translation>
-    </message>
-    <message>
         <source>it is not an iCalendar file.</source>
         <translation>to nie jest plik iCalendar.</translation>
+    </message>
+    <message>
+        <source>Cannot read the calendar “%1”: %2</source>
+        <extracomment>%2 is the reason, which ends the sentence.</extracomment>
+        <translation>Nie można odczytać kalendarza „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -552,16 +588,16 @@
         <translation>Serwer ma inne wydarzenie w miejscu notatki; notatki zostaną wysłane przy następnej synchronizacji.</translation>
     </message>
     <message>
-        <source>Cannot save the server&apos;s other events to</source>
-        <translation>Nie można zapisać pozostałych wydarzeń serwera do</translation>
-    </message>
-    <message>
         <source>The notes are in sync.</source>
         <translation>Notatki są zsynchronizowane.</translation>
     </message>
     <message>
         <source>The notes are switched off in Preferences; switch them on to sync them.</source>
         <translation>Notatki są wyłączone w Preferencjach; włącz je, aby je synchronizować.</translation>
+    </message>
+    <message>
+        <source>Cannot save the server&apos;s other events to “%1”: %2.</source>
+        <translation>Nie można zapisać pozostałych wydarzeń serwera w „%1”: %2.</translation>
     </message>
 </context>
 <context>

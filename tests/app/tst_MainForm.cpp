@@ -507,7 +507,7 @@ void TestMainForm::brokenCalendarFileToldOnce()
     Form->MainCalendar->grab();
     QTRY_COMPARE(Boxes.size(), 1);
     QCOMPARE(Boxes.front(),
-             QStringLiteral("Calendar files: Cannot read the calendar \"%1\": it is not an "
+             QStringLiteral("Calendar files: Cannot read the calendar “%1”: it is not an "
                             "iCalendar file.")
                  .arg(Broken));
     Form->MainCalendar->ChangeMonth(true);

@@ -59,6 +59,7 @@ void TestTranslatedBoxes::init()
 
 void TestTranslatedBoxes::cleanup()
 {
+    QLocale::setDefault(QLocale::system());
     SetICalendarFileAnswer({});
     FBoxOverride.reset();
     FFolder.reset();
@@ -95,6 +96,17 @@ void TestTranslatedBoxes::menuBoxes_data()
                         << "Importar iCalendar|1 nota añadida desde «%1». Se omitió 1 evento "
                            "sin fecha."
                         << "Exportar iCalendar|0 notas exportadas a «%1».";
+    QTest::newRow("he") << "he_IL"
+                        << "ייבוא iCalendar|לא ניתן לייבא את \"%1\": זה אינו קובץ iCalendar."
+                        << "ייבוא iCalendar|פתק אחד נוסף מתוך \"%1\". דילגנו על אירוע אחד "
+                           "ללא תאריך."
+                        << "ייצוא iCalendar|0 פתקים יוצאו אל \"%1\".";
+    // Arabic has a form of its own for none.
+    QTest::newRow("ar") << "ar_EG"
+                        << "استيراد iCalendar|تعذّر استيراد «%1»: ليس ملف iCalendar."
+                        << "استيراد iCalendar|تمت إضافة ملاحظة واحدة من «%1». تم تخطي حدث "
+                           "واحد بلا تاريخ."
+                        << "تصدير iCalendar|لم يتم تصدير أي ملاحظة إلى «%1».";
 }
 
 void TestTranslatedBoxes::menuBoxes()
@@ -105,6 +117,8 @@ void TestTranslatedBoxes::menuBoxes()
     QFETCH(QString, noneExported);
     const TTranslations Translations{QLocale(language)};
     QVERIFY(Translations.HasProgramCatalogue());
+    // The program's numbers follow the system's locale, which is the default one.
+    QLocale::setDefault(QLocale(language));
     TSimpleCalendarEvents Events;
     Events.SetFileName(EventsFileName());
     Events.SetEnabled(true);
@@ -145,6 +159,13 @@ void TestTranslatedBoxes::brokenSettingsFile_data()
     QTest::newRow("es") << "es_ES"
                         << "No se puede leer el archivo de configuración «%1»: la línea 2, "
                            "columna 11 no es XML bien formado.";
+    QTest::newRow("he") << "he_IL"
+                        << "לא ניתן לקרוא את קובץ ההגדרות \"%1\": שורה 2, עמודה 11 אינה XML "
+                           "תקין.";
+    // The line and the column in the locale's digits.
+    QTest::newRow("ar") << "ar_EG"
+                        << "تعذّرت قراءة ملف الإعدادات «%1»: السطر ٢، العمود ١١ ليس XML سليم "
+                           "البنية.";
 }
 
 // The start shows this message in its error box.
@@ -153,6 +174,7 @@ void TestTranslatedBoxes::brokenSettingsFile()
     QFETCH(QString, language);
     QFETCH(QString, message);
     const TTranslations Translations{QLocale(language)};
+    QLocale::setDefault(QLocale(language));
     WriteAll(SettingsFileName(), "<Settings>\n  <Year></Yea>\n</Settings>\n");
     try {
         TXMLRegistryFile Settings(SettingsFileName());

@@ -112,6 +112,9 @@ void TestTranslations::cataloguesForEachLanguage_data()
     QTest::newRow("Canadian French") << "fr_CA" << QStringLiteral("A&nnuler");
     QTest::newRow("Spanish") << "es_ES" << QStringLiteral("Cancela&r");
     QTest::newRow("Mexican Spanish") << "es_MX" << QStringLiteral("Cancela&r");
+    QTest::newRow("Hebrew") << "he_IL" << QStringLiteral("&ביטול");
+    QTest::newRow("Arabic") << "ar_EG" << QStringLiteral("إل&غاء");
+    QTest::newRow("Saudi Arabic") << "ar_SA" << QStringLiteral("إل&غاء");
 }
 
 void TestTranslations::cataloguesForEachLanguage()

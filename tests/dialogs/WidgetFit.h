@@ -30,7 +30,7 @@ inline void AddLanguageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("fontFactor");
-    for (const char* language : {"en", "de", "pl", "fr", "es"}) {
+    for (const char* language : {"en", "de", "pl", "fr", "es", "he", "ar"}) {
         QTest::addRow("%s", language) << QString::fromLatin1(language) << 1.0;
         QTest::addRow("%s, larger font", language) << QString::fromLatin1(language) << 1.6;
     }
@@ -89,11 +89,43 @@ inline QList<QStringList> MnemonicLettersByPage(QWidget& Window, QTabWidget& Pag
     return OfPage;
 }
 
-// Letters that a language's usual keyboard types only with AltGr, which an Alt mnemonic
-// cannot reach.
-inline bool NeedsAltGr(const QString& Letter, const QString& Language)
+// Whether Alt and Letter types the mnemonic on the language's usual keyboard. Polish
+// letters with a mark need AltGr, which an Alt mnemonic cannot reach. A Hebrew or Arabic
+// reader types with that layout on, so a mnemonic is a letter of the script printed on
+// a key: Hebrew types every letter without Shift; Arabic takes those without Shift, as
+// Alt+Shift often switches the layout.
+inline bool TypedWithAlt(const QString& Letter, const QString& Language)
 {
-    return Language == QLatin1String("pl") && QStringLiteral("ąćęłńóśźż").contains(Letter);
+    if (Language == QLatin1String("pl"))
+        return !QStringLiteral("ąćęłńóśźż").contains(Letter);
+    if (Language == QLatin1String("he"))
+        return Letter.size() == 1 && Letter[0] >= QChar(0x05D0) && Letter[0] <= QChar(0x05EA);
+    if (Language == QLatin1String("ar"))
+        return Letter.size() == 1 &&
+               QStringLiteral("ضصثقفغعهخحجدشسيبلاتنمكطئءؤرىةوزظذ").contains(Letter);
+    return true;
+}
+
+// Whether the mnemonic of Text leaves the letters joined as they are without it. Qt draws
+// the mnemonic's underline as a format of its own, which splits the shaping there: a
+// letter of a joining script (Arabic) would take its separate form and make the text
+// wider than the label's size hint, which cuts off its end.
+inline bool MnemonicKeepsJoining(const QString& Text)
+{
+    const qsizetype At = Text.indexOf(QLatin1Char('&'));
+    if (At < 0 || At + 1 >= Text.size())
+        return true;
+    const auto JoinsLeft = [](QChar Char) {
+        return Char.joiningType() == QChar::Joining_Dual ||
+               Char.joiningType() == QChar::Joining_Causing;
+    };
+    const auto JoinsRight = [&JoinsLeft](QChar Char) {
+        return JoinsLeft(Char) || Char.joiningType() == QChar::Joining_Right;
+    };
+    const QChar Letter = Text[At + 1];
+    const bool FromBefore = At > 0 && JoinsLeft(Text[At - 1]) && JoinsRight(Letter);
+    const bool ToAfter = At + 2 < Text.size() && JoinsLeft(Letter) && JoinsRight(Text[At + 2]);
+    return !FromBefore && !ToAfter;
 }
 
 // The visible labels, buttons and lists of Window that are cut off (narrower or
@@ -114,6 +146,9 @@ inline QString ClippedTexts(QWidget& Window)
         else
             continue;
         const QSize needed = widget->minimumSizeHint();
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && label->buddy() && !MnemonicKeepsJoining(text))
+            clipped << QStringLiteral("%1 (its mnemonic splits joined letters)").arg(text);
         if (widget->width() < needed.width() || widget->height() < needed.height())
             clipped << QStringLiteral("%1 (%2x%3, needs %4x%5)")
                            .arg(text)

@@ -271,7 +271,7 @@ void TestPrefsForm::fitsInEveryLanguage()
     QStringList unreachable;
     for (const QStringList& letters : MnemonicLettersByPage(*form, *form->MainPageControl))
         for (const QString& letter : letters)
-            if (letter.isEmpty() || NeedsAltGr(letter, language) || letters.count(letter) > 1)
+            if (letter.isEmpty() || !TypedWithAlt(letter, language) || letters.count(letter) > 1)
                 unreachable << letter;
     QCOMPARE(unreachable, QStringList());
 }

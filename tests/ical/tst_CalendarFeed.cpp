@@ -197,7 +197,7 @@ void TestCalendarFeed::shownRefreshedAndKept()
             Calendars.RefreshFeeds();
             QTRY_COMPARE(Told.size(), 1);
         }
-        QCOMPARE(Told.front(), QStringLiteral("Cannot fetch the calendar \"%1\": the server "
+        QCOMPARE(Told.front(), QStringLiteral("Cannot fetch the calendar “%1”: the server "
                                               "cannot be reached.")
                                    .arg(Feed));
         QCOMPARE(Calendars.Summaries(2026, 12, 21), QStringList({"Fair"}));
@@ -240,7 +240,7 @@ void TestCalendarFeed::refusedOnce()
     Calendars.SetFiles({feed});
     QVERIFY(!Calendars.HasEvents(2026, 12, 20));
     const QString Message =
-        QStringLiteral("Cannot fetch the calendar \"%1\": %2").arg(feed, reason);
+        QStringLiteral("Cannot fetch the calendar “%1”: %2").arg(feed, reason);
     QTRY_COMPARE_WITH_TIMEOUT(Told, QStringList(Message), 30000);
     Calendars.RefreshFeeds();
     Calendars.RefreshFeeds();

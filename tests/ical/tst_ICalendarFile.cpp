@@ -112,7 +112,7 @@ void TestICalendarFile::refusedWithoutReading()
         return;
     }
     QTRY_COMPARE(
-        Told, QStringList(QStringLiteral("Cannot read the calendar \"%1\": %2").arg(path, reason)));
+        Told, QStringList(QStringLiteral("Cannot read the calendar “%1”: %2").arg(path, reason)));
 }
 
 void TestICalendarFile::readsARegularFileWhole()

@@ -134,10 +134,10 @@ private slots:
                  QStringList({"Christmas Day", "School holidays"}));
         for (Word Month = 1; Month <= 12; ++Month)
             Calendars.HasEvents(2027, Month, 1);
-        QCOMPARE(Told, QStringList({QStringLiteral("Cannot read the calendar \"%1\": it is not an "
+        QCOMPARE(Told, QStringList({QStringLiteral("Cannot read the calendar “%1”: it is not an "
                                                    "iCalendar file.")
                                         .arg(Broken),
-                                    QStringLiteral("Cannot read the calendar \"%1\": No such file "
+                                    QStringLiteral("Cannot read the calendar “%1”: No such file "
                                                    "or directory")
                                         .arg(Missing)}));
         QCOMPARE(ReadAll(FHolidays), Holidays);
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(Calendars.Summaries(2026, 12, 5), QStringList({"First"}));
         QVERIFY(!Calendars.HasEvents(2026, 12, 6));
         const QStringList Expected = {
-            QStringLiteral("Cannot read the calendar \"%1\": it holds more than 20000 files or "
+            QStringLiteral("Cannot read the calendar “%1”: it holds more than 20000 files or "
                            "64 MB; only the first of them are shown.")
                 .arg(Folder)};
         QCOMPARE(Told, Expected);

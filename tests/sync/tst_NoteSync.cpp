@@ -6,6 +6,7 @@
 #include "tests/TestFiles.h"
 #include "tests/sync/RadicaleServer.h"
 
+#include <QDir>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
@@ -15,6 +16,12 @@
 #include <memory>
 
 namespace {
+
+// An event another program keeps on the server.
+const QByteArray PhoneEvent = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\n"
+                              "BEGIN:VEVENT\r\nUID:phone-1\r\nDTSTAMP:20261201T000000Z\r\n"
+                              "DTSTART;VALUE=DATE:20261216\r\nSUMMARY:Mum's birthday\r\n"
+                              "END:VEVENT\r\nEND:VCALENDAR\r\n";
 
 const TNoteDay Day1{2026, 12, 16};
 const TNoteDay Day2{2026, 12, 17};
@@ -282,15 +289,11 @@ private slots:
     // shown beside the notes, never taken into them, however often the notes sync.
     void eventsOfOthersStayUntouched()
     {
-        const QByteArray Phone = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\n"
-                                 "BEGIN:VEVENT\r\nUID:phone-1\r\nDTSTAMP:20261201T000000Z\r\n"
-                                 "DTSTART;VALUE=DATE:20261216\r\nSUMMARY:Mum's birthday\r\n"
-                                 "END:VEVENT\r\nEND:VCALENDAR\r\n";
         const QByteArray Timed = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\n"
                                  "BEGIN:VEVENT\r\nUID:phone-2\r\nDTSTAMP:20261201T000000Z\r\n"
                                  "DTSTART:20261216T180000Z\r\nDTEND:20261216T190000Z\r\n"
                                  "SUMMARY:Choir\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-        QVERIFY(FServer->Peer({"put", Phone}));
+        QVERIFY(FServer->Peer({"put", PhoneEvent}));
         QVERIFY(FServer->Peer({"put", Timed}));
         TCopy Copy(Account());
         Copy.Set(Day1, "Dentist");
@@ -311,6 +314,21 @@ private slots:
         QVERIFY(FServer->Peer({"delete", "phone-2"}));
         QCOMPARE(Copy.SyncOnce().Kind, TSyncStatus::TKind::Ok);
         QVERIFY(!ReadAll(Copy.File("ZorvellEvents.others.ics")).contains("Choir"));
+    }
+
+    // The copy of the other events that cannot be saved is told with its file and why.
+    void unsavedOtherEventsAreToldWithTheFile()
+    {
+        QVERIFY(FServer->Peer({"put", PhoneEvent}));
+        TCopy Copy(Account());
+        const QString Others = Copy.File("ZorvellEvents.others.ics");
+        QVERIFY(QDir().mkpath(Others));
+        const TSyncStatus Status = Copy.SyncOnce();
+        QCOMPARE(Status.Kind, TSyncStatus::TKind::Failed);
+        const QString Told =
+            QStringLiteral("Cannot save the server's other events to “%1”: ").arg(Others);
+        QVERIFY2(Status.Outcome.startsWith(Told) && Status.Outcome.size() > Told.size() + 1,
+                 qPrintable(Status.Outcome));
     }
 
     // Changes made while the server is away, over restarts, go out when it is back; a

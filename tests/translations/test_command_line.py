@@ -14,7 +14,10 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PROGRAM = sys.argv[1]
-LOCALES = {"de": "de_DE", "pl": "pl_PL", "fr": "fr_FR", "es": "es_ES"}
+LOCALES = {"de": "de_DE", "pl": "pl_PL", "fr": "fr_FR", "es": "es_ES", "he": "he_IL",
+           "ar": "ar_EG"}
+# The locale's own digits, which %Ln and %L1 give; the others use 0-9.
+DIGITS = {"ar": "٠١٢٣٤٥٦٧٨٩"}
 
 
 # The plural form Qt picks for n in each language (the order of numerusform entries).
@@ -25,6 +28,10 @@ def plural_form(language, n):
         return 1 if 2 <= n % 10 <= 4 and not 12 <= n % 100 <= 14 else 2
     if language == "fr":
         return 0 if n < 2 else 1
+    if language == "ar":
+        if n <= 2:
+            return n
+        return 3 if 3 <= n % 100 <= 10 else 4 if n % 100 >= 11 else 5
     return 0 if n == 1 else 1
 
 
@@ -43,12 +50,23 @@ class Catalogue:
     def sources(self, context):
         return [source for (name, source) in self.messages if name == context]
 
+    # A number as the locale writes it (%Ln, %L1).
+    def local_number(self, number):
+        digits = DIGITS.get(self.language)
+        return str(number).translate(str.maketrans("0123456789", digits)) if digits else str(number)
+
     # The translation with %n and then %1, %2, ... filled in, as QString::arg does.
     def text(self, context, source, *args, n=None):
         translation = self.messages[(context, source)]
         if n is not None:
-            translation = translation[plural_form(self.language, n)].replace("%n", str(n))
-        return re.sub(r"%(\d)", lambda m: str(args[int(m.group(1)) - 1]), translation)
+            translation = translation[plural_form(self.language, n)]
+            translation = translation.replace("%Ln", self.local_number(n)).replace("%n", str(n))
+
+        def argument(m):
+            value = args[int(m.group(2)) - 1]
+            return self.local_number(value) if m.group(1) and isinstance(value, int) else str(value)
+
+        return re.sub(r"%(L?)(\d)", argument, translation)
 
 
 def run(catalogue, home, *arguments):
@@ -149,7 +167,8 @@ def check_export(c, home):
                                missing, "REASON")).replace("REASON", "(.+)")
     found = re.fullmatch("zorvell: " + pattern + "\n", err)
     check(code == 1 and found, f"{c.language}: a failed export said {err!r}")
-    if found:
+    # The C library's catalogue translates it; it has none for some languages (he, ar).
+    if found and os.path.exists(f"/usr/share/locale/{c.language}/LC_MESSAGES/libc.mo"):
         check("No such file" not in found.group(1), f"{c.language}: the system's reason is "
                                                      f"English: {err!r}")
     # A broken notes file: our own reason, with the line and the column.
@@ -194,9 +213,22 @@ def check_import(c, home):
         check(code == 1 and err == f"zorvell: {wanted}\n", f"{c.language}: said {err!r}")
 
 
+# What the start says when there is no display to show the calendar on.
+def check_display(c, home):
+    code, _, err = run(c, home)
+    wanted = c.text("DisplayCheck",
+                    "There is no display to show the calendar on: DISPLAY is not set.")
+    check(code == 1 and err == f"zorvell: {wanted}\n", f"{c.language}: no display said {err!r}")
+    # No X server listens on a display of this number.
+    code, _, err = run(c, home, "-display", ":8765")
+    wanted = c.text("DisplayCheck", "Cannot open the display “%1”.", ":8765")
+    check(code == 1 and err == f"zorvell: {wanted}\n",
+          f"{c.language}: a display that is not there said {err!r}")
+
+
 catalogues = [Catalogue(path) for path in sys.argv[2:]]
 for catalogue in catalogues:
-    for step in (check_help, check_refused, check_export, check_import):
+    for step in (check_help, check_refused, check_export, check_import, check_display):
         with tempfile.TemporaryDirectory(prefix="zorvell-lang.") as home:
             step(catalogue, home)
     print(f"{'FAIL' if failures else 'ok'}: {catalogue.language}")
