@@ -15,6 +15,8 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES ${resources}/${ZORVELL_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${resources}/${ZORVELL_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${resources}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME zorvell)
 
 set(ZORVELL_MAINTAINER "The Zorvell developers <zorvell@users.noreply.github.com>"
   CACHE STRING "Maintainer named in the Debian package")

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>SyncModule</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>تعذّرت مزامنة الملاحظات: وحدة المزامنة %1 مفقودة أو تالفة. أعد تثبيت Zorvell.</translation>
+    </message>
+</context>
+<context>
     <name>TCalDavClient</name>
     <message>
         <source>The sync address is not a valid URL; correct it in Preferences.</source>
@@ -541,6 +548,61 @@
     <message>
         <source>never</source>
         <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Find calen&amp;dars</source>
+        <translation>&amp;بحث عن التقويمات</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message>
+        <source>Choose a calendar</source>
+        <translation>اختر تقويمًا</translation>
+    </message>
+    <message>
+        <source>New c&amp;alendar</source>
+        <translation>تقويم &amp;جديد</translation>
+    </message>
+    <message>
+        <source>Makes the calendar “%1” on the server for the notes.</source>
+        <translation>ينشئ التقويم «%1» على الخادم للملاحظات.</translation>
+    </message>
+    <message>
+        <source>Write the server address first, as https://dav.example.com/.</source>
+        <translation>اكتب عنوان الخادم أولًا، مثل https://dav.example.com/‎.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” was made; the notes will sync with it.</source>
+        <translation>تم إنشاء التقويم «%1»؛ ستُزامَن الملاحظات معه.</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>جارٍ البحث عن التقويمات...</translation>
+    </message>
+    <message>
+        <source>There is no calendar there yet: make a new one for the notes.</source>
+        <translation>لا يوجد تقويم هناك بعد: أنشئ تقويمًا جديدًا للملاحظات.</translation>
+    </message>
+    <message>
+        <source>1 calendar found: choose it for the notes, or make a new one.</source>
+        <translation>تم العثور على تقويم واحد: اختره للملاحظات أو أنشئ تقويمًا جديدًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars found: choose the one for the notes, or make a new one.</source>
+        <translation>
+            <numerusform>لم يتم العثور على أي تقويم: أنشئ تقويمًا جديدًا للملاحظات.</numerusform>
+            <numerusform>تم العثور على تقويم واحد: اختره للملاحظات أو أنشئ تقويمًا جديدًا.</numerusform>
+            <numerusform>تم العثور على تقويمين: اختر تقويم الملاحظات أو أنشئ تقويمًا جديدًا.</numerusform>
+            <numerusform>تم العثور على %Ln تقويمات: اختر تقويم الملاحظات أو أنشئ تقويمًا جديدًا.</numerusform>
+            <numerusform>تم العثور على %Ln تقويمًا: اختر تقويم الملاحظات أو أنشئ تقويمًا جديدًا.</numerusform>
+            <numerusform>تم العثور على %Ln تقويم: اختر تقويم الملاحظات أو أنشئ تقويمًا جديدًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the calendar “%1”...</source>
+        <translation>جارٍ إنشاء التقويم «%1»...</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,13 @@
     </message>
 </context>
 <context>
+    <name>SyncModule</name>
+    <message>
+        <source>The notes cannot sync: the sync module %1 is missing or damaged. Install Zorvell again.</source>
+        <translation>לא ניתן לסנכרן את הפתקים: מודול הסנכרון %1 חסר או פגום. יש להתקין את Zorvell מחדש.</translation>
+    </message>
+</context>
+<context>
     <name>TCalDavClient</name>
     <message>
         <source>The sync address is not a valid URL; correct it in Preferences.</source>
@@ -513,6 +520,57 @@
     <message>
         <source>never</source>
         <translation>אף פעם</translation>
+    </message>
+    <message>
+        <source>Find calen&amp;dars</source>
+        <translation>&amp;חיפוש לוחות שנה</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>לוח שנה</translation>
+    </message>
+    <message>
+        <source>Choose a calendar</source>
+        <translation>בחירת לוח שנה</translation>
+    </message>
+    <message>
+        <source>New c&amp;alendar</source>
+        <translation>&amp;לוח שנה חדש</translation>
+    </message>
+    <message>
+        <source>Makes the calendar “%1” on the server for the notes.</source>
+        <translation>יצירת לוח השנה &quot;%1&quot; בשרת עבור הפתקים.</translation>
+    </message>
+    <message>
+        <source>Write the server address first, as https://dav.example.com/.</source>
+        <translation>יש לכתוב קודם את כתובת השרת, למשל https://dav.example.com/‎.</translation>
+    </message>
+    <message>
+        <source>The calendar “%1” was made; the notes will sync with it.</source>
+        <translation>לוח השנה &quot;%1&quot; נוצר; הפתקים יסונכרנו איתו.</translation>
+    </message>
+    <message>
+        <source>Looking for calendars...</source>
+        <translation>חיפוש לוחות שנה...</translation>
+    </message>
+    <message>
+        <source>There is no calendar there yet: make a new one for the notes.</source>
+        <translation>עדיין אין שם לוח שנה: יש ליצור לוח חדש עבור הפתקים.</translation>
+    </message>
+    <message>
+        <source>1 calendar found: choose it for the notes, or make a new one.</source>
+        <translation>נמצא לוח שנה אחד: יש לבחור בו עבור הפתקים, או ליצור לוח חדש.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n calendars found: choose the one for the notes, or make a new one.</source>
+        <translation>
+            <numerusform>נמצא לוח שנה %n: יש לבחור בו עבור הפתקים, או ליצור לוח חדש.</numerusform>
+            <numerusform>נמצאו %n לוחות שנה: יש לבחור את הלוח עבור הפתקים, או ליצור לוח חדש.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the calendar “%1”...</source>
+        <translation>יצירת לוח השנה &quot;%1&quot;...</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,8 @@ hardening-check --nocfprotection "$unpacked/first/usr/bin/zorvell" ||
 echo "ok: hardening-check finds every protection in /usr/bin/zorvell"
 # The module is built with the program's flags, but each of its memcpy, memset, memmove
 # and read calls has a size the compiler proves safe, so none needed a checked variant,
-# which hardening-check takes for no fortification at all.
+# which hardening-check takes for no fortification at all (lintian is told so by the
+# package's override).
 hardening-check --nocfprotection --nofortify "$unpacked/first/$module" ||
     fail "hardening-check finds protections missing in /$module"
 echo "ok: hardening-check finds every protection in /$module (its calls need no fortified form)"
