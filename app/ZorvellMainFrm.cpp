@@ -2,6 +2,7 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/ICalendarCommands.h"
+#include "app/InstanceCommands.h"
 #include "app/NoteDraftKeeper.h"
 #include "app/NoteSyncKeeper.h"
 #include "app/StartupTrace.h"
@@ -21,6 +22,7 @@
 #include "dialogs/ZorvellPrefsFrm.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/RootWatcher.h"
 #include "platform/TrayHost.h"
 #include "platform/Wallpaper.h"
@@ -97,6 +99,10 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
         QTimer::singleShot(0, this,
                            [this, Message] { ShowErrorBox(tr("Calendar files"), Message, this); });
     };
+    // The key of the settings does what zorvell --focus does.
+    if (TGlobalShortcut* Shortcut = TGlobalShortcut::Instance())
+        connect(Shortcut, &TGlobalShortcut::Activated, this,
+                [this] { RunInstanceCommand(*this, TInstanceCommand::Focus); });
     UseSettings(TZorvellSettings::Load(SettingsFileName()));
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &TTolvaneZorvellMainForm::FollowScreen);
     // Queued: a screen leaves the list of screens only after these signals.
@@ -273,6 +279,18 @@ void TTolvaneZorvellMainForm::UseSettings(const TZorvellSettings& Settings)
     FSettings = Settings;
     ShowCalendarFiles();
     UseConfiguredMonitor();
+    UseFocusShortcut();
+}
+
+void TTolvaneZorvellMainForm::UseFocusShortcut()
+{
+    TGlobalShortcut* Shortcut = TGlobalShortcut::Instance();
+    if (!Shortcut)
+        return;
+    // Preferences tells it beside the key's chooser too.
+    if (Shortcut->SetKey(FSettings.FocusShortcut) == TGlobalShortcut::TState::Taken)
+        qWarning("The key %s that gives the calendar the focus is taken by another program.",
+                 qPrintable(FSettings.FocusShortcut.toString(QKeySequence::PortableText)));
 }
 
 void TTolvaneZorvellMainForm::FollowSyncAccount()

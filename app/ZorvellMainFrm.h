@@ -110,6 +110,8 @@ private:
     void UseSettings(const TZorvellSettings& Settings);
     // Takes the configured monitor's corner and work area.
     void UseConfiguredMonitor();
+    // Grabs the settings' key that gives the calendar the focus, letting go of the last.
+    void UseFocusShortcut();
     void ShowDateOfToday();
     void OpenEditor(Word Year, Word Month, Word Day, const QString& Text, const QString& Stored);
     void EditorDestroyed(TZorvellEventForm* Editor);
