@@ -406,6 +406,10 @@ TXPanel* TZorvellPrefsForm::BuildFocusKeyPanel(QWidget* Page)
     keyLabel->setMinimumWidth(FieldLeft - 5);
     FocusKeyEdit = new QKeySequenceEdit(FocusKeyPanel);
     keyLabel->setBuddy(FocusKeyEdit);
+    // The chooser's focus goes to its field, which a screen reader reads and which the
+    // label does not name.
+    if (auto* field = FocusKeyEdit->findChild<QLineEdit*>())
+        field->setAccessibleName(tr("Calendar shortcut"));
     ClearFocusKeyButton = new QPushButton(tr("Clea&r"), FocusKeyPanel);
     keyRow->addWidget(keyLabel);
     keyRow->addWidget(FocusKeyEdit, 1);
@@ -823,8 +827,9 @@ void TZorvellPrefsForm::ShowFocusKeyState()
         }
     }
     FocusKeyStateLabel->setText(text);
-    // Read with the chooser as it takes the focus.
-    FocusKeyEdit->setAccessibleDescription(text);
+    // Read with the chooser's field as it takes the focus.
+    if (auto* field = FocusKeyEdit->findChild<QLineEdit*>())
+        field->setAccessibleDescription(text);
 }
 
 void TZorvellPrefsForm::KeepPreviewWhole()
