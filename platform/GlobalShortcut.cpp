@@ -104,6 +104,16 @@ void TGlobalShortcut::Ungrab(const std::vector<TKeyGrab>& Grabs)
     xcb_flush(C);
 }
 
+TGlobalShortcut::TState TGlobalShortcut::Possible(const QKeySequence& Key,
+                                                  const std::vector<TKeyGrab>& Grabs)
+{
+    if (Key.isEmpty())
+        return TState::Off;
+    if (TakesTyping(Key[0]))
+        return TState::TypingKey;
+    return Grabs.empty() ? TState::NoSuchKey : TState::Ready;
+}
+
 TGlobalShortcut::TState TGlobalShortcut::SetKey(const QKeySequence& Key)
 {
     // Grabbed again after a failure: the other program may have let go of it since.
@@ -113,30 +123,20 @@ TGlobalShortcut::TState TGlobalShortcut::SetKey(const QKeySequence& Key)
     FGrabs.clear();
     FKey = Key;
     const std::vector<TKeyGrab> Grabs = GrabsOf(Key);
-    if (Key.isEmpty())
-        FState = TState::Off;
-    else if (TakesTyping(Key[0]))
-        FState = TState::TypingKey;
-    else if (Grabs.empty())
-        FState = TState::NoSuchKey;
-    else if (!Grab(Grabs))
+    FState = Possible(Key, Grabs);
+    if (FState == TState::Ready && !Grab(Grabs))
         FState = TState::Taken;
-    else {
+    else if (FState == TState::Ready)
         FGrabs = Grabs;
-        FState = TState::Ready;
-    }
     return FState;
 }
 
 TGlobalShortcut::TState TGlobalShortcut::Probe(const QKeySequence& Key)
 {
     const std::vector<TKeyGrab> Grabs = GrabsOf(Key);
-    if (Key.isEmpty())
-        return TState::Off;
-    if (TakesTyping(Key[0]))
-        return TState::TypingKey;
-    if (Grabs.empty())
-        return TState::NoSuchKey;
+    if (const TState State = Possible(Key, Grabs); State != TState::Ready)
+        return State;
+    // The forms of the key held already are this program's; only the others are tried.
     std::vector<TKeyGrab> New;
     std::copy_if(Grabs.begin(), Grabs.end(), std::back_inserter(New), [this](const TKeyGrab& G) {
         return std::find(FGrabs.begin(), FGrabs.end(), G) == FGrabs.end();

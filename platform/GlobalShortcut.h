@@ -50,6 +50,8 @@ private:
     TGlobalShortcut();
     void ReadMappings();
     std::vector<TKeyGrab> GrabsOf(const QKeySequence& Key) const;
+    // Ready when Key, of the grabs Grabs, can be grabbed unless another program holds it.
+    static TState Possible(const QKeySequence& Key, const std::vector<TKeyGrab>& Grabs);
     // Grabs all of Grabs, or none: false, with those taken let go again, when one failed.
     bool Grab(const std::vector<TKeyGrab>& Grabs);
     void Ungrab(const std::vector<TKeyGrab>& Grabs);
