@@ -99,10 +99,6 @@ TTolvaneZorvellMainForm::TTolvaneZorvellMainForm(QWidget* Owner) : TZorvellBaseF
         QTimer::singleShot(0, this,
                            [this, Message] { ShowErrorBox(tr("Calendar files"), Message, this); });
     };
-    // The key of the settings does what zorvell --focus does.
-    if (TGlobalShortcut* Shortcut = TGlobalShortcut::Instance())
-        connect(Shortcut, &TGlobalShortcut::Activated, this,
-                [this] { RunInstanceCommand(*this, TInstanceCommand::Focus); });
     UseSettings(TZorvellSettings::Load(SettingsFileName()));
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &TTolvaneZorvellMainForm::FollowScreen);
     // Queued: a screen leaves the list of screens only after these signals.
@@ -284,11 +280,19 @@ void TTolvaneZorvellMainForm::UseSettings(const TZorvellSettings& Settings)
 
 void TTolvaneZorvellMainForm::UseFocusShortcut()
 {
-    TGlobalShortcut* Shortcut = TGlobalShortcut::Instance();
-    if (!Shortcut)
+    // Without a key the server is asked nothing, so a start without one costs nothing.
+    if (!FFocusShortcut && FSettings.FocusShortcut.isEmpty())
         return;
+    if (!FFocusShortcut) {
+        FFocusShortcut = TGlobalShortcut::Instance();
+        if (!FFocusShortcut)
+            return;
+        // The key does what zorvell --focus does.
+        connect(FFocusShortcut, &TGlobalShortcut::Activated, this,
+                [this] { RunInstanceCommand(*this, TInstanceCommand::Focus); });
+    }
     // Preferences tells it beside the key's chooser too.
-    if (Shortcut->SetKey(FSettings.FocusShortcut) == TGlobalShortcut::TState::Taken)
+    if (FFocusShortcut->SetKey(FSettings.FocusShortcut) == TGlobalShortcut::TState::Taken)
         qWarning("The key %s that gives the calendar the focus is taken by another program.",
                  qPrintable(FSettings.FocusShortcut.toString(QKeySequence::PortableText)));
 }

@@ -17,6 +17,7 @@ class QScreen;
 class QSystemTrayIcon;
 class QTimer;
 class TDesktopNotifications;
+class TGlobalShortcut;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
 class TNoteDraftFile;
@@ -142,6 +143,8 @@ private:
     // Preferences while open, which shows the sync's status.
     QPointer<TZorvellPrefsForm> FOpenPrefs;
     bool FSyncMayStart = false;
+    // The key that gives the calendar the focus; none asked for until the settings name one.
+    QPointer<TGlobalShortcut> FFocusShortcut;
     // The sync's fault last told, so that one that lasts is told once.
     QString FToldSyncFault;
 };

@@ -70,7 +70,7 @@ done
 pass "the shortcut works with Num Lock and with Caps Lock on"
 
 # Another program holds Ctrl+Alt+G; the settings name it.
-g=$(xmodmap -pke | awk '$4 == "g" {print $2; exit}')
+g=$(xmodmap -pke | awk '$4 == "g" && !found {print $2; found = 1}')
 start_process "$grabber" "$g" $((4 | 8)) >"$TEST_DIR/grabber.log"
 wait_until grep -qx grabbed "$TEST_DIR/grabber.log" || fail "the other program could not grab Ctrl+Alt+G"
 settings_with_shortcut Ctrl+Alt+G
