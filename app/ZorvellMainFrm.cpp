@@ -2,6 +2,7 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/ICalendarCommands.h"
+#include "app/InstanceCommands.h"
 #include "app/NoteDraftKeeper.h"
 #include "app/NoteSyncKeeper.h"
 #include "app/StartupTrace.h"
@@ -23,6 +24,7 @@
 #include "dialogs/ZorvellPrefsFrmSync.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/DesktopWindow.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/RootWatcher.h"
 #include "platform/TrayHost.h"
 #include "platform/Wallpaper.h"
@@ -275,6 +277,26 @@ void TTolvaneZorvellMainForm::UseSettings(const TZorvellSettings& Settings)
     FSettings = Settings;
     ShowCalendarFiles();
     UseConfiguredMonitor();
+    UseFocusShortcut();
+}
+
+void TTolvaneZorvellMainForm::UseFocusShortcut()
+{
+    // Without a key the server is asked nothing, so a start without one costs nothing.
+    if (!FFocusShortcut && FSettings.FocusShortcut.isEmpty())
+        return;
+    if (!FFocusShortcut) {
+        FFocusShortcut = TGlobalShortcut::Instance();
+        if (!FFocusShortcut)
+            return;
+        // The key does what zorvell --focus does.
+        connect(FFocusShortcut, &TGlobalShortcut::Activated, this,
+                [this] { RunInstanceCommand(*this, TInstanceCommand::Focus); });
+    }
+    // Preferences tells it beside the key's chooser too.
+    if (FFocusShortcut->SetKey(FSettings.FocusShortcut) == TGlobalShortcut::TState::Taken)
+        qWarning("The key %s that gives the calendar the focus is taken by another program.",
+                 qPrintable(FSettings.FocusShortcut.toString(QKeySequence::PortableText)));
 }
 
 void TTolvaneZorvellMainForm::FollowSyncAccount()

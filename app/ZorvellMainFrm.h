@@ -17,6 +17,7 @@ class QScreen;
 class QSystemTrayIcon;
 class QTimer;
 class TDesktopNotifications;
+class TGlobalShortcut;
 class TCustomSimpleCalendar;
 class TSimpleCalendar;
 class TNoteDraftFile;
@@ -110,6 +111,8 @@ private:
     void UseSettings(const TZorvellSettings& Settings);
     // Takes the configured monitor's corner and work area.
     void UseConfiguredMonitor();
+    // Grabs the settings' key that gives the calendar the focus, letting go of the last.
+    void UseFocusShortcut();
     void ShowDateOfToday();
     void OpenEditor(Word Year, Word Month, Word Day, const QString& Text, const QString& Stored);
     void EditorDestroyed(TZorvellEventForm* Editor);
@@ -140,6 +143,8 @@ private:
     // Preferences while open, which shows the sync's status.
     QPointer<TZorvellPrefsForm> FOpenPrefs;
     bool FSyncMayStart = false;
+    // The key that gives the calendar the focus; none asked for until the settings name one.
+    QPointer<TGlobalShortcut> FFocusShortcut;
     // The sync's fault last told, so that one that lasts is told once.
     QString FToldSyncFault;
 };

@@ -68,6 +68,14 @@ void ReadIfExists(const TXMLRegistryFile& Store, const std::string& Name, TColor
         Value = static_cast<TColor>(Store.ReadInteger(Name));
 }
 
+// A shortcut is one key with its modifiers; a text Qt cannot read is none.
+QKeySequence FirstKey(const QKeySequence& Keys)
+{
+    if (Keys.isEmpty() || Keys[0].key() == Qt::Key_unknown)
+        return {};
+    return QKeySequence(Keys[0]);
+}
+
 } // namespace
 
 TZorvellSettings TZorvellSettings::Load(const QString& FileName)
@@ -101,6 +109,8 @@ TZorvellSettings TZorvellSettings::Load(const QString& FileName)
             .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
     Settings.SyncUrl = QString::fromStdString(Store.ReadString("SyncUrl"));
     Settings.SyncUser = QString::fromStdString(Store.ReadString("SyncUser"));
+    Settings.FocusShortcut = FirstKey(QKeySequence::fromString(
+        QString::fromStdString(Store.ReadString("FocusShortcut")), QKeySequence::PortableText));
     Store.CloseKey();
     return Settings;
 }
@@ -127,5 +137,7 @@ void TZorvellSettings::Save(const QString& FileName) const
     Store.WriteString("CalendarFiles", Calendar.CalendarFiles.join(u'\n').toStdString());
     Store.WriteString("SyncUrl", SyncUrl.toStdString());
     Store.WriteString("SyncUser", SyncUser.toStdString());
+    Store.WriteString("FocusShortcut",
+                      FocusShortcut.toString(QKeySequence::PortableText).toStdString());
     Store.CloseKey();
 }

@@ -3,6 +3,7 @@
 #include "core/Colours.h"
 #include "core/SimpleCalDates.h"
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -54,13 +55,17 @@ struct TZorvellSettings
     // URL and a user name. An empty URL means no sync. The password is never here.
     QString SyncUrl;
     QString SyncUser;
+    // The key that gives the calendar the keyboard focus from any program, one key with
+    // its modifiers; empty, the default, grabs none: any key taken by default could be
+    // one the desktop or another program already uses.
+    QKeySequence FocusShortcut;
 
     // Reads FileName; values it lacks keep their defaults, a missing file gives all of
     // them. A file that cannot be read or parsed throws.
     static TZorvellSettings Load(const QString& FileName);
     // Writes the seventeen original values, then the ones added since: Monitor,
-    // ShowWeekNumbers, AlertStyle, CalendarFiles, SyncUrl, SyncUser. A failed write is reported
-    // through TXMLRegistryFile::ReportSaveError, not thrown.
+    // ShowWeekNumbers, AlertStyle, CalendarFiles, SyncUrl, SyncUser, FocusShortcut. A failed write
+    // is reported through TXMLRegistryFile::ReportSaveError, not thrown.
     void Save(const QString& FileName) const;
 
     bool operator==(const TZorvellSettings&) const = default;

@@ -14,6 +14,7 @@
 #include "core/ZorvellGlobal.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ZorvellPrefsFrmSync.h"
+#include "platform/GlobalShortcut.h"
 #include "platform/Wallpaper.h"
 #include "platform/WorkArea.h"
 
@@ -26,6 +27,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -240,6 +242,7 @@ QScrollArea* TZorvellPrefsForm::BuildGeneralPage()
     pageLayout->addWidget(BuildColourPanel(page), 1);
     pageLayout->addWidget(BuildDaysPanel(page));
     pageLayout->addWidget(BuildAutoRunPanel(page));
+    pageLayout->addWidget(BuildFocusKeyPanel(page));
     return NewScrollingPage(page);
 }
 
@@ -391,6 +394,39 @@ TXPanel* TZorvellPrefsForm::BuildAutoRunPanel(QWidget* Page)
     return AutoRunPanel;
 }
 
+TXPanel* TZorvellPrefsForm::BuildFocusKeyPanel(QWidget* Page)
+{
+    FocusKeyPanel = NewPanel(Page);
+    auto* keyLayout = new QVBoxLayout(FocusKeyPanel);
+    keyLayout->setContentsMargins(5, 0, 16, 6);
+    keyLayout->setSpacing(4);
+    keyLayout->addWidget(NewBevel(FocusKeyPanel, false));
+    auto* keyRow = new QHBoxLayout;
+    auto* keyLabel = new QLabel(tr("Calendar s&hortcut"), FocusKeyPanel);
+    keyLabel->setMinimumWidth(FieldLeft - 5);
+    FocusKeyEdit = new QKeySequenceEdit(FocusKeyPanel);
+    keyLabel->setBuddy(FocusKeyEdit);
+    // The chooser's focus goes to its field, which a screen reader reads and which the
+    // label does not name.
+    if (auto* field = FocusKeyEdit->findChild<QLineEdit*>())
+        field->setAccessibleName(tr("Calendar shortcut"));
+    ClearFocusKeyButton = new QPushButton(tr("Clea&r"), FocusKeyPanel);
+    keyRow->addWidget(keyLabel);
+    keyRow->addWidget(FocusKeyEdit, 1);
+    keyRow->addWidget(ClearFocusKeyButton);
+    keyLayout->addLayout(keyRow);
+    FocusKeyStateLabel = new QLabel(FocusKeyPanel);
+    FocusKeyStateLabel->setTextFormat(Qt::PlainText);
+    FocusKeyStateLabel->setWordWrap(true);
+    FocusKeyStateLabel->setMinimumHeight(2 * FocusKeyStateLabel->fontMetrics().lineSpacing());
+    keyLayout->addWidget(FocusKeyStateLabel);
+    // Where the desktop lets no program take a key, the label says what to do instead.
+    const bool grabbing = TGlobalShortcut::Instance() != nullptr;
+    FocusKeyEdit->setEnabled(grabbing);
+    ClearFocusKeyButton->setEnabled(grabbing);
+    return FocusKeyPanel;
+}
+
 TXPanel* TZorvellPrefsForm::BuildEnableEventsPanel(QWidget* Page)
 {
     EnableEventsPanel = NewPanel(Page);
@@ -524,6 +560,9 @@ void TZorvellPrefsForm::ConnectHandlers()
         EventColourComboAddCustom(Sender, AColor, AIndex);
     };
     connect(MonitorCBox, &QComboBox::currentIndexChanged, this, [this] { MonitorCBoxChange(); });
+    connect(FocusKeyEdit, &QKeySequenceEdit::keySequenceChanged, this,
+            [this] { FocusKeyChanged(); });
+    connect(ClearFocusKeyButton, &QPushButton::clicked, FocusKeyEdit, &QKeySequenceEdit::clear);
     connect(SyncPanel->SyncNowButton, &QPushButton::clicked, this, [this] {
         if (OnSyncNow)
             OnSyncNow(SyncPanel->SyncNowButton);
@@ -562,6 +601,11 @@ void TZorvellPrefsForm::LoadPreferences()
     FillDayList(SecondWeekendDayCBox, PreviewCalendar->WeekendDay2());
 
     SyncPanel->Load(settings);
+    {
+        const QSignalBlocker quiet(FocusKeyEdit);
+        FocusKeyEdit->setKeySequence(settings.FocusShortcut);
+    }
+    ShowFocusKeyState();
     FillMonitorList(settings.Monitor);
     SetupPositionEdit(XPosSpinEdit, FWorkArea.Right, settings.Position.x());
     SetupPositionEdit(YPosSpinEdit, FWorkArea.Bottom, settings.Position.y());
@@ -741,6 +785,53 @@ void TZorvellPrefsForm::CalendarFilesChanged()
     PreviewCalendar->ReadOnlyCalendars()->SetFiles(files);
 }
 
+void TZorvellPrefsForm::FocusKeyChanged()
+{
+    // A second key typed soon after the first would make a sequence, which no display
+    // server grabs; setting the first alone also ends the recording.
+    const QKeySequence typed = FocusKeyEdit->keySequence();
+    if (typed.count() > 1) {
+        FocusKeyEdit->setKeySequence(QKeySequence(typed[0]));
+        return;
+    }
+    ShowFocusKeyState();
+}
+
+void TZorvellPrefsForm::ShowFocusKeyState()
+{
+    const QKeySequence key = FocusKeyEdit->keySequence();
+    const QString name = key.toString(QKeySequence::NativeText);
+    QString text;
+    TGlobalShortcut* shortcut = TGlobalShortcut::Instance();
+    if (!shortcut) {
+        text = tr("This desktop lets no program take a key: bind \"zorvell --focus\" to a key "
+                  "in its keyboard settings instead.");
+    } else {
+        switch (shortcut->Probe(key)) {
+        case TGlobalShortcut::TState::Off:
+            text = tr("Press a key with Ctrl, Alt or Meta here to reach the calendar from any "
+                      "program.");
+            break;
+        case TGlobalShortcut::TState::Ready:
+            text = tr("%1 gives the calendar the keyboard from any program.").arg(name);
+            break;
+        case TGlobalShortcut::TState::Taken:
+            text = tr("Another program already uses %1: choose another key.").arg(name);
+            break;
+        case TGlobalShortcut::TState::NoSuchKey:
+            text = tr("No key of this keyboard types %1.").arg(name);
+            break;
+        case TGlobalShortcut::TState::TypingKey:
+            text = tr("%1 is typed in every program: add Ctrl, Alt or Meta.").arg(name);
+            break;
+        }
+    }
+    FocusKeyStateLabel->setText(text);
+    // Read with the chooser's field as it takes the focus.
+    if (auto* field = FocusKeyEdit->findChild<QLineEdit*>())
+        field->setAccessibleDescription(text);
+}
+
 void TZorvellPrefsForm::KeepPreviewWhole()
 {
     // The preview is never squeezed below its own size, also at a larger font
@@ -795,6 +886,7 @@ TZorvellSettings TZorvellPrefsForm::EditedSettings() const
     settings.Calendar = CalendarSettingsOf(*PreviewCalendar);
     settings.Monitor = SelectedMonitor();
     settings.AlertStyle = TAlertStyle(AlertStyleCBox->currentIndex());
+    settings.FocusShortcut = FocusKeyEdit->keySequence();
     SyncPanel->SaveInto(settings);
     return settings;
 }

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeySequenceEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -89,6 +90,12 @@ public:
     TXPanel* AutoRunPanel;
     QCheckBox* AutoRunCBox;
     QCheckBox* WeekNumbersCBox;
+    // The key that gives the calendar the focus from any program, and what the display
+    // server says of it.
+    TXPanel* FocusKeyPanel;
+    QKeySequenceEdit* FocusKeyEdit;
+    QPushButton* ClearFocusKeyButton;
+    QLabel* FocusKeyStateLabel;
     TXPanel* EnableEventsPanel;
     QCheckBox* EnableEventsCBox;
     TXPanel* EventGeneralPanel;
@@ -142,6 +149,7 @@ private:
     TXPanel* BuildPositionPanel(QWidget* Parent);
     TXPanel* BuildDaysPanel(QWidget* Page);
     TXPanel* BuildAutoRunPanel(QWidget* Page);
+    TXPanel* BuildFocusKeyPanel(QWidget* Page);
     TXPanel* BuildEnableEventsPanel(QWidget* Page);
     TXPanel* BuildEventGeneralPanel(QWidget* Page);
     TXPanel* BuildEventNotificationPanel(QWidget* Page);
@@ -164,6 +172,9 @@ private:
     void ChangeAreaColour(Byte Area);
     void KeepPreviewWhole();
     void CalendarFilesChanged();
+    // Keeps the first key of what was typed, and tells whether it can be had.
+    void FocusKeyChanged();
+    void ShowFocusKeyState();
 
     TRect FWorkArea;
     const TSimpleCalendar* FMainCalendar;

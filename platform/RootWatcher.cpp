@@ -164,6 +164,13 @@ bool TRootWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
             emit WindowManagerChanged();
         else if (Property->atom == FShowingDesktopAtom)
             FollowShowingDesktop();
+    } else if (Type == XCB_KEY_PRESS) {
+        const auto* Press = static_cast<const xcb_key_press_event_t*>(Message);
+        if (Press->event == FRoot)
+            emit RootKeyPressed(Press->detail, Press->state);
+    } else if (Type == XCB_MAPPING_NOTIFY) {
+        if (static_cast<const xcb_mapping_notify_event_t*>(Message)->request != XCB_MAPPING_POINTER)
+            emit KeyboardMapChanged();
     } else if (Type == XCB_CONFIGURE_NOTIFY) {
         emit WindowConfigured(static_cast<const xcb_configure_notify_event_t*>(Message)->window);
     } else if (FDamageEvent != 0 && Type == FDamageEvent + XCB_DAMAGE_NOTIFY) {

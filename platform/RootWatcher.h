@@ -10,9 +10,9 @@
 
 // The one listener on the X root window. It adds property changes to the root's
 // event mask, follows the owners of the compositing manager's and the window
-// manager's and the XEmbed tray's selections through XFixes, and tells the rest of the program what
-// changed through signals, so no feature installs a native event filter of its
-// own. Without X11 there is no watcher.
+// manager's and the XEmbed tray's selections through XFixes, hears the keys grabbed on the root,
+// and tells the rest of the program what changed through signals, so no feature installs a native
+// event filter of its own. Without X11 there is no watcher.
 class TRootWatcher : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -60,6 +60,10 @@ signals:
     void WindowPropertyChanged(std::uint32_t Window, std::uint32_t Atom);
     // A drawable watched with the damage object Damage was painted on.
     void Damaged(std::uint32_t Damage);
+    // A key grabbed on the root window was pressed, with the modifiers of State.
+    void RootKeyPressed(std::uint8_t Keycode, std::uint16_t State);
+    // The server's keyboard or modifier mapping changed: a key may type another symbol.
+    void KeyboardMapChanged();
 
 private:
     TRootWatcher();

@@ -928,6 +928,42 @@
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>ملفات iCalendar ‏(*.ics);;كل الملفات (*)</translation>
     </message>
+    <message>
+        <source>Calendar s&amp;hortcut</source>
+        <translation>&amp;اختصار التقويم</translation>
+    </message>
+    <message>
+        <source>Calendar shortcut</source>
+        <translation>اختصار التقويم</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take a key: bind &quot;zorvell --focus&quot; to a key in its keyboard settings instead.</source>
+        <translation>سطح المكتب هذا لا يسمح لأي برنامج بحجز مفتاح: اربط «‎zorvell --focus‏» بمفتاح في إعدادات لوحة المفاتيح فيه بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Press a key with Ctrl, Alt or Meta here to reach the calendar from any program.</source>
+        <translation>اضغط هنا مفتاحًا مع Ctrl أو Alt أو Meta للوصول إلى التقويم من أي برنامج.</translation>
+    </message>
+    <message>
+        <source>%1 gives the calendar the keyboard from any program.</source>
+        <translation>%1 ينقل لوحة المفاتيح إلى التقويم من أي برنامج.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %1: choose another key.</source>
+        <translation>برنامج آخر يستخدم %1 بالفعل: اختر مفتاحًا آخر.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>لا يوجد في لوحة المفاتيح هذه مفتاح يكتب %1.</translation>
+    </message>
+    <message>
+        <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
+        <translation>%1 يُكتب في كل برنامج: أضف Ctrl أو Alt أو Meta.</translation>
+    </message>
 </context>
 <context>
     <name>TolvaneGenUtils</name>

@@ -825,6 +825,42 @@
         <translation>&amp;Kalenderwochen anzeigen</translation>
     </message>
     <message>
+        <source>Calendar s&amp;hortcut</source>
+        <translation>Kalender-&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Calendar shortcut</source>
+        <translation>Kalender-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take a key: bind &quot;zorvell --focus&quot; to a key in its keyboard settings instead.</source>
+        <translation>Diese Arbeitsumgebung überlässt keinem Programm eine Taste: Legen Sie „zorvell --focus“ stattdessen in ihren Tastatureinstellungen auf eine Taste.</translation>
+    </message>
+    <message>
+        <source>Press a key with Ctrl, Alt or Meta here to reach the calendar from any program.</source>
+        <translation>Drücken Sie hier eine Taste mit Strg, Alt oder Meta, um den Kalender aus jedem Programm zu erreichen.</translation>
+    </message>
+    <message>
+        <source>%1 gives the calendar the keyboard from any program.</source>
+        <translation>%1 gibt dem Kalender die Tastatur aus jedem Programm.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %1: choose another key.</source>
+        <translation>Ein anderes Programm verwendet %1 bereits: Wählen Sie eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Keine Taste dieser Tastatur erzeugt %1.</translation>
+    </message>
+    <message>
+        <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
+        <translation>%1 wird in jedem Programm getippt: Nehmen Sie Strg, Alt oder Meta hinzu.</translation>
+    </message>
+    <message>
         <source>Colo&amp;ur</source>
         <translation>&amp;Farbe</translation>
     </message>

@@ -825,6 +825,42 @@
         <translation>Mostrar &amp;números de semana</translation>
     </message>
     <message>
+        <source>Calendar s&amp;hortcut</source>
+        <translation>Atajo al &amp;calendario</translation>
+    </message>
+    <message>
+        <source>Calendar shortcut</source>
+        <translation>Atajo al calendario</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take a key: bind &quot;zorvell --focus&quot; to a key in its keyboard settings instead.</source>
+        <translation>Este escritorio no deja que ningún programa tome una tecla: asigne «zorvell --focus» a una tecla en su configuración del teclado.</translation>
+    </message>
+    <message>
+        <source>Press a key with Ctrl, Alt or Meta here to reach the calendar from any program.</source>
+        <translation>Pulse aquí una tecla con Ctrl, Alt o Meta para llegar al calendario desde cualquier programa.</translation>
+    </message>
+    <message>
+        <source>%1 gives the calendar the keyboard from any program.</source>
+        <translation>%1 lleva el teclado al calendario desde cualquier programa.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %1: choose another key.</source>
+        <translation>Otro programa ya usa %1: elija otra tecla.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Ninguna tecla de este teclado produce %1.</translation>
+    </message>
+    <message>
+        <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
+        <translation>%1 se escribe en todos los programas: añada Ctrl, Alt o Meta.</translation>
+    </message>
+    <message>
         <source>Colo&amp;ur</source>
         <translation>C&amp;olor</translation>
     </message>

@@ -825,6 +825,42 @@
         <translation>Afficher les numéros de se&amp;maine</translation>
     </message>
     <message>
+        <source>Calendar s&amp;hortcut</source>
+        <translation>R&amp;accourci du calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar shortcut</source>
+        <translation>Raccourci du calendrier</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take a key: bind &quot;zorvell --focus&quot; to a key in its keyboard settings instead.</source>
+        <translation>Ce bureau ne laisse aucun programme prendre une touche : associez plutôt « zorvell --focus » à une touche dans ses réglages du clavier.</translation>
+    </message>
+    <message>
+        <source>Press a key with Ctrl, Alt or Meta here to reach the calendar from any program.</source>
+        <translation>Appuyez ici sur une touche avec Ctrl, Alt ou Méta pour atteindre le calendrier depuis n&apos;importe quel programme.</translation>
+    </message>
+    <message>
+        <source>%1 gives the calendar the keyboard from any program.</source>
+        <translation>%1 donne le clavier au calendrier depuis n&apos;importe quel programme.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %1: choose another key.</source>
+        <translation>Un autre programme utilise déjà %1 : choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Aucune touche de ce clavier ne produit %1.</translation>
+    </message>
+    <message>
+        <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
+        <translation>%1 se tape dans tous les programmes : ajoutez Ctrl, Alt ou Méta.</translation>
+    </message>
+    <message>
         <source>Colo&amp;ur</source>
         <translation>Co&amp;uleur</translation>
     </message>

@@ -896,6 +896,42 @@
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>קובצי iCalendar‏ (*.ics);;כל הקבצים (*)</translation>
     </message>
+    <message>
+        <source>Calendar s&amp;hortcut</source>
+        <translation>&amp;קיצור דרך ללוח השנה</translation>
+    </message>
+    <message>
+        <source>Calendar shortcut</source>
+        <translation>קיצור דרך ללוח השנה</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>מ&amp;חיקה</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take a key: bind &quot;zorvell --focus&quot; to a key in its keyboard settings instead.</source>
+        <translation>שולחן עבודה זה אינו מאפשר לתוכנה לתפוס מקש: במקום זאת יש לקשר את &quot;‎zorvell --focus‏&quot; למקש בהגדרות המקלדת שלו.</translation>
+    </message>
+    <message>
+        <source>Press a key with Ctrl, Alt or Meta here to reach the calendar from any program.</source>
+        <translation>יש ללחוץ כאן על מקש יחד עם Ctrl, ‏Alt או Meta כדי להגיע ללוח השנה מכל תוכנה.</translation>
+    </message>
+    <message>
+        <source>%1 gives the calendar the keyboard from any program.</source>
+        <translation>%1 מעביר את המקלדת ללוח השנה מכל תוכנה.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %1: choose another key.</source>
+        <translation>תוכנה אחרת כבר משתמשת ב־%1: יש לבחור מקש אחר.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>אין במקלדת זו מקש שמקליד %1.</translation>
+    </message>
+    <message>
+        <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
+        <translation>%1 מוקלד בכל תוכנה: יש להוסיף Ctrl, ‏Alt או Meta.</translation>
+    </message>
 </context>
 <context>
     <name>TolvaneGenUtils</name>

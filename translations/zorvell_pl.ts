@@ -833,6 +833,42 @@
         <translation>Pokaż numery &amp;tygodni</translation>
     </message>
     <message>
+        <source>Calendar s&amp;hortcut</source>
+        <translation>&amp;Skrót do kalendarza</translation>
+    </message>
+    <message>
+        <source>Calendar shortcut</source>
+        <translation>Skrót do kalendarza</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r</source>
+        <translation>Wy&amp;czyść</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program take a key: bind &quot;zorvell --focus&quot; to a key in its keyboard settings instead.</source>
+        <translation>To środowisko nie pozwala programom przejąć klawisza: zamiast tego przypisz „zorvell --focus” do klawisza w jego ustawieniach klawiatury.</translation>
+    </message>
+    <message>
+        <source>Press a key with Ctrl, Alt or Meta here to reach the calendar from any program.</source>
+        <translation>Naciśnij tutaj klawisz z Ctrl, Alt lub Meta, aby przechodzić do kalendarza z dowolnego programu.</translation>
+    </message>
+    <message>
+        <source>%1 gives the calendar the keyboard from any program.</source>
+        <translation>%1 przenosi klawiaturę do kalendarza z dowolnego programu.</translation>
+    </message>
+    <message>
+        <source>Another program already uses %1: choose another key.</source>
+        <translation>Inny program już używa %1: wybierz inny klawisz.</translation>
+    </message>
+    <message>
+        <source>No key of this keyboard types %1.</source>
+        <translation>Żaden klawisz tej klawiatury nie daje %1.</translation>
+    </message>
+    <message>
+        <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
+        <translation>%1 jest wpisywany w każdym programie: dodaj Ctrl, Alt lub Meta.</translation>
+    </message>
+    <message>
         <source>Colo&amp;ur</source>
         <translation>&amp;Kolor</translation>
     </message>

@@ -42,6 +42,7 @@ TZorvellSettings NonDefaults()
     Settings.AlertStyle = TAlertStyle::Notification;
     Settings.SyncUrl = QStringLiteral("https://dav.example.org/cal/?a=1&b=2");
     Settings.SyncUser = QStringLiteral("zoë");
+    Settings.FocusShortcut = QKeySequence(Qt::META | Qt::SHIFT | Qt::Key_F5);
     return Settings;
 }
 
@@ -161,6 +162,32 @@ private slots:
         QCOMPARE(TZorvellSettings::Load(FileName).AlertStyle, Style);
     }
 
+    // The file holds Qt's portable text whatever the language; the shortcut is one key,
+    // and a text that names no key is no shortcut.
+    void focusShortcutText_data()
+    {
+        QTest::addColumn<QByteArray>("Values");
+        QTest::addColumn<QKeySequence>("Shortcut");
+        QTest::newRow("older file") << QByteArray("<XPos>1</XPos>") << QKeySequence();
+        QTest::newRow("empty") << QByteArray("<FocusShortcut></FocusShortcut>") << QKeySequence();
+        QTest::newRow("portable") << QByteArray("<FocusShortcut>Ctrl+Alt+Z</FocusShortcut>")
+                                  << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z);
+        QTest::newRow("second key dropped")
+            << QByteArray("<FocusShortcut>Meta+F12, Z</FocusShortcut>")
+            << QKeySequence(Qt::META | Qt::Key_F12);
+        QTest::newRow("translated name")
+            << QByteArray("<FocusShortcut>Strg+Z</FocusShortcut>") << QKeySequence();
+        QTest::newRow("no key") << QByteArray("<FocusShortcut>Ctrl+</FocusShortcut>")
+                                << QKeySequence();
+    }
+    void focusShortcutText()
+    {
+        QFETCH(QByteArray, Values);
+        QFETCH(QKeySequence, Shortcut);
+        WriteAll(FileName, SettingsFile(Values));
+        QCOMPARE(TZorvellSettings::Load(FileName).FocusShortcut, Shortcut);
+    }
+
     void saveOnMissingFileWritesAllValuesInOrder()
     {
         NonDefaults().Save(FileName);
@@ -193,6 +220,7 @@ private slots:
                      "    <CalendarFiles>/x/Holidays.ics\r\n/y/Zo\xc3\xab b.ics</CalendarFiles>\r\n"
                      "    <SyncUrl>https://dav.example.org/cal/?a=1&amp;b=2</SyncUrl>\r\n"
                      "    <SyncUser>zo\xc3\xab</SyncUser>\r\n"
+                     "    <FocusShortcut>Meta+Shift+F5</FocusShortcut>\r\n"
                      "  </Zorvell>\r\n"
                      "</Settings>\r\n"));
     }
@@ -231,6 +259,9 @@ private slots:
         Row("SyncUrl",
             [](TZorvellSettings& S) { S.SyncUrl = QStringLiteral("http://127.0.0.1:5232/"); });
         Row("SyncUser", [](TZorvellSettings& S) { S.SyncUser = QStringLiteral("a <b>"); });
+        Row("FocusShortcut", [](TZorvellSettings& S) {
+            S.FocusShortcut = QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z);
+        });
         Row("all of them", [Other](TZorvellSettings& S) { S = Other; });
     }
     void eachValueRoundTrips()

@@ -12,6 +12,8 @@ Usage: accessible_tree.py <check> [argument]
                   when KEY (an xdotool key) changes its item; prints its value as
                   a screen reader reads it (the list's text), its number, and the
                   item selected in its list, whose focus Orca follows
+  text TEXT       the Preferences dialog shows TEXT (a label's, as a screen reader
+                  reads it)
 Exits with 1 and a message on standard error when a check fails.
 """
 
@@ -172,9 +174,13 @@ def values_of(accessible):
     return values
 
 
-def check_preferences():
-    dialog = wait_for("no Preferences dialog in the accessibility tree", lambda: next(
+def preferences_dialog():
+    return wait_for("no Preferences dialog in the accessibility tree", lambda: next(
         w for w in children(application()) if w.getRole() == pyatspi.ROLE_DIALOG and w.name == "Preferences"))
+
+
+def check_preferences():
+    dialog = preferences_dialog()
     controls = [a for a in descendants(dialog) if a.getRole() in CONTROL_ROLES]
     bad = []
     for control in controls:
@@ -192,6 +198,12 @@ def check_preferences():
     print(len(controls))
 
 
+def check_text(text):
+    dialog = preferences_dialog()
+    wait_for("Preferences does not show %r" % text,
+             lambda: any(a.name == text for a in descendants(dialog)))
+
+
 def value_of_list(combo):
     """The text and the number of a closed list: Orca reads a list without a selection
     interface (none in Qt 6.4) by its text."""
@@ -200,8 +212,7 @@ def value_of_list(combo):
 
 
 def check_list(name, key):
-    dialog = wait_for("no Preferences dialog in the accessibility tree", lambda: next(
-        w for w in children(application()) if w.getRole() == pyatspi.ROLE_DIALOG and w.name == "Preferences"))
+    dialog = preferences_dialog()
     combo = wait_for("no list named %r" % name, lambda: next(
         a for a in descendants(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX and a.name == name))
     wait_for("the list %r has no focus" % name,
@@ -247,6 +258,8 @@ def main():
         check_buttons()
     elif check == "preferences":
         check_preferences()
+    elif check == "text" and len(sys.argv) == 3:
+        check_text(sys.argv[2])
     elif check == "list" and len(sys.argv) == 4:
         check_list(sys.argv[2], sys.argv[3])
     else:

@@ -24,6 +24,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +93,7 @@ private slots:
     void weekNumbersWidenPreviewAndAreSaved();
     void calendarFilesAddedRemovedAndSaved();
     void alertStyleIsSaved();
+    void focusShortcutShownAndSaved();
     void syncAccountSavedPasswordKeptApart();
     void syncAddressChecked_data();
     void syncAddressChecked();
@@ -302,9 +304,9 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
                            .arg(widget->metaObject()->className(), widget->objectName(), name);
     }
     QCOMPARE(unnamed.join(QLatin1Char('\n')), QString());
-    // Eight buttons, five check boxes, seven lists, five fields, the list of calendar
-    // files and the preview.
-    QCOMPARE(controls, 27);
+    // Nine buttons, five check boxes, seven lists, five fields, the key chooser and its
+    // field, the list of calendar files and the preview.
+    QCOMPARE(controls, 30);
 
     const auto nameOf = [](QWidget* Widget) {
         return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
@@ -323,6 +325,8 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QCOMPARE(nameOf(form->SyncPanel->UserEdit), QStringLiteral("User name"));
     QCOMPARE(nameOf(form->SyncPanel->PasswordEdit), QStringLiteral("Password"));
     QCOMPARE(nameOf(form->SyncPanel->CalendarCombo), QStringLiteral("Calendar"));
+    QCOMPARE(nameOf(form->FocusKeyEdit->findChild<QLineEdit*>()),
+             QStringLiteral("Calendar shortcut"));
     QCOMPARE(
         QAccessible::queryAccessibleInterface(form->FirstWeekendDayCBox)->text(QAccessible::Value),
         form->FirstWeekendDayCBox->currentText());
@@ -339,7 +343,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         letters += shown.size();
     }
     // Six always there (the three tabs and three buttons), counted once per page above.
-    QCOMPARE(letters - 2 * 6, 29);
+    QCOMPARE(letters - 2 * 6, 31);
 
     // The mnemonic of a list's label takes the focus to the list.
     form->show();
@@ -352,6 +356,10 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QVERIFY(form->YPosSpinEdit->hasFocus());
     QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(form->XPosSpinEdit->hasFocus());
+    // The key chooser is off here, with no X11 to grab a key from.
+    form->FocusKeyEdit->setEnabled(true);
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
+    QVERIFY(form->FocusKeyEdit->hasFocus());
     // One letter on two pages reaches the control of the page shown.
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::AltModifier);
     QCOMPARE(form->MainPageControl->currentWidget(), form->SyncTabSheet);
@@ -963,6 +971,29 @@ void TestPrefsForm::alertStyleIsSaved()
     QCOMPARE(TZorvellSettings::Load(SettingsFileName()).AlertStyle, TAlertStyle::Notification);
     form = OpenForm();
     QCOMPARE(form->AlertStyleCBox->currentIndex(), int(TAlertStyle::Notification));
+}
+
+void TestPrefsForm::focusShortcutShownAndSaved()
+{
+    SaveSettingsWith([](TZorvellSettings& Settings) {
+        Settings.FocusShortcut = QKeySequence(Qt::META | Qt::Key_F5);
+    });
+    auto form = OpenForm();
+    QCOMPARE(form->FocusKeyEdit->keySequence(), QKeySequence(Qt::META | Qt::Key_F5));
+    // Without X11 (here the offscreen platform, elsewhere Wayland) no program can take a
+    // key: the chooser is off and says what to do instead.
+    QVERIFY(!form->FocusKeyEdit->isEnabled());
+    QVERIFY(!form->ClearFocusKeyButton->isEnabled());
+    QVERIFY(form->FocusKeyStateLabel->text().contains(QStringLiteral("\"zorvell --focus\"")));
+    QCOMPARE(form->FocusKeyEdit->findChild<QLineEdit*>()->accessibleDescription(),
+             form->FocusKeyStateLabel->text());
+
+    // A second key typed after the first would make a sequence: the first is kept.
+    form->FocusKeyEdit->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+K, X")));
+    QCOMPARE(form->FocusKeyEdit->keySequence(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
+    form->OKButton->click();
+    QCOMPARE(TZorvellSettings::Load(SettingsFileName()).FocusShortcut,
+             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K));
 }
 
 void TestPrefsForm::syncAccountSavedPasswordKeptApart()
