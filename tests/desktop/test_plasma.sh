@@ -109,7 +109,8 @@ show_desktop_round Plasma
 # icon again. kded5's watcher keeps the item meanwhile; the new host asks the item for
 # its properties, which is when the icon appears.
 start_process dbus-monitor --session "type='method_call',destination='$item'" >"$TEST_DIR/item_calls.log" 2>&1
-# The monitor listens once the bus took its name, which becoming a monitor gives up.
+# dbus-monitor gives up its name on the bus as it becomes a monitor: from then on it
+# sees the calls.
 wait_until grep -q 'member=NameLost' "$TEST_DIR/item_calls.log" || fail "dbus-monitor did not start"
 kill "$shell_pid"
 WAIT_SECONDS=60 wait_for_exit "$shell_pid" || fail "plasmashell did not end"
