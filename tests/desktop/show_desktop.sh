@@ -7,12 +7,15 @@ showing_desktop_is()
 }
 
 # show_desktop on|off: asks the window manager and waits until it did so. openbox
-# was seen to drop a request now and then; a user presses again.
+# and KWin were seen to drop a request now and then (KWin about one in four, at
+# times several in a row, however long after the last change); a user presses again. A request taken
+# shows in _NET_SHOWING_DESKTOP within a second, or a few on a busy machine, so
+# the request is repeated every 3 s for up to a minute.
 show_desktop()
 {
-    local value=0 attempt
+    local value=0 deadline=$((SECONDS + 60))
     [ "$1" = off ] || value=1
-    for attempt in 1 2 3 4 5; do
+    while [ $SECONDS -lt $deadline ]; do
         "$SHOW_DESKTOP_TOOL" "$1"
         WAIT_SECONDS=3 wait_until showing_desktop_is "$value" && return 0
     done
