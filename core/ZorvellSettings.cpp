@@ -68,6 +68,48 @@ void ReadIfExists(const TXMLRegistryFile& Store, const std::string& Name, TColor
         Value = static_cast<TColor>(Store.ReadInteger(Name));
 }
 
+// One calendar a line: its colour as a number (empty for the default), its name, and
+// its entry, last so that it may hold anything but a line break. A name loses tabs
+// and line breaks, which would end it.
+const QChar LookSeparator = u'\t';
+
+QString LooksText(const TCalendarSettings& Calendar)
+{
+    QStringList Lines;
+    for (const QString& Entry : Calendar.CalendarFiles) {
+        const TCalendarLook Look = Calendar.CalendarLooks.value(Entry);
+        if (Look.IsDefault())
+            continue;
+        QString Name = Look.Name;
+        Name.replace(QRegularExpression(QStringLiteral("[\t\r\n]")), QStringLiteral(" "));
+        Lines << QStringList{Look.Colour == clNone ? QString() : QString::number(Look.Colour), Name,
+                             Entry}
+                     .join(LookSeparator);
+    }
+    return Lines.join(u'\n');
+}
+
+QMap<QString, TCalendarLook> LooksOf(const QString& Text)
+{
+    QMap<QString, TCalendarLook> Looks;
+    for (const QString& Line :
+         Text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        const qsizetype First = Line.indexOf(LookSeparator);
+        const qsizetype Second = Line.indexOf(LookSeparator, First + 1);
+        if (First < 0 || Second < 0 || Second + 1 == Line.size())
+            continue;
+        TCalendarLook Look;
+        bool IsNumber = false;
+        const uint Colour = Line.left(First).toUInt(&IsNumber);
+        if (IsNumber)
+            Look.Colour = Colour;
+        Look.Name = Line.mid(First + 1, Second - First - 1);
+        if (!Look.IsDefault())
+            Looks.insert(Line.mid(Second + 1), Look);
+    }
+    return Looks;
+}
+
 } // namespace
 
 TZorvellSettings TZorvellSettings::Load(const QString& FileName)
@@ -101,6 +143,7 @@ TZorvellSettings TZorvellSettings::Load(const QString& FileName)
             .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
     Settings.SyncUrl = QString::fromStdString(Store.ReadString("SyncUrl"));
     Settings.SyncUser = QString::fromStdString(Store.ReadString("SyncUser"));
+    Calendar.CalendarLooks = LooksOf(QString::fromStdString(Store.ReadString("CalendarLooks")));
     Store.CloseKey();
     return Settings;
 }
@@ -127,5 +170,6 @@ void TZorvellSettings::Save(const QString& FileName) const
     Store.WriteString("CalendarFiles", Calendar.CalendarFiles.join(u'\n').toStdString());
     Store.WriteString("SyncUrl", SyncUrl.toStdString());
     Store.WriteString("SyncUser", SyncUser.toStdString());
+    Store.WriteString("CalendarLooks", LooksText(Calendar).toStdString());
     Store.CloseKey();
 }
