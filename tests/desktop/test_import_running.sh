@@ -13,7 +13,17 @@ hsetroot -solid '#c0c0c0' >/dev/null
 app=$(install_zorvell "$1")
 source "$(dirname "$0")/notes_helpers.sh"
 
-start_calendar
+# The calendar runs under strace, which logs each time a file is put in place: the
+# saves of the notes file. LeakSanitizer cannot work in a traced process.
+start_process strace -f -qq -o "$TEST_DIR/running.trace" -e trace=rename,renameat,renameat2,link,linkat \
+    -E ASAN_OPTIONS=detect_leaks=0 "$app"
+tracer=$LAST_PID
+wait_until pgrep -P "$tracer" || fail "the calendar did not start under strace"
+APP_PID=$(pgrep -P "$tracer")
+# Ended before strace, which would leave it running.
+STARTED_PIDS+=("$APP_PID")
+main=$(WAIT_SECONDS=60 wait_for_window --class TTolvaneZorvellMainForm) || fail "the calendar did not appear"
+saves() { grep -c 'ZorvellEvents\.xml".* = 0$' "$TEST_DIR/running.trace" || true; }
 read -r x y w h < <(window_geometry "$main")
 red()
 {
@@ -34,8 +44,7 @@ xdotool mousemove $((x + w + 30)) $((y + h + 30))
 sleep 0.5
 before=$(red)
 
-# The command line's files, which it must leave to the running copy.
-ino=$(stat -c %i "$notes" 2>/dev/null || echo none)
+saved_before=$(saves)
 code=0
 # LeakSanitizer cannot work under strace.
 out=$(cd "$TEST_DIR" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -e trace=openat,rename,renameat,renameat2 -o "$TEST_DIR/cli.trace" \
@@ -46,8 +55,9 @@ grep -q "Imported one" "$notes" && grep -q "Imported two" "$notes" ||
     fail "the imported notes are not in the file: $(cat "$notes")"
 ! grep -q 'events.ics\|ZorvellEvents.xml' "$TEST_DIR/cli.trace" ||
     fail "the command line read or wrote the files itself: $(grep 'events.ics\|ZorvellEvents' "$TEST_DIR/cli.trace")"
-[ "$(stat -c %i "$notes")" != "$ino" ] || fail "the notes file was not written anew"
-pass "the running copy imported both events; the command line printed \"$out\""
+[ "$(saves)" = $((saved_before + 1)) ] ||
+    fail "the running copy saved the notes $(($(saves) - saved_before)) times: $(cat "$TEST_DIR/running.trace")"
+pass "the running copy imported both events and saved once; the command line printed \"$out\""
 
 shown()
 {
