@@ -81,35 +81,38 @@ QString ExportedText(int Count, const QString& FileName)
 }
 
 // What a parser said beneath the message the user reads goes to the log only.
-void LogDetail(const std::exception& Error)
+void LogDetail(const QString& Detail)
 {
-    if (const QString Detail = FileErrorDetail(Error); !Detail.isEmpty())
+    if (!Detail.isEmpty())
         qWarning("%s", qPrintable(Detail));
 }
 
-// What a command line did: its exit code, and what it reports or the error.
+// What a command line did: its exit code, and what it reports or the error, with what
+// a parser said beneath the error for the log.
 struct TCommandOutcome
 {
     int ExitCode = 0;
     QString Text;
+    QString Detail;
 };
 
 TCommandOutcome OutcomeOf(const std::function<QString()>& Work)
 {
     try {
-        return {0, Work()};
+        return {0, Work(), {}};
     } catch (const std::exception& Error) {
-        LogDetail(Error);
-        return {1, QString::fromUtf8(Error.what())};
+        return {1, QString::fromUtf8(Error.what()), FileErrorDetail(Error)};
     }
 }
 
+// The error first, its detail after it.
 int Print(const TCommandOutcome& Outcome)
 {
     if (Outcome.ExitCode == 0)
         PrintLine(stdout, Outcome.Text);
     else
         PrintLine(stderr, QStringLiteral("zorvell: ") + Outcome.Text);
+    LogDetail(Outcome.Detail);
     return Outcome.ExitCode;
 }
 
@@ -161,7 +164,7 @@ void RunFromMenu(QWidget* Parent, bool Save, TEvents& Events, const TWork& Work)
         std::unique_ptr<TSimpleCalendarEvents> Own;
         ShowInformationBox(Title, Work(NotesOf(Events, Own), FileName), Parent);
     } catch (const std::exception& Error) {
-        LogDetail(Error);
+        LogDetail(FileErrorDetail(Error));
         ShowErrorBox(Title, QString::fromUtf8(Error.what()), Parent);
     }
 }
@@ -200,6 +203,8 @@ QByteArray AnswerImportRequest(TSimpleCalendarEvents& Events, const QByteArray& 
         std::unique_ptr<TSimpleCalendarEvents> Own;
         return ImportedText(NotesOf(Events, Own), Path, ShownName);
     });
+    // The detail goes to this copy's log; the command line prints the rest.
+    LogDetail(Outcome.Detail);
     QByteArray Answer;
     QDataStream Out(&Answer, QIODevice::WriteOnly);
     Out << qint32(Outcome.ExitCode) << Outcome.Text;
