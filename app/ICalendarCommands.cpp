@@ -5,12 +5,16 @@
 #include "core/XMLFiles.h"
 #include "core/ZorvellGlobal.h"
 #include "ical/ICalendarTransfer.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,6 +55,17 @@ std::unique_ptr<TSimpleCalendarEvents> OpenNotesFile()
     return Events;
 }
 
+// Events, or while they are switched off (their store holds nothing then) a store of
+// the notes file made in Own.
+TSimpleCalendarEvents& NotesOf(TSimpleCalendarEvents& Events,
+                               std::unique_ptr<TSimpleCalendarEvents>& Own)
+{
+    if (Events.Enabled())
+        return Events;
+    Own = OpenNotesFile();
+    return *Own;
+}
+
 void PrintLine(std::FILE* Stream, const QString& Text)
 {
     std::fprintf(Stream, "%s\n", Text.toLocal8Bit().constData());
@@ -66,24 +81,73 @@ QString ExportedText(int Count, const QString& FileName)
 }
 
 // What a parser said beneath the message the user reads goes to the log only.
-void LogDetail(const std::exception& Error)
+void LogDetail(const QString& Detail)
 {
-    if (const QString Detail = FileErrorDetail(Error); !Detail.isEmpty())
+    if (!Detail.isEmpty())
         qWarning("%s", qPrintable(Detail));
+}
+
+// What a command line did: its exit code, and what it reports or the error, with what
+// a parser said beneath the error for the log.
+struct TCommandOutcome
+{
+    int ExitCode = 0;
+    QString Text;
+    QString Detail;
+};
+
+TCommandOutcome OutcomeOf(const std::function<QString()>& Work)
+{
+    try {
+        return {0, Work(), {}};
+    } catch (const std::exception& Error) {
+        return {1, QString::fromUtf8(Error.what()), FileErrorDetail(Error)};
+    }
+}
+
+// The error first, its detail after it.
+int Print(const TCommandOutcome& Outcome)
+{
+    if (Outcome.ExitCode == 0)
+        PrintLine(stdout, Outcome.Text);
+    else
+        PrintLine(stderr, QStringLiteral("zorvell: ") + Outcome.Text);
+    LogDetail(Outcome.Detail);
+    return Outcome.ExitCode;
 }
 
 // Runs Work on the notes file and prints what it reports, or the error; the exit code.
 int RunOnNotesFile(const std::function<QString(TSimpleCalendarEvents&)>& Work)
 {
-    try {
-        const auto Events = OpenNotesFile();
-        PrintLine(stdout, Work(*Events));
-        return 0;
-    } catch (const std::exception& Error) {
-        PrintLine(stderr, QStringLiteral("zorvell: ") + QString::fromUtf8(Error.what()));
-        LogDetail(Error);
-        return 1;
-    }
+    return Print(OutcomeOf([&Work] { return Work(*OpenNotesFile()); }));
+}
+
+QString ImportedText(TSimpleCalendarEvents& Events, const QString& Path, const QString& ShownName)
+{
+    return TICalendarTransfer::ImportFile(Events, Path, ShownName).Report(ShownName);
+}
+
+// The request for the running copy: which notes file the command line would change,
+// the file to import by its absolute path, and its name as the user gave it.
+QByteArray ImportRequest(const QString& FileName)
+{
+    QByteArray Request;
+    QDataStream Out(&Request, QIODevice::WriteOnly);
+    Out << QFileInfo(EventsFileName()).absoluteFilePath() << QFileInfo(FileName).absoluteFilePath()
+        << FileName;
+    return Request;
+}
+
+std::optional<TCommandOutcome> OutcomeFromAnswer(const QByteArray& Answer)
+{
+    QDataStream In(Answer);
+    TCommandOutcome Outcome;
+    qint32 ExitCode = 0;
+    In >> ExitCode >> Outcome.Text;
+    if (Answer.isEmpty() || In.status() != QDataStream::Ok)
+        return std::nullopt;
+    Outcome.ExitCode = ExitCode;
+    return Outcome;
 }
 
 // Asks for the file and runs Work on the calendar's notes, or on the notes file while
@@ -98,11 +162,9 @@ void RunFromMenu(QWidget* Parent, bool Save, TEvents& Events, const TWork& Work)
         return;
     try {
         std::unique_ptr<TSimpleCalendarEvents> Own;
-        if (!Events.Enabled())
-            Own = OpenNotesFile();
-        ShowInformationBox(Title, Work(Own ? *Own : Events, FileName), Parent);
+        ShowInformationBox(Title, Work(NotesOf(Events, Own), FileName), Parent);
     } catch (const std::exception& Error) {
-        LogDetail(Error);
+        LogDetail(FileErrorDetail(Error));
         ShowErrorBox(Title, QString::fromUtf8(Error.what()), Parent);
     }
 }
@@ -118,15 +180,41 @@ int ExportICalendar(const QString& FileName)
 
 int ImportICalendar(const QString& FileName)
 {
+    if (const auto Answer = TSingleInstance::AskRunningCopy(ImportRequest(FileName))) {
+        if (const auto Outcome = OutcomeFromAnswer(*Answer))
+            return Print(*Outcome);
+    }
     return RunOnNotesFile([&FileName](TSimpleCalendarEvents& Events) {
-        return TICalendarTransfer::ImportFile(Events, FileName).Report(FileName);
+        return ImportedText(Events, FileName, FileName);
     });
+}
+
+QByteArray AnswerImportRequest(TSimpleCalendarEvents& Events, const QByteArray& Request)
+{
+    QDataStream In(Request);
+    QString NotesFile, Path, ShownName;
+    In >> NotesFile >> Path >> ShownName;
+    // Another notes file is the command line's own to change; a relative path would
+    // be read from this copy's folder.
+    if (In.status() != QDataStream::Ok || !QDir::isAbsolutePath(Path) ||
+        NotesFile != QFileInfo(EventsFileName()).absoluteFilePath())
+        return {};
+    const TCommandOutcome Outcome = OutcomeOf([&] {
+        std::unique_ptr<TSimpleCalendarEvents> Own;
+        return ImportedText(NotesOf(Events, Own), Path, ShownName);
+    });
+    // The detail goes to this copy's log; the command line prints the rest.
+    LogDetail(Outcome.Detail);
+    QByteArray Answer;
+    QDataStream Out(&Answer, QIODevice::WriteOnly);
+    Out << qint32(Outcome.ExitCode) << Outcome.Text;
+    return Answer;
 }
 
 void ImportICalendarFromMenu(QWidget* Parent, TSimpleCalendarEvents& Events)
 {
     RunFromMenu(Parent, false, Events, [](TSimpleCalendarEvents& Target, const QString& FileName) {
-        return TICalendarTransfer::ImportFile(Target, FileName).Report(FileName);
+        return ImportedText(Target, FileName, FileName);
     });
 }
 

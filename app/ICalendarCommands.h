@@ -11,8 +11,15 @@ class TSimpleCalendarEvents;
 // `zorvell --export FILE` and `zorvell --import FILE`: work on the notes file the
 // program uses, with no display and no window. Print what was done on standard
 // output, or the error on standard error; return the exit code (0 or 1).
+// While the calendar of this session runs on the same notes file, the import is
+// handed to it, so that it takes the events in and saves once, and what it reports is
+// printed as above.
 int ExportICalendar(const QString& FileName);
 int ImportICalendar(const QString& FileName);
+
+// The running calendar's side of that import: Events is its store. The answer for the
+// command line, or an empty one when the request is not for this copy's notes file.
+QByteArray AnswerImportRequest(TSimpleCalendarEvents& Events, const QByteArray& Request);
 
 // The menu commands: ask for a file, then report the outcome in a message box.
 // Events is the main calendar's store; while notes are switched off a store of

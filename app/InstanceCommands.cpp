@@ -1,6 +1,8 @@
 #include "app/InstanceCommands.h"
 
+#include "app/ICalendarCommands.h"
 #include "app/ZorvellMainFrm.h"
+#include "calendar/SimpleCal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,4 +24,9 @@ void RunInstanceCommand(TTolvaneZorvellMainForm& MainForm, TInstanceCommand Comm
         MainForm.AboutAction->trigger();
     else if (Command == TInstanceCommand::Focus)
         MainForm.FocusCalendar();
+}
+
+QByteArray AnswerInstanceRequest(TTolvaneZorvellMainForm& MainForm, const QByteArray& Request)
+{
+    return AnswerImportRequest(*MainForm.MainCalendar->Events(), Request);
 }

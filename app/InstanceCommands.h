@@ -2,6 +2,8 @@
 
 #include "core/InstanceCommand.h"
 
+#include <QByteArray>
+
 class TTolvaneZorvellMainForm;
 
 // Carries out a command that another start of the program sent (zorvell --preferences,
@@ -10,3 +12,6 @@ class TTolvaneZorvellMainForm;
 // keeps the menu out of reach too, Preferences, About and Focus bring that dialog to
 // the front instead of opening another one over it.
 void RunInstanceCommand(TTolvaneZorvellMainForm& MainForm, TInstanceCommand Command);
+
+// Answers a request that another start sent (an import by zorvell --import FILE).
+QByteArray AnswerInstanceRequest(TTolvaneZorvellMainForm& MainForm, const QByteArray& Request);

@@ -146,6 +146,10 @@ int RunCalendar(TZorvellApplication& Application, TSingleInstance& Instance,
     Instance.OnCommand = [&MainForm](TInstanceCommand Received) {
         RunInstanceCommand(*MainForm, Received);
     };
+    Instance.OnRequest = [&MainForm](const QByteArray& Request,
+                                     const std::function<void(const QByteArray&)>& Answer) {
+        Answer(AnswerInstanceRequest(*MainForm, Request));
+    };
     Instance.ListenForCommands();
     // Signals and the session manager end the program through the main window's Close.
     new TSessionEnd(MainForm.get());

@@ -52,6 +52,7 @@ void ApplyCalendarSettings(TSimpleCalendar& Calendar, const TCalendarSettings& S
         (Calendar.Theme()->*Colour.Set)(Settings.*Colour.Field);
     Calendar.SetShowWeekNumbers(Settings.ShowWeekNumbers);
     Calendar.ReadOnlyCalendars()->SetFiles(Settings.CalendarFiles);
+    Calendar.SetCalendarLooks(Settings.CalendarLooks);
 }
 
 TCalendarSettings CalendarSettingsOf(const TSimpleCalendar& Calendar)
@@ -65,5 +66,6 @@ TCalendarSettings CalendarSettingsOf(const TSimpleCalendar& Calendar)
         Settings.*Colour.Field = (Calendar.Theme()->*Colour.Get)();
     Settings.ShowWeekNumbers = Calendar.ShowWeekNumbers();
     Settings.CalendarFiles = Calendar.ReadOnlyCalendars()->Files();
+    Settings.CalendarLooks = Calendar.CalendarLooks();
     return Settings;
 }

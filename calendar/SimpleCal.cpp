@@ -239,6 +239,14 @@ void TCustomSimpleCalendar::SetShowWeekNumbers(bool Value)
     Redraw();
 }
 
+void TCustomSimpleCalendar::SetCalendarLooks(const QMap<QString, TCalendarLook>& Value)
+{
+    if (Value == FCalendarLooks)
+        return;
+    FCalendarLooks = Value;
+    Redraw();
+}
+
 // ---- layout and hit-testing ----
 
 int TCustomSimpleCalendar::PreferredWidth()
@@ -396,6 +404,15 @@ bool TCustomSimpleCalendar::DayHasEvent(Word Year, Word Month, Word Day) const
 bool TCustomSimpleCalendar::DayIsHoliday(Word Year, Word Month, Word Day) const
 {
     return FReadOnlyCalendars.HasEvents(Year, Month, Day);
+}
+
+TColor TCustomSimpleCalendar::HolidayColour(Word Year, Word Month, Word Day) const
+{
+    const std::vector<TDayCalendar>& calendars = FReadOnlyCalendars.DayEvents(Year, Month, Day);
+    if (calendars.empty())
+        return clNone;
+    const TColor own = FCalendarLooks.value(calendars.front().Entry).Colour;
+    return own != clNone ? own : FTheme.WeekendColour();
 }
 
 // ---- callbacks ----
@@ -559,7 +576,10 @@ void TCustomSimpleCalendar::DrawDay(QPainter& Canvas, int Column, int Row, bool 
         fontColour = FTheme.EventFontColour();
     else if (cell.Month != FDateMonth)
         fontColour = FTheme.InactiveDayColour();
-    else if (ColumnIsWeekend(Column) || DayIsHoliday(cell.Year, cell.Month, cell.Day))
+    else if (const TColor holiday = HolidayColour(cell.Year, cell.Month, cell.Day);
+             holiday != clNone)
+        fontColour = holiday;
+    else if (ColumnIsWeekend(Column))
         fontColour = FTheme.WeekendColour();
     DoDrawDate(cell.Year, cell.Month, cell.Day, background, ellipse, fontColour);
 
@@ -839,8 +859,11 @@ void TCustomSimpleCalendar::ShowEventHint(Word Year, Word Month, Word Day)
     FreeHintWindow();
     // What the read-only calendars hold for the day stands above the day's own note.
     QString text = ReadableNote(Year, Month, Day);
-    if (const QString holidays = DayEventsHintText(FReadOnlyCalendars.DayEvents(Year, Month, Day));
-        !holidays.isEmpty())
+    std::vector<TDayCalendar> calendars = FReadOnlyCalendars.DayEvents(Year, Month, Day);
+    for (TDayCalendar& calendar : calendars)
+        if (const QString name = FCalendarLooks.value(calendar.Entry).Name; !name.isEmpty())
+            calendar.Name = name;
+    if (const QString holidays = DayEventsHintText(calendars); !holidays.isEmpty())
         text = holidays + (TrimmedLength(text) > 0 ? QStringLiteral("\r\n") + text : QString());
     if (TrimmedLength(text) <= 0)
         return;

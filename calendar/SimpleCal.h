@@ -7,6 +7,7 @@
 #include "core/SimpleCalGrid.h"
 #include "core/SimpleCalLayout.h"
 #include "core/SimpleCalTheme.h"
+#include "core/ZorvellSettings.h"
 #include "ical/ReadOnlyCalendars.h"
 
 #include <QFlags>
@@ -131,8 +132,12 @@ public:
     bool IsToday(Word Year, Word Month, Word Day) const;
     bool ColumnIsWeekend(int Column) const;
     bool DayHasEvent(Word Year, Word Month, Word Day) const;
-    // A day with an event in a read-only calendar is drawn like a weekend day.
+    // A day with an event in a read-only calendar is drawn like a weekend day, in the
+    // colour of its calendar when that has one.
     bool DayIsHoliday(Word Year, Word Month, Word Day) const;
+    // That colour: the first calendar in the list with events that day decides, as the
+    // day's number takes one colour; clNone for a day without such events.
+    TColor HolidayColour(Word Year, Word Month, Word Day) const;
     // Shows the next (Forward) or the previous month; nothing happens beyond
     // December 9999 or before January of year 1.
     void ChangeMonth(bool Forward);
@@ -193,6 +198,9 @@ protected:
     void SetShowOtherMonths(bool Value);
     bool ShowWeekNumbers() const { return FLayout.ShowWeekNumbers(); }
     void SetShowWeekNumbers(bool Value);
+    // The colours and names of the read-only calendars, by their entries.
+    const QMap<QString, TCalendarLook>& CalendarLooks() const { return FCalendarLooks; }
+    void SetCalendarLooks(const QMap<QString, TCalendarLook>& Value);
 
     virtual void DoDateChange();
     virtual void DoDrawDate(Word AYear, Word AMonth, Word ADay, TColor& BGColour,
@@ -293,6 +301,7 @@ private:
     std::unique_ptr<TSimpleCalendarButton> FNextButton;
     TSimpleCalendarEvents FEvents;
     TReadOnlyCalendars FReadOnlyCalendars;
+    QMap<QString, TCalendarLook> FCalendarLooks;
     // A child of the control, so it goes with it; it exists only while polling.
     QTimer* FLeaveTimer = nullptr;
     TSimpleHintWindow* FHintWindow = nullptr;
@@ -313,6 +322,7 @@ public:
     using TCustomSimpleCalendar::Align;
     using TCustomSimpleCalendar::AutoSize;
     using TCustomSimpleCalendar::Border;
+    using TCustomSimpleCalendar::CalendarLooks;
     using TCustomSimpleCalendar::Date;
     using TCustomSimpleCalendar::DateMonth;
     using TCustomSimpleCalendar::DateYear;
@@ -324,6 +334,7 @@ public:
     using TCustomSimpleCalendar::SetAlign;
     using TCustomSimpleCalendar::SetAutoSize;
     using TCustomSimpleCalendar::SetBorder;
+    using TCustomSimpleCalendar::SetCalendarLooks;
     using TCustomSimpleCalendar::SetDate;
     using TCustomSimpleCalendar::SetDayCursor;
     using TCustomSimpleCalendar::SetDoubleBuffered;

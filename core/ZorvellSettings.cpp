@@ -76,6 +76,48 @@ QKeySequence FirstKey(const QKeySequence& Keys)
     return QKeySequence(Keys[0]);
 }
 
+// One calendar a line: its colour as a number (empty for the default), its name, and
+// its entry, last so that it may hold anything but a line break. A name loses tabs
+// and line breaks, which would end it.
+const QChar LookSeparator = u'\t';
+
+QString LooksText(const TCalendarSettings& Calendar)
+{
+    QStringList Lines;
+    for (const QString& Entry : Calendar.CalendarFiles) {
+        const TCalendarLook Look = Calendar.CalendarLooks.value(Entry);
+        if (Look.IsDefault())
+            continue;
+        QString Name = Look.Name;
+        Name.replace(QRegularExpression(QStringLiteral("[\t\r\n]")), QStringLiteral(" "));
+        Lines << QStringList{Look.Colour == clNone ? QString() : QString::number(Look.Colour), Name,
+                             Entry}
+                     .join(LookSeparator);
+    }
+    return Lines.join(u'\n');
+}
+
+QMap<QString, TCalendarLook> LooksOf(const QString& Text)
+{
+    QMap<QString, TCalendarLook> Looks;
+    for (const QString& Line :
+         Text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        const qsizetype First = Line.indexOf(LookSeparator);
+        const qsizetype Second = Line.indexOf(LookSeparator, First + 1);
+        if (First < 0 || Second < 0 || Second + 1 == Line.size())
+            continue;
+        TCalendarLook Look;
+        bool IsNumber = false;
+        const uint Colour = Line.left(First).toUInt(&IsNumber);
+        if (IsNumber)
+            Look.Colour = Colour;
+        Look.Name = Line.mid(First + 1, Second - First - 1);
+        if (!Look.IsDefault())
+            Looks.insert(Line.mid(Second + 1), Look);
+    }
+    return Looks;
+}
+
 } // namespace
 
 TZorvellSettings TZorvellSettings::Load(const QString& FileName)
@@ -111,6 +153,7 @@ TZorvellSettings TZorvellSettings::Load(const QString& FileName)
     Settings.SyncUser = QString::fromStdString(Store.ReadString("SyncUser"));
     Settings.FocusShortcut = FirstKey(QKeySequence::fromString(
         QString::fromStdString(Store.ReadString("FocusShortcut")), QKeySequence::PortableText));
+    Calendar.CalendarLooks = LooksOf(QString::fromStdString(Store.ReadString("CalendarLooks")));
     Store.CloseKey();
     return Settings;
 }
@@ -139,5 +182,6 @@ void TZorvellSettings::Save(const QString& FileName) const
     Store.WriteString("SyncUser", SyncUser.toStdString());
     Store.WriteString("FocusShortcut",
                       FocusShortcut.toString(QKeySequence::PortableText).toStdString());
+    Store.WriteString("CalendarLooks", LooksText(Calendar).toStdString());
     Store.CloseKey();
 }

@@ -4,6 +4,7 @@
 #include "core/SimpleCalDates.h"
 
 #include <QKeySequence>
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,18 @@ enum class TAlertStyle
 {
     Box,
     Notification
+};
+
+// How one calendar of CalendarFiles is shown; the defaults show it as before.
+struct TCalendarLook
+{
+    // Its days' colour; clNone: the weekend colour.
+    TColor Colour = clNone;
+    // The name its hint shows; empty: the calendar's own name, else its file's.
+    QString Name;
+
+    bool IsDefault() const { return Colour == clNone && Name.isEmpty(); }
+    bool operator==(const TCalendarLook&) const = default;
 };
 
 // What the settings file holds for the calendar control itself.
@@ -36,6 +49,8 @@ struct TCalendarSettings
     TColor EventFontColour = clBlack;
     bool ShowWeekNumbers = false;
     QStringList CalendarFiles;
+    // By entry of CalendarFiles; an entry missing here has the default look.
+    QMap<QString, TCalendarLook> CalendarLooks;
 
     bool operator==(const TCalendarSettings&) const = default;
 };
@@ -64,8 +79,9 @@ struct TZorvellSettings
     // them. A file that cannot be read or parsed throws.
     static TZorvellSettings Load(const QString& FileName);
     // Writes the seventeen original values, then the ones added since: Monitor,
-    // ShowWeekNumbers, AlertStyle, CalendarFiles, SyncUrl, SyncUser, FocusShortcut. A failed write
-    // is reported through TXMLRegistryFile::ReportSaveError, not thrown.
+    // ShowWeekNumbers, AlertStyle, CalendarFiles, SyncUrl, SyncUser, FocusShortcut,
+    // CalendarLooks (the looks of the entries of CalendarFiles that have one). A failed
+    // write is reported through TXMLRegistryFile::ReportSaveError, not thrown.
     void Save(const QString& FileName) const;
 
     bool operator==(const TZorvellSettings&) const = default;

@@ -501,12 +501,27 @@ TXPanel* TZorvellPrefsForm::BuildCalendarFilesPanel(QWidget* Page)
     filesLabel->setBuddy(CalendarFilesList);
     CalendarFilesList->setAccessibleName(tr("Calendar files"));
     CalendarFilesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    filesLayout->addWidget(CalendarFilesList, 2, 0, 3, 1);
+    filesLayout->addWidget(CalendarFilesList, 2, 0, 5, 1);
     AddCalendarFileButton = new QPushButton(tr("Add f&ile..."), CalendarFilesPanel);
+    AddCalendarFolderButton = new QPushButton(tr("Add fo&lder..."), CalendarFilesPanel);
+    AddCalendarAddressButton = new QPushButton(tr("Add addre&ss..."), CalendarFilesPanel);
     RemoveCalendarFileButton = new QPushButton(tr("Remo&ve"), CalendarFilesPanel);
-    filesLayout->addWidget(AddCalendarFileButton, 2, 1);
-    filesLayout->addWidget(RemoveCalendarFileButton, 3, 1);
-    filesLayout->setRowStretch(4, 1);
+    int row = 2;
+    for (QPushButton* button : {AddCalendarFileButton, AddCalendarFolderButton,
+                                AddCalendarAddressButton, RemoveCalendarFileButton})
+        filesLayout->addWidget(button, row++, 1);
+    filesLayout->setRowStretch(row, 1);
+    // The look of the calendar selected in the list.
+    auto* lookRow = new QHBoxLayout;
+    CalendarColourButton = new QPushButton(tr("Se&t colour..."), CalendarFilesPanel);
+    lookRow->addWidget(CalendarColourButton);
+    auto* nameLabel = new QLabel(tr("Display na&me"), CalendarFilesPanel);
+    CalendarNameEdit = new QLineEdit(CalendarFilesPanel);
+    nameLabel->setBuddy(CalendarNameEdit);
+    CalendarNameEdit->setAccessibleName(tr("Display name"));
+    lookRow->addWidget(nameLabel);
+    lookRow->addWidget(CalendarNameEdit, 1);
+    filesLayout->addLayout(lookRow, row + 1, 0, 1, 2);
     return CalendarFilesPanel;
 }
 
@@ -549,12 +564,7 @@ void TZorvellPrefsForm::ConnectHandlers()
     };
     connect(EnableEventsCBox, &QCheckBox::toggled, this, [this] { EnableEventsCBoxClick(); });
     connect(WeekNumbersCBox, &QCheckBox::toggled, this, [this] { WeekNumbersCBoxClick(); });
-    connect(AddCalendarFileButton, &QPushButton::clicked, this, [this] { AddCalendarFileClick(); });
-    connect(RemoveCalendarFileButton, &QPushButton::clicked, this,
-            [this] { RemoveCalendarFileClick(); });
-    connect(CalendarFilesList, &QListWidget::itemSelectionChanged, this, [this] {
-        RemoveCalendarFileButton->setEnabled(!CalendarFilesList->selectedItems().isEmpty());
-    });
+    ConnectCalendarFilesHandlers();
     EventColourCombo->OnChange = [this](QObject* Sender) { EventColourComboChange(Sender); };
     EventColourCombo->OnAddCustom = [this](QObject* Sender, TColor AColor, int& AIndex) {
         EventColourComboAddCustom(Sender, AColor, AIndex);
@@ -581,9 +591,7 @@ void TZorvellPrefsForm::LoadPreferences()
     AutoRunCBox->setChecked(IsAutoRunEnabled());
     WeekNumbersCBox->setChecked(PreviewCalendar->ShowWeekNumbers());
     KeepPreviewWhole();
-    CalendarFilesList->clear();
-    CalendarFilesList->addItems(PreviewCalendar->ReadOnlyCalendars()->Files());
-    RemoveCalendarFileButton->setEnabled(false);
+    LoadCalendarFiles();
 
     const bool eventsEnabled = PreviewCalendar->Events()->Enabled();
     {
@@ -755,34 +763,6 @@ void TZorvellPrefsForm::WeekNumbersCBoxClick()
 {
     PreviewCalendar->SetShowWeekNumbers(WeekNumbersCBox->isChecked());
     KeepPreviewWhole();
-}
-
-void TZorvellPrefsForm::AddCalendarFileClick()
-{
-    AddCalendarFiles(QFileDialog::getOpenFileNames(this, tr("Calendar files"), QDir::homePath(),
-                                                   tr("iCalendar files (*.ics);;All files (*)")));
-}
-
-void TZorvellPrefsForm::AddCalendarFiles(const QStringList& Files)
-{
-    for (const QString& File : Files)
-        if (CalendarFilesList->findItems(File, Qt::MatchExactly).isEmpty())
-            CalendarFilesList->addItem(File);
-    CalendarFilesChanged();
-}
-
-void TZorvellPrefsForm::RemoveCalendarFileClick()
-{
-    qDeleteAll(CalendarFilesList->selectedItems());
-    CalendarFilesChanged();
-}
-
-void TZorvellPrefsForm::CalendarFilesChanged()
-{
-    QStringList files;
-    for (int row = 0; row < CalendarFilesList->count(); ++row)
-        files << CalendarFilesList->item(row)->text();
-    PreviewCalendar->ReadOnlyCalendars()->SetFiles(files);
 }
 
 void TZorvellPrefsForm::FocusKeyChanged()

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QKeySequenceEdit;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -108,7 +109,12 @@ public:
     TXPanel* CalendarFilesPanel;
     QListWidget* CalendarFilesList;
     QPushButton* AddCalendarFileButton;
+    QPushButton* AddCalendarFolderButton;
+    QPushButton* AddCalendarAddressButton;
     QPushButton* RemoveCalendarFileButton;
+    // The colour and display name of the one calendar selected in the list.
+    QPushButton* CalendarColourButton;
+    QLineEdit* CalendarNameEdit;
     TSyncAccountPanel* SyncPanel;
     TXPanel* ButtonPanel;
     QPushButton* PreviewButton;
@@ -126,9 +132,15 @@ public:
     void EnableEventsCBoxClick();
     void WeekNumbersCBoxClick();
     void AddCalendarFileClick();
-    // Adds the files not in the list yet; the preview shows their days at once.
+    void AddCalendarFolderClick();
+    void AddCalendarAddressClick();
+    // Adds the files, folders or addresses not in the list yet; the preview shows their
+    // days at once.
     void AddCalendarFiles(const QStringList& Files);
+    // Adds Address when a feed may be fetched from it, else says why not in a box.
+    bool AddCalendarAddress(const QString& Address);
     void RemoveCalendarFileClick();
+    void CalendarColourClick();
     void EventColourComboChange(QObject* Sender);
     void EventColourComboAddCustom(QObject* Sender, TColor AColor, int& AIndex);
     void OKActionExecute();
@@ -175,6 +187,13 @@ private:
     // Keeps the first key of what was typed, and tells whether it can be had.
     void FocusKeyChanged();
     void ShowFocusKeyState();
+    // The calendar parts of ConnectHandlers and LoadPreferences (ZorvellPrefsFrmCalendars.cpp).
+    void ConnectCalendarFilesHandlers();
+    void LoadCalendarFiles();
+    // The entry selected alone in the list; empty when none or several are.
+    QString SelectedCalendar() const;
+    void ShowSelectedLook();
+    void SetSelectedLook(const TCalendarLook& Look);
 
     TRect FWorkArea;
     const TSimpleCalendar* FMainCalendar;

@@ -98,6 +98,18 @@ bool IsCalendarFeed(const QString& Entry)
     return false;
 }
 
+QString FeedAddressProblem(const QString& Entry)
+{
+    if (!IsCalendarFeed(Entry))
+        return TCalendarFeedText::tr("it is not an https:// or webcal:// address.");
+    const QUrl Url = FetchedUrl(Entry);
+    if (!Url.isValid() || Url.host().isEmpty())
+        return TCalendarFeedText::tr("it is not a web address.");
+    if (IsPlainHttp(Url) && !IsLoopback(Url.host()))
+        return TCalendarFeedText::tr("only https:// is fetched from other computers.");
+    return {};
+}
+
 QString CalendarFeedCopy(const QString& Entry)
 {
     const QByteArray Hash =
@@ -127,13 +139,8 @@ void TCalendarFeed::Fetch()
         FFetchAgain = true;
         return;
     }
-    const QUrl Url = FetchedUrl(FEntry);
-    if (!Url.isValid() || Url.host().isEmpty()) {
-        Fail(TCalendarFeedText::tr("it is not a web address."));
-        return;
-    }
-    if (IsPlainHttp(Url) && !IsLoopback(Url.host())) {
-        Fail(TCalendarFeedText::tr("only https:// is fetched from other computers."));
+    if (const QString Problem = FeedAddressProblem(FEntry); !Problem.isEmpty()) {
+        Fail(Problem);
         return;
     }
     if (!QDir().mkpath(QFileInfo(FCopy).absolutePath())) {

@@ -18,6 +18,9 @@ class QSaveFile;
 
 // Whether a calendar files entry names a feed rather than a file or folder.
 bool IsCalendarFeed(const QString& Entry);
+// Why Entry is not an address a feed is fetched from, ready to follow "cannot be
+// added: "; empty when it is one.
+QString FeedAddressProblem(const QString& Entry);
 // Where the last good copy of the feed is kept: a name made from a hash of the address.
 QString CalendarFeedCopy(const QString& Entry);
 

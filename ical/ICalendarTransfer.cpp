@@ -264,10 +264,12 @@ TICalendarImportResult TICalendarTransfer::ImportText(TSimpleCalendarEvents& Eve
 }
 
 TICalendarImportResult TICalendarTransfer::ImportFile(TSimpleCalendarEvents& Events,
-                                                      const QString& FileName)
+                                                      const QString& FileName,
+                                                      const QString& ShownName)
 {
+    const QString Name = ShownName.isEmpty() ? FileName : ShownName;
     const TCalendarFileText File = ReadCalendarFile(FileName);
     if (!File.Error.isEmpty())
-        throw EICalendarError(tr("Cannot import “%1”: %2").arg(FileName, File.Error).toStdString());
-    return ImportText(Events, File.Text, FileName, QDate::currentDate());
+        throw EICalendarError(tr("Cannot import “%1”: %2").arg(Name, File.Error).toStdString());
+    return ImportText(Events, File.Text, Name, QDate::currentDate());
 }

@@ -70,7 +70,8 @@ public:
     // iCalendar data or no events.
     static TICalendarImportResult ImportText(TSimpleCalendarEvents& Events, const QByteArray& Text,
                                              const QString& Name, QDate Today);
-    // Only a regular file of bounded size is read (see ReadCalendarFile).
-    static TICalendarImportResult ImportFile(TSimpleCalendarEvents& Events,
-                                             const QString& FileName);
+    // Only a regular file of bounded size is read (see ReadCalendarFile). Messages name
+    // the file ShownName, or FileName when that is empty.
+    static TICalendarImportResult ImportFile(TSimpleCalendarEvents& Events, const QString& FileName,
+                                             const QString& ShownName = {});
 };

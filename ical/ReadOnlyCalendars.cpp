@@ -177,7 +177,7 @@ const TReadOnlyCalendars::TMonthDays& TReadOnlyCalendars::MonthOf(Word Year, Wor
                              [&Order](const TDayEvent& Left, const TDayEvent& Right) {
                                  return Order(Left) < Order(Right);
                              });
-            Days[Day].push_back({File->Name, std::move(Events[Day])});
+            Days[Day].push_back({File->Name, std::move(Events[Day]), File->Entry});
         }
     }
     return Days;

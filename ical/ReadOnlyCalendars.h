@@ -34,6 +34,8 @@ struct TDayCalendar
     // The name the calendar gives itself, else the name of its file or folder.
     QString Name;
     std::vector<TDayEvent> Events;
+    // The entry of Files it comes from.
+    QString Entry;
 };
 
 // Calendars the user only looks at, such as the public holidays of a country:

@@ -1,16 +1,80 @@
 #include "platform/LocalCommandSocket.h"
 
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int Backlog = 8;
+
+// The first byte of a request, which no command has; a copy that knows no requests
+// ignores it and hangs up. The request's length follows, then the request itself; the
+// answer is a length and the answer.
+constexpr char RequestMark = '\xff';
+using TLength = std::uint32_t;
+constexpr qsizetype RequestHeaderSize = 1 + qsizetype(sizeof(TLength));
+
+QByteArray WithLength(const QByteArray& Message)
+{
+    const auto Length = TLength(Message.size());
+    return QByteArray(reinterpret_cast<const char*>(&Length), sizeof Length) + Message;
+}
+
+TLength LengthAt(const QByteArray& Bytes, qsizetype Offset)
+{
+    TLength Length = 0;
+    std::memcpy(&Length, Bytes.constData() + Offset, sizeof Length);
+    return Length;
+}
+
+bool SendAll(int Socket, const QByteArray& Bytes)
+{
+    for (qsizetype Sent = 0; Sent < Bytes.size();) {
+        const ssize_t Count = ::send(Socket, Bytes.constData() + Sent,
+                                     std::size_t(Bytes.size() - Sent), MSG_NOSIGNAL);
+        if (Count < 0 && errno == EINTR)
+            continue;
+        if (Count <= 0)
+            return false;
+        Sent += Count;
+    }
+    return true;
+}
+
+// Count bytes from Socket, or nothing when it ends or the deadline passes first.
+std::optional<QByteArray> ReceiveExactly(int Socket, qsizetype Count,
+                                         const QDeadlineTimer& Deadline)
+{
+    QByteArray Bytes(Count, Qt::Uninitialized);
+    for (qsizetype Received = 0; Received < Count;) {
+        pollfd Wait{Socket, POLLIN, 0};
+        const int Ready = ::poll(&Wait, 1, int(Deadline.remainingTime()));
+        if (Ready < 0 && errno == EINTR)
+            continue;
+        if (Ready <= 0)
+            return std::nullopt;
+        const ssize_t Got =
+            ::recv(Socket, Bytes.data() + Received, std::size_t(Count - Received), 0);
+        if (Got < 0 && errno == EINTR)
+            continue;
+        if (Got <= 0)
+            return std::nullopt;
+        Received += Got;
+    }
+    return Bytes;
+}
 
 struct TSocketAddress
 {
@@ -132,6 +196,25 @@ bool TLocalCommandSocket::Send(char Byte) const
     return Written;
 }
 
+std::optional<QByteArray> TLocalCommandSocket::Ask(const QByteArray& Request, int TimeoutMs) const
+{
+    if (Request.size() > MaxRequestSize)
+        return std::nullopt;
+    const auto Owner = ConnectToOwner();
+    if (!Owner)
+        return std::nullopt;
+    const QDeadlineTimer Deadline(TimeoutMs);
+    std::optional<QByteArray> Answer;
+    if (PeerIsThisUser(*Owner) && SendAll(*Owner, RequestMark + WithLength(Request))) {
+        if (const auto Header = ReceiveExactly(*Owner, sizeof(TLength), Deadline)) {
+            if (const TLength Length = LengthAt(*Header, 0); Length <= TLength(MaxRequestSize))
+                Answer = ReceiveExactly(*Owner, qsizetype(Length), Deadline);
+        }
+    }
+    ::close(*Owner);
+    return Answer;
+}
+
 void TLocalCommandSocket::Listen()
 {
     if (FSocket < 0 || FNotifier)
@@ -149,19 +232,50 @@ void TLocalCommandSocket::Accept()
         ::close(Connection);
         return;
     }
-    // The byte may come a moment after the connection, so it is read when it is there;
-    // a plain second start only looks and hangs up.
+    Serve(Connection);
+}
+
+void TLocalCommandSocket::Serve(int Connection)
+{
+    // The bytes may come a moment after the connection, so they are read when they are
+    // there; a plain second start only looks and hangs up.
     // The connection lives as long as its notifier, which this object may outlive or not.
     auto* Readable = new QSocketNotifier(Connection, QSocketNotifier::Read, this);
     connect(Readable, &QObject::destroyed, [Connection] { ::close(Connection); });
-    connect(Readable, &QSocketNotifier::activated, this, [this, Readable, Connection] {
-        char Byte = 0;
-        const ssize_t Count = ::recv(Connection, &Byte, 1, 0);
+    auto Received = std::make_shared<QByteArray>();
+    connect(Readable, &QSocketNotifier::activated, this, [this, Readable, Connection, Received] {
+        char Chunk[4096];
+        const ssize_t Count = ::recv(Connection, Chunk, sizeof Chunk, 0);
         if (Count < 0 && errno == EAGAIN)
             return;
+        if (Count > 0)
+            Received->append(Chunk, Count);
+        const bool IsRequest = Received->startsWith(RequestMark);
+        const qsizetype Expected = Received->size() >= RequestHeaderSize
+                                       ? RequestHeaderSize + qsizetype(LengthAt(*Received, 1))
+                                       : RequestHeaderSize;
+        const bool Refused = IsRequest && Expected > RequestHeaderSize + MaxRequestSize;
+        if (Count > 0 && IsRequest && !Refused && Received->size() < Expected)
+            return;
         Readable->setEnabled(false);
+        if (IsRequest && !Refused && Received->size() == Expected && OnRequest) {
+            QPointer<QSocketNotifier> Open(Readable);
+            OnRequest(Received->mid(RequestHeaderSize), [Open, Connection](
+                                                            const QByteArray& Answer) mutable {
+                if (!Open)
+                    return;
+                // Written whole; a peer that stopped reading is given up on.
+                ::fcntl(Connection, F_SETFL, ::fcntl(Connection, F_GETFL) & ~O_NONBLOCK);
+                const timeval Patience{1, 0};
+                ::setsockopt(Connection, SOL_SOCKET, SO_SNDTIMEO, &Patience, sizeof Patience);
+                SendAll(Connection, WithLength(Answer));
+                Open->deleteLater();
+                Open = nullptr;
+            });
+            return;
+        }
         Readable->deleteLater();
-        if (Count == 1 && OnByte)
-            OnByte(Byte);
+        if (!IsRequest && !Received->isEmpty() && OnByte)
+            OnByte(Received->at(0));
     });
 }

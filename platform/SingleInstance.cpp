@@ -77,6 +77,21 @@ xcb_window_t FindWindowOfClass(xcb_connection_t* C, xcb_query_tree_cookie_t Root
                                        : WindowWithClass(C, Clients, WindowClass, nullptr);
 }
 
+// Where the copy of this session and display listens, best first: a path in the
+// private runtime folder, then a name every user sees but that talks only to its own.
+// A folder that cannot be had adds to Faults.
+std::vector<QByteArray> SessionSocketAddresses(QStringList& Faults)
+{
+    const QByteArray Session =
+        (qgetenv("XDG_SESSION_ID") + qgetenv("WAYLAND_DISPLAY") + qgetenv("DISPLAY")).toHex();
+    std::vector<QByteArray> Addresses;
+    if (const QString Folder = PrivateRuntimeFolder(Faults); !Folder.isEmpty())
+        Addresses.push_back(QFile::encodeName(Folder) + "/zorvell-" + Session + ".socket");
+    Addresses.push_back(QByteArray(1, '\0') + "zorvell-" + QByteArray::number(::geteuid()) + '-' +
+                        Session);
+    return Addresses;
+}
+
 } // namespace
 
 TSingleInstance::TSingleInstance(QByteArray WindowClass) : FWindowClass(std::move(WindowClass)) {}
@@ -131,20 +146,28 @@ bool TSingleInstance::OtherCopyRunsOnX11()
     }
     xcb_ungrab_server(C);
     xcb_flush(C);
+    // The selection guards the display; the socket only carries requests, so one
+    // that cannot be had costs nothing but those.
+    if (!Found) {
+        QStringList Faults;
+        ClaimSessionSocket(Faults);
+    }
     return Found;
 }
 
 bool TSingleInstance::OtherCopyRunsInSession()
 {
-    const QByteArray Session = (qgetenv("XDG_SESSION_ID") + qgetenv("WAYLAND_DISPLAY")).toHex();
     QStringList Faults;
-    std::vector<QByteArray> Addresses;
-    if (const QString Folder = PrivateRuntimeFolder(Faults); !Folder.isEmpty())
-        Addresses.push_back(QFile::encodeName(Folder) + "/zorvell-" + Session + ".socket");
-    // Every user sees the abstract names; the socket talks only to its own user.
-    Addresses.push_back(QByteArray(1, '\0') + "zorvell-" + QByteArray::number(::geteuid()) + '-' +
-                        Session);
-    for (const QByteArray& Address : Addresses) {
+    if (const std::optional<bool> Other = ClaimSessionSocket(Faults))
+        return *Other;
+    qWarning("Zorvell cannot make sure that only one copy runs: %s",
+             qPrintable(Faults.join(QStringLiteral("; "))));
+    return false;
+}
+
+std::optional<bool> TSingleInstance::ClaimSessionSocket(QStringList& Faults)
+{
+    for (const QByteArray& Address : SessionSocketAddresses(Faults)) {
         auto Socket = std::make_unique<TLocalCommandSocket>(Address);
         const TLocalCommandSocket::TClaim Claim = Socket->Claim();
         if (Claim != TLocalCommandSocket::TClaim::Unusable) {
@@ -155,9 +178,19 @@ bool TSingleInstance::OtherCopyRunsInSession()
                       .arg(QString::fromLocal8Bit(Address).replace(QChar(0), QChar('@')),
                            QString::fromLocal8Bit(std::strerror(Socket->Error())));
     }
-    qWarning("Zorvell cannot make sure that only one copy runs: %s",
-             qPrintable(Faults.join(QStringLiteral("; "))));
-    return false;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> TSingleInstance::AskRunningCopy(const QByteArray& Request)
+{
+    // An import of the largest calendar file takes a while on a slow machine.
+    constexpr int Patience = 300 * 1000;
+    QStringList Faults;
+    for (const QByteArray& Address : SessionSocketAddresses(Faults)) {
+        if (auto Answer = TLocalCommandSocket(Address).Ask(Request, Patience))
+            return Answer;
+    }
+    return std::nullopt;
 }
 
 bool TSingleInstance::SendCommand(TInstanceCommand Command)
@@ -189,10 +222,20 @@ void TSingleInstance::ListenForCommands()
     if (Xcb::Connection()) {
         FCommandType = Xcb::Atom(CommandMessageName);
         QCoreApplication::instance()->installNativeEventFilter(this);
-    } else if (FSocket) {
-        FSocket->OnByte = [this](char Byte) { Deliver(std::uint8_t(Byte)); };
-        FSocket->Listen();
     }
+    if (!FSocket)
+        return;
+    FSocket->OnByte = [this](char Byte) { Deliver(std::uint8_t(Byte)); };
+    FSocket->OnRequest = [this](const QByteArray& Request, TLocalCommandSocket::TAnswer Answer) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, Request, Answer = std::move(Answer)] {
+                if (OnRequest)
+                    OnRequest(Request, Answer);
+            },
+            Qt::QueuedConnection);
+    };
+    FSocket->Listen();
 }
 
 void TSingleInstance::Deliver(std::uint32_t Value)

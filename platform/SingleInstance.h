@@ -5,8 +5,10 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TLocalCommandSocket;
@@ -23,6 +25,9 @@ class TLocalCommandSocket;
 // copy), or one byte written to a Unix socket in the user's private runtime folder,
 // else to one with an abstract name that talks only to the same user. When neither
 // can be had, that is said on stderr and the copy runs unguarded.
+//
+// The running copy also holds that socket on X11, for requests that want an answer;
+// a later start reaches it there without a display of its own.
 class TSingleInstance : public QAbstractNativeEventFilter
 {
 public:
@@ -44,12 +49,23 @@ public:
     // pass after they arrive (never from inside the event that brought them).
     void ListenForCommands();
     std::function<void(TInstanceCommand Command)> OnCommand;
+    // Requests to the copy that claimed the display, answered as OnRequest sees fit,
+    // one event-loop pass after they arrive.
+    std::function<void(const QByteArray& Request, std::function<void(const QByteArray&)> Answer)>
+        OnRequest;
+
+    // Hands Request to the copy that runs in this session and display, which may be
+    // working on it for a while; its answer, or nothing when no copy takes it.
+    static std::optional<QByteArray> AskRunningCopy(const QByteArray& Request);
 
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 private:
     bool OtherCopyRunsOnX11();
     bool OtherCopyRunsInSession();
+    // Takes the socket of this session when it is free, else finds whether a copy of
+    // ours holds it; nothing when it cannot be had.
+    std::optional<bool> ClaimSessionSocket(QStringList& Faults);
     void Deliver(std::uint32_t Value);
 
     QByteArray FWindowClass;

@@ -154,6 +154,10 @@
         <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>تعذّر جلب التقويم «%1»: %2</translation>
     </message>
+    <message>
+        <source>it is not an https:// or webcal:// address.</source>
+        <translation>ليس عنوان https://‎ أو webcal://‎.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarFile</name>
@@ -963,6 +967,42 @@
     <message>
         <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
         <translation>%1 يُكتب في كل برنامج: أضف Ctrl أو Alt أو Meta.</translation>
+    </message>
+    <message>
+        <source>Add fo&amp;lder...</source>
+        <translation>إضافة &amp;دليل...</translation>
+    </message>
+    <message>
+        <source>Add addre&amp;ss...</source>
+        <translation>إضافة &amp;رابط...</translation>
+    </message>
+    <message>
+        <source>Se&amp;t colour...</source>
+        <translation>اختيار &amp;لون...</translation>
+    </message>
+    <message>
+        <source>Display na&amp;me</source>
+        <translation>الاسم المعر&amp;وض</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>الاسم المعروض</translation>
+    </message>
+    <message>
+        <source>Calendar folder</source>
+        <translation>مجلد التقويم</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>عنوان التقويم</translation>
+    </message>
+    <message>
+        <source>The address of a published calendar (https:// or webcal://):</source>
+        <translation>عنوان تقويم منشور (https://‎ أو webcal://‎):</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be added: %2</source>
+        <translation>تعذّرت إضافة «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,10 @@
         <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>Der Kalender „%1“ kann nicht abgerufen werden: %2</translation>
     </message>
+    <message>
+        <source>it is not an https:// or webcal:// address.</source>
+        <translation>es ist keine https://- oder webcal://-Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarFile</name>
@@ -931,6 +935,42 @@
     <message>
         <source>Synchroni&amp;ze</source>
         <translation>Synchronisierung (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Add fo&amp;lder...</source>
+        <translation>Ordn&amp;er hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add addre&amp;ss...</source>
+        <translation>Adre&amp;sse hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Se&amp;t colour...</source>
+        <translation>Farbe &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Display na&amp;me</source>
+        <translation>An&amp;zeigename</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Calendar folder</source>
+        <translation>Kalenderordner</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>Kalenderadresse</translation>
+    </message>
+    <message>
+        <source>The address of a published calendar (https:// or webcal://):</source>
+        <translation>Die Adresse eines veröffentlichten Kalenders (https:// oder webcal://):</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be added: %2</source>
+        <translation>„%1“ kann nicht hinzugefügt werden: %2</translation>
     </message>
 </context>
 <context>

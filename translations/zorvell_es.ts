@@ -154,6 +154,10 @@
         <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>No se puede obtener el calendario «%1»: %2</translation>
     </message>
+    <message>
+        <source>it is not an https:// or webcal:// address.</source>
+        <translation>no es una dirección https:// ni webcal://.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarFile</name>
@@ -931,6 +935,42 @@
     <message>
         <source>Synchroni&amp;ze</source>
         <translation>Sincroni&amp;zación</translation>
+    </message>
+    <message>
+        <source>Add fo&amp;lder...</source>
+        <translation>Añadir car&amp;peta...</translation>
+    </message>
+    <message>
+        <source>Add addre&amp;ss...</source>
+        <translation>Añadir dir&amp;ección...</translation>
+    </message>
+    <message>
+        <source>Se&amp;t colour...</source>
+        <translation>Eleg&amp;ir color...</translation>
+    </message>
+    <message>
+        <source>Display na&amp;me</source>
+        <translation>&amp;Nombre visible</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>Calendar folder</source>
+        <translation>Carpeta de calendario</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>Dirección de calendario</translation>
+    </message>
+    <message>
+        <source>The address of a published calendar (https:// or webcal://):</source>
+        <translation>La dirección de un calendario publicado (https:// o webcal://):</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be added: %2</source>
+        <translation>No se puede añadir «%1»: %2</translation>
     </message>
 </context>
 <context>

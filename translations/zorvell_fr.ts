@@ -154,6 +154,10 @@
         <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>Impossible de récupérer le calendrier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>it is not an https:// or webcal:// address.</source>
+        <translation>ce n’est pas une adresse https:// ou webcal://.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarFile</name>
@@ -931,6 +935,42 @@
     <message>
         <source>Synchroni&amp;ze</source>
         <translation>Synchronisation (&amp;K)</translation>
+    </message>
+    <message>
+        <source>Add fo&amp;lder...</source>
+        <translation>Ajouter un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Add addre&amp;ss...</source>
+        <translation>Ajouter une adre&amp;sse...</translation>
+    </message>
+    <message>
+        <source>Se&amp;t colour...</source>
+        <translation>&amp;Choisir la couleur...</translation>
+    </message>
+    <message>
+        <source>Display na&amp;me</source>
+        <translation>No&amp;m affiché</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>Calendar folder</source>
+        <translation>Dossier de calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>Adresse de calendrier</translation>
+    </message>
+    <message>
+        <source>The address of a published calendar (https:// or webcal://):</source>
+        <translation>L’adresse d’un calendrier publié (https:// ou webcal://)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be added: %2</source>
+        <translation>Impossible d’ajouter «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>

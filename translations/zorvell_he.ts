@@ -154,6 +154,10 @@
         <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>לא ניתן להוריד את לוח השנה &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>it is not an https:// or webcal:// address.</source>
+        <translation>זו אינה כתובת https://‎ או webcal://‎.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarFile</name>
@@ -931,6 +935,42 @@
     <message>
         <source>%1 is typed in every program: add Ctrl, Alt or Meta.</source>
         <translation>%1 מוקלד בכל תוכנה: יש להוסיף Ctrl, ‏Alt או Meta.</translation>
+    </message>
+    <message>
+        <source>Add fo&amp;lder...</source>
+        <translation>הוספת ת&amp;יקייה...</translation>
+    </message>
+    <message>
+        <source>Add addre&amp;ss...</source>
+        <translation>הוספת &amp;לוח מהאינטרנט...</translation>
+    </message>
+    <message>
+        <source>Se&amp;t colour...</source>
+        <translation>קבי&amp;עת צבע...</translation>
+    </message>
+    <message>
+        <source>Display na&amp;me</source>
+        <translation>ש&amp;ם לתצוגה</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>שם לתצוגה</translation>
+    </message>
+    <message>
+        <source>Calendar folder</source>
+        <translation>תיקיית לוח שנה</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>כתובת לוח שנה</translation>
+    </message>
+    <message>
+        <source>The address of a published calendar (https:// or webcal://):</source>
+        <translation>הכתובת של לוח שנה שפורסם (https://‎ או webcal://‎):</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be added: %2</source>
+        <translation>לא ניתן להוסיף את &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

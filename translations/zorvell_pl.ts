@@ -154,6 +154,10 @@
         <extracomment>%2 is the reason, which ends the sentence.</extracomment>
         <translation>Nie można pobrać kalendarza „%1”: %2</translation>
     </message>
+    <message>
+        <source>it is not an https:// or webcal:// address.</source>
+        <translation>to nie jest adres https:// ani webcal://.</translation>
+    </message>
 </context>
 <context>
     <name>TCalendarFile</name>
@@ -939,6 +943,42 @@
     <message>
         <source>Synchroni&amp;ze</source>
         <translation>Sync&amp;hronizacja</translation>
+    </message>
+    <message>
+        <source>Add fo&amp;lder...</source>
+        <translation>Dodaj &amp;folder...</translation>
+    </message>
+    <message>
+        <source>Add addre&amp;ss...</source>
+        <translation>Dodaj adr&amp;es...</translation>
+    </message>
+    <message>
+        <source>Se&amp;t colour...</source>
+        <translation>&amp;Wybierz kolor...</translation>
+    </message>
+    <message>
+        <source>Display na&amp;me</source>
+        <translation>Wyświetlana na&amp;zwa</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Wyświetlana nazwa</translation>
+    </message>
+    <message>
+        <source>Calendar folder</source>
+        <translation>Folder kalendarza</translation>
+    </message>
+    <message>
+        <source>Calendar address</source>
+        <translation>Adres kalendarza</translation>
+    </message>
+    <message>
+        <source>The address of a published calendar (https:// or webcal://):</source>
+        <translation>Adres opublikowanego kalendarza (https:// lub webcal://):</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be added: %2</source>
+        <translation>Nie można dodać „%1”: %2</translation>
     </message>
 </context>
 <context>

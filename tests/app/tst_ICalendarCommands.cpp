@@ -6,6 +6,8 @@
 #include "tests/TestFiles.h"
 
 #include <QAction>
+#include <QDataStream>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -39,6 +41,8 @@ private slots:
     void menuWorksWithNotesSwitchedOff();
     void commandLine_data();
     void commandLine();
+    void requestOfAnotherStart_data();
+    void requestOfAnotherStart();
 
 private:
     QString Path(const QString& Name) const { return FFolder->filePath(Name); }
@@ -160,6 +164,55 @@ void TestICalendarCommands::commandLine()
     QVERIFY(QDir::setCurrent(FFolder->path()));
     QCOMPARE(ImportICalendar(file), result);
     QCOMPARE(ReadAll(EventsFileName()).contains("Market"), imported);
+}
+
+void TestICalendarCommands::requestOfAnotherStart_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+    const QString added =
+        QStringLiteral("1 note added from “market.ics”. 1 event without a date was skipped.");
+    QTest::newRow("this copy's notes") << ""
+                                       << "market.ics" << 0 << added;
+    QTest::newRow("missing file") << ""
+                                  << "none.ics" << 1 << "Cannot import “none.ics”: ";
+    // Not this copy's to do: the command line imports by itself.
+    QTest::newRow("other notes file") << "other/ZorvellEvents.xml"
+                                      << "market.ics" << -1 << "";
+    QTest::newRow("relative path") << ""
+                                   << "" << -1 << "";
+}
+
+// The running copy's side of zorvell --import: it imports into the calendar's own
+// notes and answers the report, named as the command line was given the file.
+void TestICalendarCommands::requestOfAnotherStart()
+{
+    QFETCH(QString, notes);
+    QFETCH(QString, file);
+    QFETCH(int, result);
+    QFETCH(QString, text);
+    TTolvaneZorvellMainForm Form;
+    WriteAll(Path("market.ics"), Market);
+    QByteArray Request;
+    QDataStream Out(&Request, QIODevice::WriteOnly);
+    Out << (notes.isEmpty() ? QFileInfo(EventsFileName()).absoluteFilePath() : Path(notes))
+        << (file.isEmpty() ? QStringLiteral("market.ics") : Path(file))
+        << (file.isEmpty() ? QStringLiteral("market.ics") : file);
+    const QByteArray Answer = AnswerImportRequest(*Form.MainCalendar->Events(), Request);
+    QCOMPARE(Form.MainCalendar->Events()->GetEventText(2026, 3, 20).isEmpty(), result != 0);
+    if (result < 0) {
+        QVERIFY(Answer.isEmpty());
+        return;
+    }
+    QDataStream In(Answer);
+    qint32 ExitCode = -1;
+    QString Said;
+    In >> ExitCode >> Said;
+    QCOMPARE(ExitCode, result);
+    QVERIFY2(Said.startsWith(text), qPrintable(Said));
+    QVERIFY(AnswerImportRequest(*Form.MainCalendar->Events(), "not a request").isEmpty());
 }
 
 QTEST_MAIN(TestICalendarCommands)

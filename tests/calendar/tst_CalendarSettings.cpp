@@ -26,6 +26,7 @@ private slots:
         Settings.EventFontColour = clBtnFace;
         Settings.ShowWeekNumbers = true;
         Settings.CalendarFiles = {"/x/Holidays.ics"};
+        Settings.CalendarLooks = {{"/x/Holidays.ics", {clRed, QStringLiteral("Public")}}};
         TSimpleCalendar Calendar;
         Calendar.Events()->SetShowHints(false);
         ApplyCalendarSettings(Calendar, Settings);

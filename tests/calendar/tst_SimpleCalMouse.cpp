@@ -419,6 +419,15 @@ void TestSimpleCalMouse::holidaysStandAboveTheNote()
     QCOMPARE(hint->Text(), QStringLiteral("St Mary's choir\n  continued Tour"));
     MoveTo(&calendar, fixture.CellCentre(5, 3));
     QVERIFY(!HintOf(&calendar));
+    // A display name given in Preferences stands in for the calendar's own.
+    calendar.SetCalendarLooks(
+        {{choir, {clNone, QStringLiteral("Choir practice")}}, {holidays, {clPurple, QString()}}});
+    MoveTo(&calendar, fixture.CellCentre(3, 3));
+    hint = HintOf(&calendar);
+    QVERIFY(hint);
+    QCOMPARE(hint->Text(),
+             QStringLiteral("holidays\n  all day Fair\nChoir practice\n  continued Tour"));
+    calendar.SetCalendarLooks({});
 
     // With notes switched off the holidays still have their hint.
     calendar.Events()->SetEnabled(false);

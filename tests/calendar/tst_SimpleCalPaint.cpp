@@ -47,6 +47,16 @@ QImage InkOfText(const QString& Text, const QColor& Colour)
     return InkOf(image, image.rect(), Colour);
 }
 
+// An iCalendar file with an all-day event on each of Days (yyyyMMdd).
+QByteArray CalendarOfDays(std::initializer_list<const char*> Days)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
+    for (const char* day : Days)
+        text += QByteArray("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:") + day +
+                "\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
 } // namespace
 
 class TestSimpleCalPaint : public QObject
@@ -67,6 +77,7 @@ private slots:
     void themedButtonFrame();
     void pictures();
     void holidaysInWeekendColour();
+    void calendarsInTheirOwnColours();
     void weekNumbers_data();
     void weekNumbers();
 };
@@ -437,12 +448,7 @@ void TestSimpleCalPaint::holidaysInWeekendColour()
     fixture.EnableNotes(false);
     fixture.AddNote(2008, 11, 20, QStringLiteral("Dentist"));
     const QString holidays = fixture.Folder.filePath(QStringLiteral("holidays.ics"));
-    QByteArray calendarText = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
-    for (const char* day : {"20081112", "20081120", "20081028", "20081115"})
-        calendarText += QByteArray("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:") + day +
-                        "\r\nSUMMARY:Holiday\r\nEND:VEVENT\r\n";
-    calendarText += "END:VCALENDAR\r\n";
-    WriteAll(holidays, calendarText);
+    WriteAll(holidays, CalendarOfDays({"20081112", "20081120", "20081028", "20081115"}));
     fixture.Show();
     const QRect wednesday = calendar.Cells(3, 3).Rect.adjusted(2, 2, -2, -2);
     QVERIFY(CountColour(fixture.Grab(), wednesday, Black) > 3);
@@ -457,6 +463,41 @@ void TestSimpleCalPaint::holidaysInWeekendColour()
     QVERIFY(CountColour(image, calendar.Cells(2, 1).Rect.adjusted(2, 2, -2, -2), Silver) > 3);
     QVERIFY(CountColour(image, calendar.Cells(6, 3).Rect, Green) > 20);
     SaveArtefact(image, QStringLiteral("calendar-holidays.png"));
+}
+
+// A calendar with a colour of its own marks its days in it, a weekend day too; one
+// without keeps the weekend colour. Where two calendars meet, the first in the list
+// decides.
+void TestSimpleCalPaint::calendarsInTheirOwnColours()
+{
+    const QColor Purple(128, 0, 128);
+    TCalendarFixture fixture;
+    TSimpleCalendar& calendar = *fixture.Calendar;
+    fixture.EnableNotes(false);
+    const QString family = fixture.Folder.filePath(QStringLiteral("family.ics"));
+    WriteAll(family, CalendarOfDays({"20081112", "20081113", "20081116"}));
+    const QString team = fixture.Folder.filePath(QStringLiteral("team.ics"));
+    WriteAll(team, CalendarOfDays({"20081112", "20081114"}));
+    calendar.ReadOnlyCalendars()->SetFiles({family, team});
+    calendar.SetCalendarLooks({{family, {clPurple, QStringLiteral("Family")}}});
+    fixture.Show();
+    const auto day = [&calendar](int Column) {
+        return calendar.Cells(Column, 3).Rect.adjusted(2, 2, -2, -2);
+    };
+    QImage image = fixture.Grab();
+    SaveArtefact(image, QStringLiteral("calendar-colours.png"));
+    for (const int column : {3, 4, 7}) {
+        QVERIFY2(CountColour(image, day(column), Purple) > 3, qPrintable(QString::number(column)));
+        QCOMPARE(CountColour(image, day(column), Teal), 0);
+    }
+    QVERIFY(CountColour(image, day(5), Teal) > 3);
+    QCOMPARE(CountColour(image, day(5), Purple), 0);
+
+    calendar.ReadOnlyCalendars()->SetFiles({team, family});
+    image = fixture.Grab();
+    QVERIFY(CountColour(image, day(3), Teal) > 3);
+    QCOMPARE(CountColour(image, day(3), Purple), 0);
+    QVERIFY(CountColour(image, day(4), Purple) > 3);
 }
 
 QTEST_MAIN(TestSimpleCalPaint)

@@ -38,6 +38,7 @@ TZorvellSettings NonDefaults()
     Calendar.EventFontColour = clBtnFace;
     Calendar.ShowWeekNumbers = true;
     Calendar.CalendarFiles = {"/x/Holidays.ics", "/y/Zoë b.ics"};
+    Calendar.CalendarLooks = {{"/y/Zoë b.ics", {clPurple, QStringLiteral("Zoë's")}}};
     Settings.Monitor = QStringLiteral("HDMI-2");
     Settings.AlertStyle = TAlertStyle::Notification;
     Settings.SyncUrl = QStringLiteral("https://dav.example.org/cal/?a=1&b=2");
@@ -192,37 +193,39 @@ private slots:
     {
         NonDefaults().Save(FileName);
         QVERIFY(Reported.empty());
-        QCOMPARE(ReadAll(FileName),
-                 QByteArray(
-                     "<?xml version=\"1.0\"?>\r\n"
-                     "<Settings>\r\n"
-                     "  <Zorvell>\r\n"
-                     "    <XPos>120</XPos>\r\n"
-                     "    <YPos>-1</YPos>\r\n"
-                     "    <ShowEventAlerts>Yes</ShowEventAlerts>\r\n"
-                     "    <DeletePastEvents>No</DeletePastEvents>\r\n"
-                     "    <FirstDayOfWeek>3</FirstDayOfWeek>\r\n"
-                     "    <FirstWeekendDay>4</FirstWeekendDay>\r\n"
-                     "    <SecondWeekendDay>5</SecondWeekendDay>\r\n"
-                     "    <EnableEvents>No</EnableEvents>\r\n"
-                     "    <HeaderFontColour>8388608</HeaderFontColour>\r\n"
-                     "    <DayNameColour>128</DayNameColour>\r\n"
-                     "    <DayColour>32896</DayColour>\r\n"
-                     "    <WeekendColour>8421376</WeekendColour>\r\n"
-                     "    <SelDayColour>8388736</SelDayColour>\r\n"
-                     "    <SelDayFontColour>65535</SelDayFontColour>\r\n"
-                     "    <InactiveDayColour>8421504</InactiveDayColour>\r\n"
-                     "    <EventColour>65280</EventColour>\r\n"
-                     "    <EventFontColour>-16777201</EventFontColour>\r\n"
-                     "    <Monitor>HDMI-2</Monitor>\r\n"
-                     "    <ShowWeekNumbers>Yes</ShowWeekNumbers>\r\n"
-                     "    <AlertStyle>Notification</AlertStyle>\r\n"
-                     "    <CalendarFiles>/x/Holidays.ics\r\n/y/Zo\xc3\xab b.ics</CalendarFiles>\r\n"
-                     "    <SyncUrl>https://dav.example.org/cal/?a=1&amp;b=2</SyncUrl>\r\n"
-                     "    <SyncUser>zo\xc3\xab</SyncUser>\r\n"
-                     "    <FocusShortcut>Meta+Shift+F5</FocusShortcut>\r\n"
-                     "  </Zorvell>\r\n"
-                     "</Settings>\r\n"));
+        QCOMPARE(
+            ReadAll(FileName),
+            QByteArray(
+                "<?xml version=\"1.0\"?>\r\n"
+                "<Settings>\r\n"
+                "  <Zorvell>\r\n"
+                "    <XPos>120</XPos>\r\n"
+                "    <YPos>-1</YPos>\r\n"
+                "    <ShowEventAlerts>Yes</ShowEventAlerts>\r\n"
+                "    <DeletePastEvents>No</DeletePastEvents>\r\n"
+                "    <FirstDayOfWeek>3</FirstDayOfWeek>\r\n"
+                "    <FirstWeekendDay>4</FirstWeekendDay>\r\n"
+                "    <SecondWeekendDay>5</SecondWeekendDay>\r\n"
+                "    <EnableEvents>No</EnableEvents>\r\n"
+                "    <HeaderFontColour>8388608</HeaderFontColour>\r\n"
+                "    <DayNameColour>128</DayNameColour>\r\n"
+                "    <DayColour>32896</DayColour>\r\n"
+                "    <WeekendColour>8421376</WeekendColour>\r\n"
+                "    <SelDayColour>8388736</SelDayColour>\r\n"
+                "    <SelDayFontColour>65535</SelDayFontColour>\r\n"
+                "    <InactiveDayColour>8421504</InactiveDayColour>\r\n"
+                "    <EventColour>65280</EventColour>\r\n"
+                "    <EventFontColour>-16777201</EventFontColour>\r\n"
+                "    <Monitor>HDMI-2</Monitor>\r\n"
+                "    <ShowWeekNumbers>Yes</ShowWeekNumbers>\r\n"
+                "    <AlertStyle>Notification</AlertStyle>\r\n"
+                "    <CalendarFiles>/x/Holidays.ics\r\n/y/Zo\xc3\xab b.ics</CalendarFiles>\r\n"
+                "    <SyncUrl>https://dav.example.org/cal/?a=1&amp;b=2</SyncUrl>\r\n"
+                "    <SyncUser>zo\xc3\xab</SyncUser>\r\n"
+                "    <FocusShortcut>Meta+Shift+F5</FocusShortcut>\r\n"
+                "    <CalendarLooks>8388736\tZo\xc3\xab's\t/y/Zo\xc3\xab b.ics</CalendarLooks>\r\n"
+                "  </Zorvell>\r\n"
+                "</Settings>\r\n"));
     }
 
     // Each value, changed alone from the defaults, comes back from the file as it went in,
@@ -262,6 +265,11 @@ private slots:
         Row("FocusShortcut", [](TZorvellSettings& S) {
             S.FocusShortcut = QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z);
         });
+        Row("CalendarLooks", [](TZorvellSettings& S) {
+            S.Calendar.CalendarFiles = {"/a\tb.ics", "/plain.ics", "webcal://h/x.ics"};
+            S.Calendar.CalendarLooks = {{"/a\tb.ics", {clLime, QString()}},
+                                        {"webcal://h/x.ics", {clNone, QStringLiteral("Team <&>")}}};
+        });
         Row("all of them", [Other](TZorvellSettings& S) { S = Other; });
     }
     void eachValueRoundTrips()
@@ -273,6 +281,25 @@ private slots:
         Saved.Save(FileName);
         QVERIFY(Reported.empty());
         QCOMPARE(TZorvellSettings::Load(FileName), Saved);
+    }
+
+    // Written by hand: lines that say nothing are passed over, and a name is kept to one
+    // field of its line on the way out.
+    void calendarLooksAsWrittenByHand()
+    {
+        WriteAll(FileName, SettingsFile("<CalendarFiles>/a.ics\n/b.ics\n/c.ics</CalendarFiles>"
+                                        "<CalendarLooks>\t\t/a.ics\nred\tB\t/b.ics\n"
+                                        "255\t/c.ics\n\n65280\t\t</CalendarLooks>"));
+        TZorvellSettings Loaded = TZorvellSettings::Load(FileName);
+        const QMap<QString, TCalendarLook> Expected{{"/b.ics", {clNone, "B"}}};
+        QCOMPARE(Loaded.Calendar.CalendarLooks, Expected);
+        Loaded.Calendar.CalendarLooks["/a.ics"] = {clRed, "Two\twords\nand a line"};
+        // A look of an entry no longer in the list goes with it.
+        Loaded.Calendar.CalendarLooks["/gone.ics"] = {clRed, "Gone"};
+        Loaded.Save(FileName);
+        const QMap<QString, TCalendarLook> Saved{{"/a.ics", {clRed, "Two words and a line"}},
+                                                 {"/b.ics", {clNone, "B"}}};
+        QCOMPARE(TZorvellSettings::Load(FileName).Calendar.CalendarLooks, Saved);
     }
 
     void saveKeepsOtherKeysOfTheFile()

@@ -92,6 +92,9 @@ private slots:
     void unreadableSettingsKeepDialogClosed();
     void weekNumbersWidenPreviewAndAreSaved();
     void calendarFilesAddedRemovedAndSaved();
+    void calendarColourAndNameShownAndSaved();
+    void calendarAddressChecked_data();
+    void calendarAddressChecked();
     void alertStyleIsSaved();
     void focusShortcutShownAndSaved();
     void syncAccountSavedPasswordKeptApart();
@@ -198,6 +201,10 @@ void TestPrefsForm::layoutAndSizing()
     QCOMPARE(form->WeekNumbersCBox->text(), QStringLiteral("Show wee&k numbers"));
     QCOMPARE(form->AddCalendarFileButton->text(), QStringLiteral("Add f&ile..."));
     QCOMPARE(form->RemoveCalendarFileButton->text(), QStringLiteral("Remo&ve"));
+    QCOMPARE(form->AddCalendarFolderButton->text(), QStringLiteral("Add fo&lder..."));
+    QCOMPARE(form->AddCalendarAddressButton->text(), QStringLiteral("Add addre&ss..."));
+    QVERIFY(!form->CalendarColourButton->isEnabled());
+    QVERIFY(!form->CalendarNameEdit->isEnabled());
     QVERIFY(!form->WeekNumbersCBox->isChecked());
     QVERIFY(!form->PreviewCalendar->ShowWeekNumbers());
     QCOMPARE(form->EnableEventsCBox->text(), QStringLiteral("E&nabled"));
@@ -304,9 +311,9 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
                            .arg(widget->metaObject()->className(), widget->objectName(), name);
     }
     QCOMPARE(unnamed.join(QLatin1Char('\n')), QString());
-    // Nine buttons, five check boxes, seven lists, five fields, the key chooser and its
+    // Twelve buttons, five check boxes, seven lists, six fields, the key chooser and its
     // field, the list of calendar files and the preview.
-    QCOMPARE(controls, 30);
+    QCOMPARE(controls, 34);
 
     const auto nameOf = [](QWidget* Widget) {
         return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
@@ -321,6 +328,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
     QCOMPARE(nameOf(form->MonitorCBox), QStringLiteral("Monitor"));
     QCOMPARE(nameOf(form->AlertStyleCBox), QStringLiteral("Alert style"));
     QCOMPARE(nameOf(form->CalendarFilesList), QStringLiteral("Calendar files"));
+    QCOMPARE(nameOf(form->CalendarNameEdit), QStringLiteral("Display name"));
     QCOMPARE(nameOf(form->SyncPanel->UrlEdit), QStringLiteral("Server URL"));
     QCOMPARE(nameOf(form->SyncPanel->UserEdit), QStringLiteral("User name"));
     QCOMPARE(nameOf(form->SyncPanel->PasswordEdit), QStringLiteral("Password"));
@@ -343,7 +351,7 @@ void TestPrefsForm::everyControlHasANameAndAMnemonic()
         letters += shown.size();
     }
     // Six always there (the three tabs and three buttons), counted once per page above.
-    QCOMPARE(letters - 2 * 6, 31);
+    QCOMPARE(letters - 2 * 6, 35);
 
     // The mnemonic of a list's label takes the focus to the list.
     form->show();
@@ -958,6 +966,94 @@ void TestPrefsForm::calendarFilesAddedRemovedAndSaved()
     form = OpenForm();
     QCOMPARE(form->CalendarFilesList->count(), 1);
     QCOMPARE(form->CalendarFilesList->item(0)->text(), birthdays);
+}
+
+// The colour and name of the one calendar selected: live in the preview, on the
+// calendar by Preview, in the file by OK, and gone with the calendar.
+void TestPrefsForm::calendarColourAndNameShownAndSaved()
+{
+    const QString holidays = FFolder + QStringLiteral("/holidays.ics");
+    const QString team = QStringLiteral("webcal://example.org/team.ics");
+    auto form = OpenForm();
+    form->AddCalendarFiles({holidays, team});
+    form->CalendarFilesList->selectAll();
+    QVERIFY(!form->CalendarColourButton->isEnabled());
+    form->CalendarFilesList->clearSelection();
+    form->CalendarFilesList->setCurrentRow(1);
+    QVERIFY(form->CalendarColourButton->isEnabled());
+    QVERIFY(form->CalendarNameEdit->text().isEmpty());
+
+    FDialogAnswer = clPurple;
+    QTest::mouseClick(form->CalendarColourButton, Qt::LeftButton);
+    QCOMPARE(FDialogCalls, 1);
+    // It starts from the colour the days have now: the weekend colour.
+    QCOMPARE(FDialogInitial, form->PreviewCalendar->Theme()->WeekendColour());
+    QTest::keyClicks(form->CalendarNameEdit, QStringLiteral(" Team "));
+    const QMap<QString, TCalendarLook> looks{{team, {clPurple, QStringLiteral("Team")}}};
+    QCOMPARE(form->PreviewCalendar->CalendarLooks(), looks);
+    // Another selection shows its own look, and a cancelled dialog changes nothing.
+    form->CalendarFilesList->setCurrentRow(0);
+    QVERIFY(form->CalendarNameEdit->text().isEmpty());
+    FDialogAnswer.reset();
+    QTest::mouseClick(form->CalendarColourButton, Qt::LeftButton);
+    QCOMPARE(form->PreviewCalendar->CalendarLooks(), looks);
+
+    QTest::mouseClick(form->PreviewButton, Qt::LeftButton);
+    QCOMPARE(FMain->MainCalendar->CalendarLooks(), looks);
+    QTest::mouseClick(form->OKButton, Qt::LeftButton);
+    QCOMPARE(TZorvellSettings::Load(SettingsFileName()).Calendar.CalendarLooks, looks);
+
+    form = OpenForm();
+    form->CalendarFilesList->setCurrentRow(1);
+    QCOMPARE(form->CalendarNameEdit->text(), QStringLiteral("Team"));
+    QTest::mouseClick(form->RemoveCalendarFileButton, Qt::LeftButton);
+    QVERIFY(form->PreviewCalendar->CalendarLooks().isEmpty());
+    // Emptied, the name falls back to the calendar's own.
+    form->CalendarFilesList->setCurrentRow(0);
+    QTest::keyClicks(form->CalendarNameEdit, QStringLiteral("x"));
+    QCOMPARE(form->PreviewCalendar->CalendarLooks().value(holidays).Name, QStringLiteral("x"));
+    QTest::keyClick(form->CalendarNameEdit, Qt::Key_Backspace);
+    QVERIFY(form->PreviewCalendar->CalendarLooks().isEmpty());
+}
+
+void TestPrefsForm::calendarAddressChecked_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("webcal") << "webcal://example.org/holidays.ics"
+                            << "";
+    QTest::newRow("https") << "https://example.org/cal?id=1&x=2"
+                           << "";
+    QTest::newRow("http to this computer") << "http://127.0.0.1:8080/x.ics"
+                                           << "";
+    QTest::newRow("http elsewhere") << "http://example.org/x.ics"
+                                    << "only https:// is fetched from other computers.";
+    QTest::newRow("no host") << "https:///x.ics"
+                             << "it is not a web address.";
+    QTest::newRow("a path") << "/home/x.ics"
+                            << "it is not an https:// or webcal:// address.";
+    QTest::newRow("ftp") << "ftp://example.org/x.ics"
+                         << "it is not an https:// or webcal:// address.";
+}
+
+// Added addresses follow the rules of the feeds; a refused one is told and left out.
+void TestPrefsForm::calendarAddressChecked()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, refusal);
+    QStringList errors;
+    const TMessageBoxOverride boxes(
+        [&errors](TMessageBoxKind, const QString&, const QString& Text) { errors << Text; });
+    auto form = OpenForm();
+    QCOMPARE(form->AddCalendarAddress(address), refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(form->PreviewCalendar->ReadOnlyCalendars()->Files(), QStringList{address});
+    } else {
+        QCOMPARE(errors,
+                 QStringList{QStringLiteral("“%1” cannot be added: %2").arg(address, refusal)});
+        QCOMPARE(form->CalendarFilesList->count(), 0);
+    }
 }
 
 void TestPrefsForm::alertStyleIsSaved()

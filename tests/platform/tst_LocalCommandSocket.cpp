@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using TClaim = TLocalCommandSocket::TClaim;
@@ -24,6 +27,9 @@ private slots:
     void anotherUsersSocketIsNoCopyOfOurs_data();
     void anotherUsersSocketIsNoCopyOfOurs();
     void bytesFromAnotherUserAreDropped();
+    void requestIsAnsweredWhenTheOwnerIsDone();
+    void requestGoesUnansweredWhereNoneIsTaken_data();
+    void requestGoesUnansweredWhereNoneIsTaken();
 
 private:
     QByteArray SocketPath() const { return QFile::encodeName(FFolder.filePath("commands")); }
@@ -147,6 +153,73 @@ void TestLocalCommandSocket::bytesFromAnotherUserAreDropped()
     QTRY_COMPARE(Received, QByteArray("\x04"));
     QTest::qWait(200);
     QCOMPARE(Received, QByteArray("\x04"));
+}
+
+// The answer may come from a later turn of the event loop, and a command byte still
+// works beside requests.
+void TestLocalCommandSocket::requestIsAnsweredWhenTheOwnerIsDone()
+{
+    TLocalCommandSocket Owner(SocketPath());
+    QCOMPARE(Owner.Claim(), TClaim::Ours);
+    QByteArray Received;
+    Owner.OnByte = [&Received](char Byte) { Received.append(Byte); };
+    QByteArray Asked;
+    Owner.OnRequest = [&Asked](const QByteArray& Request, TLocalCommandSocket::TAnswer Answer) {
+        Asked = Request;
+        QTimer::singleShot(50, [Answer] { Answer("done"); });
+    };
+    Owner.Listen();
+
+    // A request as long as allowed, with every byte value in it.
+    QByteArray Request(TLocalCommandSocket::MaxRequestSize, Qt::Uninitialized);
+    for (int Index = 0; Index < Request.size(); ++Index)
+        Request[Index] = char(Index * 7);
+    std::optional<QByteArray> Answer;
+    std::atomic<bool> Done = false;
+    std::thread Asker([&] {
+        Answer = TLocalCommandSocket(SocketPath()).Ask(Request, 10000);
+        Done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(Done, 10000);
+    Asker.join();
+    QVERIFY(Answer);
+    QCOMPARE(Asked, Request);
+    QCOMPARE(*Answer, QByteArray("done"));
+    QVERIFY(TLocalCommandSocket(SocketPath()).Send('\x03'));
+    QTRY_COMPARE(Received, QByteArray("\x03"));
+}
+
+void TestLocalCommandSocket::requestGoesUnansweredWhereNoneIsTaken_data()
+{
+    QTest::addColumn<bool>("listens");
+    QTest::addColumn<int>("size");
+    QTest::newRow("owner takes no requests") << false << 10;
+    QTest::newRow("request too long") << true << TLocalCommandSocket::MaxRequestSize + 1;
+}
+
+// A copy that takes no requests hangs up, which the asker takes for no answer at once
+// rather than waiting; a request too long never leaves.
+void TestLocalCommandSocket::requestGoesUnansweredWhereNoneIsTaken()
+{
+    QFETCH(bool, listens);
+    QFETCH(int, size);
+    TLocalCommandSocket Owner(SocketPath());
+    QCOMPARE(Owner.Claim(), TClaim::Ours);
+    int Asked = 0;
+    if (listens)
+        Owner.OnRequest = [&Asked](const QByteArray&, TLocalCommandSocket::TAnswer) { ++Asked; };
+    Owner.Listen();
+    std::optional<QByteArray> Answer;
+    std::atomic<bool> Done = false;
+    std::thread Asker([&] {
+        Answer = TLocalCommandSocket(SocketPath()).Ask(QByteArray(size, 'x'), 60000);
+        Done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(Done, 10000);
+    Asker.join();
+    QVERIFY(!Answer);
+    QCOMPARE(Asked, 0);
+    QVERIFY(!TLocalCommandSocket(QFile::encodeName(FFolder.filePath("nobody"))).Ask("x", 1000));
 }
 
 QTEST_GUILESS_MAIN(TestLocalCommandSocket)

@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class TestSingleInstance : public QObject
 {
@@ -44,6 +46,17 @@ class TestSingleInstance : public QObject
         QVERIFY(Second.OtherCopyRuns());
         QVERIFY(Second.SendCommand(TInstanceCommand::Quit));
         QTRY_COMPARE(Received, QList<TInstanceCommand>{TInstanceCommand::Quit});
+        // A request reaches the first the same way, from a start that claims nothing.
+        First.OnRequest = [](const QByteArray& Request, auto Answer) { Answer(Request + "!"); };
+        std::optional<QByteArray> Answer;
+        std::atomic<bool> Done = false;
+        std::thread Asker([&] {
+            Answer = TSingleInstance::AskRunningCopy("import");
+            Done = true;
+        });
+        QTRY_VERIFY(Done);
+        Asker.join();
+        QCOMPARE(Answer, std::optional<QByteArray>("import!"));
         // Never in the root folder, where the guard once ended up without a runtime folder.
         QVERIFY(!QFileInfo::exists("/" + SocketName()));
     }
@@ -60,6 +73,7 @@ private slots:
                    QByteArray::number(++Count);
         SetEnvironment("XDG_SESSION_ID", FSession);
         SetEnvironment("WAYLAND_DISPLAY", "");
+        SetEnvironment("DISPLAY", "");
         SetEnvironment("TMPDIR", QFile::encodeName(Path("tmp")));
         SetEnvironment("XDG_RUNTIME_DIR", "");
     }
