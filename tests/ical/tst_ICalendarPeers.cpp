@@ -17,8 +17,8 @@
 #include <set>
 
 // Zorvell's reading of calendar files against independent readers: files written by
-// python3-icalendar, their days and times as python3-recurring-ical-events gives
-// them, under several time zones of the user.
+// python3-icalendar, calcurse and khal, their days and times as
+// python3-recurring-ical-events gives them, under several time zones of the user.
 
 namespace {
 
@@ -134,6 +134,53 @@ ev['DTSTART'].params['TZID'] = 'Office/Plus3'
 save(cal, 'own-zone.ics')
 )";
 
+// Files that calcurse (4.7) and khal (0.10) of Debian 12 write themselves: calcurse's own
+// appointment file exported by calcurse (floating times, DURATION, no UID, an EXDATE,
+// a night that DST ends), and events made with `khal new` in the zone of its settings
+// (one file each; khal writes the zone twice into one of them).
+const char* const WriteToolFiles = R"(
+import glob, os, re, subprocess, sys
+folder, work = sys.argv[1], sys.argv[2]
+data = os.path.join(work, 'calcurse')
+os.makedirs(data)
+open(os.path.join(data, 'apts'), 'w').write(
+    '06/07/2026 @ 10:00 -> 06/07/2026 @ 11:00 {1W -> 06/28/2026 !06/14/2026} |Weekly review\n'
+    '06/20/2026 @ 23:30 -> 06/21/2026 @ 01:00 |Late show\n'
+    '10/25/2026 @ 02:30 -> 10/25/2026 @ 03:30 |Night shift\n'
+    '06/10/2026 [1] Fair\n'
+    '03/29/2026 [1] {1Y} Anniversary\n')
+exported = subprocess.run(['calcurse', '-D', data, '--export=ical'], check=True,
+                          capture_output=True).stdout
+open(os.path.join(folder, 'calcurse.ics'), 'wb').write(exported)
+
+vdir = os.path.join(work, 'khal', 'cal')
+os.makedirs(vdir)
+config = os.path.join(work, 'khal.conf')
+open(config, 'w').write(f"""[calendars]
+[[cal]]
+path = {vdir}
+[locale]
+local_timezone = Europe/Berlin
+default_timezone = Europe/Berlin
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+""")
+env = dict(os.environ, HOME=work, XDG_DATA_HOME=os.path.join(work, 'data'),
+           XDG_CONFIG_HOME=os.path.join(work, 'config'))
+for new in (['2026-06-07', '10:00', '11:00', 'Standup', '-r', 'weekly', '-u', '2026-06-28'],
+            ['2026-06-10', '2026-06-12', 'Camp'],
+            ['2026-10-24', '23:00', '2026-10-25', '04:00', 'Night train']):
+    subprocess.run(['khal', '-c', config, 'new', '-a', 'cal'] + new, check=True,
+                   capture_output=True, env=env)
+for path in glob.glob(os.path.join(vdir, '*.ics')):
+    text = open(path, 'rb').read()
+    summary = re.search(rb'^SUMMARY:(.*?)\r?$', text, re.M).group(1).decode()
+    open(os.path.join(folder, 'khal-' + summary.lower().replace(' ', '-') + '.ics'), 'wb').write(text)
+)";
+
 // Every occurrence of every file in the folder as the peer reads it, on the clock
 // of the TZ it runs under: [day, time or null, days covered, summary].
 const char* const PeerOccurrences = R"(
@@ -162,9 +209,10 @@ for name in sorted(os.listdir(folder)):
 print(json.dumps(result))
 )";
 
-const QStringList Files = {"overrides.ics", "rdates.ics",       "truncated-zone.ics",
-                           "dst-years.ics", "floating-utc.ics", "multi-day.ics",
-                           "own-zone.ics"};
+const QStringList Files = {"overrides.ics", "rdates.ics",          "truncated-zone.ics",
+                           "dst-years.ics", "floating-utc.ics",    "multi-day.ics",
+                           "own-zone.ics",  "calcurse.ics",        "khal-standup.ics",
+                           "khal-camp.ics", "khal-night-train.ics"};
 const QStringList Zones = {"Europe/Berlin", "America/New_York", "Asia/Kolkata"};
 // The import counts days from a year before today to two years after.
 const QDate Today(2027, 1, 1);
@@ -218,6 +266,9 @@ void TestICalendarPeers::initTestCase()
         "python3-icalendar or python3-recurring-ical-events is missing "
         "(scripts/install-deps test)");
     QVERIFY(RunPeerPython(WriteFiles, {FFiles}).has_value());
+    QVERIFY2(RunPeerPython(WriteToolFiles, {FFiles, FFolder.filePath(QStringLiteral("tools"))})
+                 .has_value(),
+             "calcurse or khal is missing or failed (scripts/install-deps test)");
 }
 
 std::vector<TPeerOccurrence> TestICalendarPeers::Peer(const QString& File, const QString& Zone)
