@@ -58,16 +58,16 @@ void TCalendarDiscovery::Look(const QUrl& Url, bool WellKnownTried)
                      const TDavResponse Found =
                          Answer.Responses.empty() ? TDavResponse() : Answer.Responses.front();
                      const QUrl Principal = Reply->url().resolved(QUrl(Found.Principal));
-                     if (Found.IsCalendar) {
-                         // Its user's other calendars are offered too, where the server
-                         // names the user.
-                         if (!Found.Principal.isEmpty() && Principal != Reply->url())
-                             Look(Principal, true);
-                         else if (OnFound)
+                     const bool ToPrincipal =
+                         !Found.Principal.isEmpty() && Principal != Reply->url();
+                     // A calendar's user's other calendars are offered too, where the
+                     // server names the user.
+                     if (Found.IsCalendar && !ToPrincipal) {
+                         if (OnFound)
                              OnFound({{Reply->url(), Found.DisplayName}});
-                     } else if (!Found.CalendarHome.isEmpty()) {
+                     } else if (!Found.IsCalendar && !Found.CalendarHome.isEmpty()) {
                          ListHome(Reply->url().resolved(QUrl(Found.CalendarHome)));
-                     } else if (!Found.Principal.isEmpty() && Principal != Reply->url()) {
+                     } else if (ToPrincipal) {
                          Look(Principal, true);
                      } else if (OnFailed) {
                          OnFailed(tr("No calendars were found at this address; check it, "
