@@ -124,10 +124,12 @@ TGlobalShortcut::TState TGlobalShortcut::SetKey(const QKeySequence& Key)
     FKey = Key;
     const std::vector<TKeyGrab> Grabs = GrabsOf(Key);
     FState = Possible(Key, Grabs);
-    if (FState == TState::Ready && !Grab(Grabs))
-        FState = TState::Taken;
-    else if (FState == TState::Ready)
-        FGrabs = Grabs;
+    if (FState == TState::Ready) {
+        if (Grab(Grabs))
+            FGrabs = Grabs;
+        else
+            FState = TState::Taken;
+    }
     return FState;
 }
 
